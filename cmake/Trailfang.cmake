@@ -1,0 +1,52 @@
+# Project-wide build helpers: warnings, sanitizers, and one library/test target per folder.
+
+add_library(tf_options INTERFACE)
+target_compile_options(tf_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TRAILFANG_WERROR)
+  target_compile_options(tf_options INTERFACE -Werror)
+endif()
+if(TRAILFANG_SANITIZE)
+  target_compile_options(tf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(TF_ASSET_DIR "${PROJECT_SOURCE_DIR}/assets")
+set(TF_FIXTURE_DIR "${PROJECT_SOURCE_DIR}/tests/fixtures")
+
+# tf_library(NAME DIRS d1 [d2...] [DEPS ...] [PRIVATE_DEPS ...])
+# A static library from every .cpp of the listed folders (relative to the current source dir).
+function(tf_library name)
+  cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB s CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp")
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS} tf_options)
+endfunction()
+
+# tf_test(NAME DIR dir DEPS ...): one GoogleTest executable from tests/<dir>/*.cpp, each test a CTest case.
+function(tf_test name)
+  cmake_parse_arguments(A "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp")
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock tf_options)
+  target_compile_definitions(${name} PRIVATE
+    TF_ASSET_DIR="${TF_ASSET_DIR}" TF_FIXTURE_DIR="${TF_FIXTURE_DIR}"
+    TF_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# tf_bench(NAME SOURCES ... DEPS ...)
+function(tf_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark tf_options)
+  target_compile_definitions(${name} PRIVATE TF_ASSET_DIR="${TF_ASSET_DIR}" TF_FIXTURE_DIR="${TF_FIXTURE_DIR}")
+endfunction()
