@@ -1,0 +1,274 @@
+#include "engine/net/Transport.h"
+
+#include "engine/log/Log.h"
+#include "engine/net/Uri.h"
+
+#include <enet/enet.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <unordered_map>
+
+namespace tf::net {
+namespace {
+
+constexpr std::size_t kChannels = 1;
+constexpr std::uint32_t kRefusedFull = 1;  // disconnect data a full server sends
+
+bool enetReady() {
+  static const bool ok = enet_initialize() == 0;
+  if (!ok) log::error("Transport: ENet failed to initialise");
+  return ok;
+}
+
+Endpoint toEndpoint(const ENetAddress& a) { return Endpoint{ntohl(a.host), a.port}; }
+
+ConnectionId idOf(const ENetPeer* p) {
+  return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(p->data));
+}
+
+}  // namespace
+
+struct Transport::Impl {
+  ENetHost* host = nullptr;
+  bool server = false;
+  bool connected = false;  // client: handshake done
+  ConnectionId nextId = 1;
+  std::unordered_map<ConnectionId, ENetPeer*> peers;
+  Endpoint bound;
+  LinkSimulator simulator;
+  bool simulating = false;
+  TransportStats stats;
+
+  ~Impl() {
+    if (host) enet_host_destroy(host);
+  }
+
+  void collectStats() {
+    stats.bytesSent += host->totalSentData;
+    stats.bytesReceived += host->totalReceivedData;
+    stats.datagramsSent += host->totalSentPackets;
+    stats.datagramsReceived += host->totalReceivedPackets;
+    host->totalSentData = host->totalReceivedData = host->totalSentPackets = host->totalReceivedPackets = 0;
+    stats.simulatorDropped = simulator.dropped();
+  }
+};
+
+Transport::Transport(TransportSettings settings) : settings_(std::move(settings)) {}
+
+Transport::~Transport() { stop(); }
+
+bool Transport::startServer() {
+  stop();
+  if (!enetReady()) return false;
+  auto bindTo = Endpoint::parse(settings_.address, settings_.port);
+  if (!bindTo) {
+    log::error("Transport: server address '{}' is not an IPv4 address", settings_.address);
+    return false;
+  }
+  ENetAddress a{};
+  a.host = htonl(bindTo->address);
+  a.port = bindTo->port;
+  // One spare slot so that a client over the limit is told no instead of left waiting.
+  std::size_t slots = static_cast<std::size_t>(std::max(settings_.maxConnections, 0)) + 1;
+  ENetHost* host = enet_host_create(&a, slots, kChannels, 0, 0);
+  if (!host) {
+    log::error("Transport: cannot listen on {}", bindTo->text());
+    return false;
+  }
+  // ENet assembles up to twice the bound, so that oversized messages reach us to be logged;
+  // anything larger it never allocates, and its sender eventually times out.
+  host->maximumPacketSize = settings_.maxMessageSize * 2;
+  impl_ = std::make_unique<Impl>();
+  impl_->host = host;
+  impl_->server = true;
+  ENetAddress actual{};
+  enet_socket_get_address(host->socket, &actual);
+  impl_->bound = Endpoint{bindTo->address, actual.port};
+  log::info("Transport: server listening on {}", impl_->bound.text());
+  return true;
+}
+
+bool Transport::startClient(std::string_view uriText) {
+  stop();
+  if (!enetReady()) return false;
+  auto uri = Uri::parse(uriText);
+  if (!uri || uri->scheme != kScheme || uri->port == 0) {
+    log::error("Transport: '{}' is not an address of the form enet://HOST:PORT", uriText);
+    return false;
+  }
+  ENetAddress server{};
+  if (enet_address_set_host(&server, uri->host.c_str()) != 0) {
+    log::error("Transport: cannot resolve host '{}'", uri->host);
+    return false;
+  }
+  server.port = uri->port;
+
+  auto impl = std::make_unique<Impl>();
+  ENetAddress local{};
+  const bool simulate = settings_.simulator.active();
+  if (simulate) local.host = htonl(0x7F000001);  // only the relay is talked to
+  impl->host = enet_host_create(&local, 1, kChannels, 0, 0);
+  if (!impl->host) {
+    log::error("Transport: cannot open a client socket");
+    return false;
+  }
+  impl->host->maximumPacketSize = settings_.maxMessageSize * 2;
+  ENetAddress target = server;
+  if (simulate) {
+    ENetAddress bound{};
+    enet_socket_get_address(impl->host->socket, &bound);
+    if (!impl->simulator.open(toEndpoint(server), bound.port, settings_.simulator)) return false;
+    impl->simulating = true;
+    target.host = htonl(0x7F000001);
+    target.port = impl->simulator.relayPort();
+  }
+  ENetPeer* peer = enet_host_connect(impl->host, &target, kChannels, 0);
+  if (!peer) {
+    log::error("Transport: cannot start connecting to {}", uriText);
+    return false;
+  }
+  peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(kServerConnection));
+  impl->peers[kServerConnection] = peer;
+  impl_ = std::move(impl);
+  log::info("Transport: connecting to {}", uriText);
+  return true;
+}
+
+void Transport::stop() {
+  if (!impl_) return;
+  for (auto& [id, peer] : impl_->peers) enet_peer_disconnect_now(peer, 0);
+  enet_host_flush(impl_->host);
+  if (impl_->simulating) {
+    impl_->simulator.pump(LinkSimulator::Clock::now());
+    impl_->simulator.drain();
+  }
+  impl_.reset();
+}
+
+bool Transport::isServer() const { return impl_ && impl_->server; }
+bool Transport::isClient() const { return impl_ && !impl_->server; }
+bool Transport::clientConnected() const { return isClient() && impl_->connected; }
+std::uint16_t Transport::port() const { return isServer() ? impl_->bound.port : 0; }
+
+std::string Transport::serverUri() const {
+  if (!isServer()) return {};
+  std::string host = impl_->bound.addressText();
+  if (impl_->bound.address == 0) {
+    char name[256] = {};
+    host = gethostname(name, sizeof name - 1) == 0 && name[0] ? name : "localhost";
+  }
+  return Uri{std::string(kScheme), host, impl_->bound.port, {}}.text();
+}
+
+std::size_t Transport::connectionCount() const {
+  if (!impl_) return 0;
+  return impl_->server ? impl_->peers.size() : (impl_->connected ? 1 : 0);
+}
+
+bool Transport::send(ConnectionId to, std::span<const std::uint8_t> message) {
+  if (!impl_) return false;
+  if (message.size() > settings_.maxMessageSize) {
+    log::error("Transport: refused to send a message of {} bytes (at most {})", message.size(), settings_.maxMessageSize);
+    return false;
+  }
+  auto it = impl_->peers.find(to);
+  if (it == impl_->peers.end() || (!impl_->server && !impl_->connected)) return false;
+  ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (!packet) return false;
+  if (enet_peer_send(it->second, 0, packet) != 0) {
+    enet_packet_destroy(packet);
+    log::warn("Transport: could not queue a message to connection {}", to);
+    return false;
+  }
+  return true;
+}
+
+void Transport::disconnect(ConnectionId who) {
+  if (!impl_) return;
+  auto it = impl_->peers.find(who);
+  if (it == impl_->peers.end()) return;
+  // Our side forgets it now; the peer is told and learns it from its own disconnect event.
+  enet_peer_disconnect(it->second, 0);
+  it->second->data = nullptr;
+  impl_->peers.erase(it);
+  if (!impl_->server) impl_->connected = false;
+}
+
+void Transport::flush() {
+  if (!impl_) return;
+  enet_host_flush(impl_->host);
+  if (impl_->simulating) impl_->simulator.pump(LinkSimulator::Clock::now());
+  impl_->collectStats();
+}
+
+void Transport::poll(std::vector<TransportEvent>& events) {
+  if (!impl_) return;
+  Impl& m = *impl_;
+  if (m.simulating) m.simulator.pump(LinkSimulator::Clock::now());
+  ENetEvent e;
+  while (enet_host_service(m.host, &e, 0) > 0) {
+    switch (e.type) {
+      case ENET_EVENT_TYPE_CONNECT: {
+        if (!m.server) {
+          m.connected = true;
+          log::info("Transport: connected to the server");
+          events.push_back({TransportEvent::Type::Connected, kServerConnection, {}});
+          break;
+        }
+        Endpoint from = toEndpoint(e.peer->address);
+        if (m.peers.size() >= static_cast<std::size_t>(std::max(settings_.maxConnections, 0))) {
+          log::warn("Transport: refused {}: the server is full ({} connections)", from.text(), settings_.maxConnections);
+          e.peer->data = nullptr;
+          enet_peer_disconnect(e.peer, kRefusedFull);
+          break;
+        }
+        ConnectionId id = m.nextId++;
+        e.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        m.peers[id] = e.peer;
+        log::info("Transport: connection {} from {}", id, from.text());
+        events.push_back({TransportEvent::Type::Connected, id, {}});
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        ConnectionId id = idOf(e.peer);
+        e.peer->data = nullptr;
+        if (id == 0 || !m.peers.erase(id)) break;  // refused, or already forgotten by disconnect()
+        if (!m.server) {
+          m.connected = false;
+          if (e.data == kRefusedFull) log::warn("Transport: the server is full and refused the connection");
+          else log::info("Transport: disconnected from the server");
+        } else {
+          log::info("Transport: connection {} closed", id);
+        }
+        events.push_back({TransportEvent::Type::Disconnected, id, {}});
+        break;
+      }
+      case ENET_EVENT_TYPE_RECEIVE: {
+        ConnectionId id = idOf(e.peer);
+        ENetPacket* p = e.packet;
+        if (id == 0) {
+          // a refused peer still talking
+        } else if (p->dataLength > settings_.maxMessageSize) {
+          log::error("Transport: dropped a message of {} bytes from connection {} (at most {})", p->dataLength, id,
+                     settings_.maxMessageSize);
+        } else {
+          events.push_back({TransportEvent::Type::Message, id, std::vector<std::uint8_t>(p->data, p->data + p->dataLength)});
+        }
+        enet_packet_destroy(p);
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE: break;
+    }
+  }
+  if (m.simulating) m.simulator.pump(LinkSimulator::Clock::now());
+  m.collectStats();
+}
+
+TransportStats Transport::stats() const {
+  if (!impl_) return {};
+  return impl_->stats;
+}
+
+}  // namespace tf::net

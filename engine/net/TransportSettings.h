@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/net/LinkSimulator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tf::net {
+
+struct TransportSettings {
+  std::string address = "0.0.0.0";  // where a server listens
+  std::uint16_t port = 7777;        // 0 picks a free port; Transport::port() tells which
+  int maxConnections = 3;           // remote clients a server admits; the host's own player needs none
+  std::size_t maxMessageSize = 16 * 1024;
+  LinkSimulator::Conditions simulator;  // off by default; acts on a client's link to its server
+};
+
+}  // namespace tf::net
