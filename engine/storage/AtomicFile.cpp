@@ -77,12 +77,10 @@ std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, s
 }
 
 std::optional<std::filesystem::path> AtomicFile::keepAside(const std::filesystem::path& path, DateTime now) {
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(), now.hour(),
-                now.minute(), now.second());
+  const std::string stamp = fmt::format("{}.damaged-{:04}{:02}{:02}-{:02}{:02}{:02}", path.filename().string(),
+                                        now.year(), now.month(), now.day(), now.hour(), now.minute(), now.second());
   for (int n = 0; n < 100; ++n) {
-    std::filesystem::path aside = path;
-    aside += std::string(".damaged-") + stamp + (n ? "-" + std::to_string(n) : "");
+    const std::filesystem::path aside = path.parent_path() / (n ? fmt::format("{}-{}", stamp, n) : stamp);
     std::error_code ec;
     if (std::filesystem::exists(aside, ec)) continue;
     std::filesystem::rename(path, aside, ec);
