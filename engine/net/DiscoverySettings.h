@@ -8,7 +8,7 @@ namespace tf::net {
 struct DiscoverySettings {
   std::uint16_t port = 47777;                      // where advertisers listen; 0 picks a free one
   std::string broadcastAddress = "255.255.255.255";  // tests use 127.255.255.255
-  double requestInterval = 1.0;                    // seconds between a searcher's requests
+  float requestInterval = 1.0f;                    // seconds between a searcher's requests
   std::uint64_t handshake = 0x54466C616E000001ull; // peers with another number are ignored
   std::size_t maxPacketSize = 1024;
 };

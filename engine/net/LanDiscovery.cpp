@@ -44,6 +44,14 @@ bool LanDiscovery::startSearching(RequestWriter writer, AnswerReader reader) {
   return true;
 }
 
+bool LanDiscovery::answer(const Endpoint& to, const RequestWriter& writeRecord) {
+  if (!isAdvertising()) return false;
+  BinaryWriter w;
+  writeHeader(w, Kind::Response, settings_.handshake);
+  writeRecord(w);
+  return advertiser_.sendTo(to, w.data());
+}
+
 // The callbacks stay until the next start: a callback may be the one stopping us.
 void LanDiscovery::stopAdvertising() { advertiser_.close(); }
 
@@ -102,10 +110,7 @@ void LanDiscovery::serveRequests() {
     auto record = ours(std::span<const std::uint8_t>(buffer_.data(), got->size), Kind::Request, got->from);
     if (!record) continue;
     BinaryReader r(*record, "discovery request");
-    BinaryWriter answer;
-    writeHeader(answer, Kind::Response, settings_.handshake);
-    if (!answerer_(r, got->from, answer) || !r.ok()) continue;
-    advertiser_.sendTo(got->from, answer.data());
+    answerer_(r, got->from);
     if (!isAdvertising()) return;  // the answerer may stop us
   }
 }

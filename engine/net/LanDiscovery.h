@@ -27,8 +27,8 @@ class LanDiscovery {
  public:
   // Writes the request record.
   using RequestWriter = std::function<void(BinaryWriter&)>;
-  // Reads a request and writes the answer record; false sends no answer.
-  using Answerer = std::function<bool(BinaryReader& request, const Endpoint& from, BinaryWriter& answer)>;
+  // Reads a request; answers it with answer(from, ...) if it wants to.
+  using Answerer = std::function<void(BinaryReader& request, const Endpoint& from)>;
   // Reads an answer record.
   using AnswerReader = std::function<void(BinaryReader& answer, const Endpoint& from)>;
 
@@ -39,6 +39,8 @@ class LanDiscovery {
 
   bool advertise(Answerer answerer);
   bool startSearching(RequestWriter writer, AnswerReader reader);
+  // Sends an answer packet whose record `writeRecord` writes, from the advertising socket.
+  bool answer(const Endpoint& to, const RequestWriter& writeRecord);
   void stopAdvertising();
   void stopSearching();
   void stop();

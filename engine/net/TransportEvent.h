@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/net/ConnectionId.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace tf::net {
-
-using ConnectionId = std::uint32_t;
 
 struct TransportEvent {
   enum class Type { Connected, Disconnected, Message };

@@ -50,12 +50,13 @@ struct Advertiser {
   LanDiscovery discovery{loopback()};
   std::vector<std::pair<std::optional<Ask>, Endpoint>> asked;
   bool start() {
-    return discovery.advertise([this](BinaryReader& r, const Endpoint& from, BinaryWriter& answer) {
+    return discovery.advertise([this](BinaryReader& r, const Endpoint& from) {
       std::optional<Ask> ask;
-      if (!readRecord(r, ask)) return false;
+      if (!readRecord(r, ask)) return;
       asked.emplace_back(ask, from);
-      writeRecord(answer, std::optional<Offer>(Offer{"enet://somewhere:7777", "Mira's Lobby", 2}));
-      return true;
+      discovery.answer(from, [](BinaryWriter& w) {
+        writeRecord(w, std::optional<Offer>(Offer{"enet://somewhere:7777", "Mira's Lobby", 2}));
+      });
     });
   }
 };

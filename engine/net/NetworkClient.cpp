@@ -1,0 +1,159 @@
+#include "engine/net/NetworkClient.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
+#include "engine/net/NetworkIdentity.h"
+#include "engine/net/NetworkManager.h"
+#include "engine/net/NetworkedComponent.h"
+#include "engine/scene/Scene.h"
+
+namespace tf::net {
+namespace {
+
+constexpr std::string_view kFromServer = "the server";
+
+}  // namespace
+
+void NetworkClient::startLocal() {
+  active_ = connected_ = local_ = true;
+}
+
+void NetworkClient::startRemote() {
+  active_ = true;
+  connected_ = local_ = false;
+}
+
+void NetworkClient::stop() {
+  for (auto& [netId, ref] : objects_) {
+    if (NetworkIdentity* id = ref.get()) {
+      id->unbind();
+      manager_.scene().destroy(id->gameObject());
+    }
+  }
+  objects_.clear();
+  failed_.clear();
+  localMessages_.clear();
+  active_ = connected_ = local_ = false;
+}
+
+NetworkIdentity* NetworkClient::identity(std::uint32_t netId) const {
+  if (local_) {
+    GameObject* go = manager_.findObject(netId);
+    return go ? go->getComponent<NetworkIdentity>() : nullptr;
+  }
+  auto it = objects_.find(netId);
+  return it == objects_.end() ? nullptr : it->second.get();
+}
+
+GameObject* NetworkClient::find(std::uint32_t netId) const {
+  NetworkIdentity* id = identity(netId);
+  return id ? &id->gameObject() : nullptr;
+}
+
+void NetworkClient::forget(NetworkIdentity& id) {
+  auto it = objects_.find(id.netId());
+  if (it != objects_.end() && it->second.get() == &id) objects_.erase(it);
+}
+
+void NetworkClient::queueLocalMessage(std::vector<std::uint8_t> message) { localMessages_.push_back(std::move(message)); }
+
+void NetworkClient::runLocalMessages() {
+  std::vector<std::vector<std::uint8_t>> batch;
+  batch.swap(localMessages_);
+  for (const auto& bytes : batch)
+    if (auto m = NetMessageCodec::decode(bytes, "the host's own server")) handle(*m);
+}
+
+void NetworkClient::onMessage(ByteView bytes) {
+  if (auto m = NetMessageCodec::decode(bytes, kFromServer)) handle(*m);
+}
+
+void NetworkClient::handle(const NetMessage& message) {
+  if (const auto* m = std::get_if<SpawnMessage>(&message)) {
+    spawn(*m);
+  } else if (const auto* m = std::get_if<StateMessage>(&message)) {
+    applyState(*m);
+  } else if (const auto* m = std::get_if<CallMessage>(&message)) {
+    handleCall(*m);
+  } else if (const auto* m = std::get_if<DespawnMessage>(&message)) {
+    if (failed_.erase(m->netId)) return;
+    NetworkIdentity* id = identity(m->netId);
+    if (!id) {
+      log::warn("NetworkClient: the server removed object {}, which is not here", m->netId);
+      return;
+    }
+    objects_.erase(m->netId);
+    id->unbind();
+    manager_.scene().destroy(id->gameObject());
+  }
+}
+
+void NetworkClient::spawn(const SpawnMessage& m) {
+  if (local_) return;  // the host's own client already has the server's objects
+  if (objects_.count(m.netId) || failed_.count(m.netId)) {
+    log::error("NetworkClient: the server spawned object {} twice; dropped", m.netId);
+    return;
+  }
+  const Prefab* prefab = manager_.findPrefab(m.prefab);
+  if (!prefab) {
+    log::error("NetworkClient: object {} is of prefab '{}', which is not registered here; dropped", m.netId, m.prefab);
+    failed_.insert(m.netId);
+    return;
+  }
+  GameObject& go = prefab->instantiate(manager_.scene());
+  auto* id = go.getComponent<NetworkIdentity>();
+  id->setPrefab(m.prefab);
+  id->bindClient(manager_, m.netId, (m.flags & SpawnMessage::kOwned) != 0, (m.flags & SpawnMessage::kPlayer) != 0);
+  go.transform().setPosition(m.position);
+  go.transform().setRotation(m.rotation);
+  go.transform().setLocalScale(m.scale);
+  bool ok = m.states.size() == id->components().size();
+  if (!ok)
+    log::error("NetworkClient: object {} ('{}') came with {} component states for {} components; dropped", m.netId,
+               m.prefab, m.states.size(), id->components().size());
+  for (std::size_t i = 0; ok && i < m.states.size(); ++i) ok = id->components()[i]->readFullState(m.states[i]);
+  if (!ok) {
+    id->unbind();
+    manager_.scene().destroy(go);
+    failed_.insert(m.netId);
+    return;
+  }
+  objects_[m.netId] = id;
+  id->startOnClient();
+}
+
+void NetworkClient::applyState(const StateMessage& m) {
+  if (local_) return;
+  for (const StateEntry& e : m.entries) {
+    NetworkIdentity* id = identity(e.netId);
+    if (!id) {
+      if (!failed_.count(e.netId)) log::warn("NetworkClient: state for unknown object {}; dropped", e.netId);
+      continue;
+    }
+    if (e.component >= id->components().size()) {
+      log::error("NetworkClient: state for component {} of object {}, which has {}; dropped", e.component, e.netId,
+                 id->components().size());
+      continue;
+    }
+    id->components()[e.component]->readChanges(e.delta);
+  }
+}
+
+void NetworkClient::handleCall(const CallMessage& m) {
+  NetworkIdentity* id = identity(m.netId);
+  if (!id) {
+    if (!failed_.count(m.netId)) log::warn("NetworkClient: call for unknown object {}; dropped", m.netId);
+    return;
+  }
+  const bool command = m.type == MessageType::Command;
+  RemoteCallBase* call = id->findCall(command ? CallKind::Command : CallKind::ClientCall, m.component, m.index, kFromServer);
+  if (!call) return;
+  if (command) {
+    log::error("Command {} called on client.", call->name());
+    return;
+  }
+  BinaryReader r(m.args, fmt::format("arguments of {}", call->name()));
+  call->invoke(r, [this](std::uint32_t netId) { return find(netId); });
+}
+
+}  // namespace tf::net

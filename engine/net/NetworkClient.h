@@ -1,0 +1,59 @@
+#pragma once
+// The client side of a NetworkManager. A remote client builds the server's objects from
+// their prefabs and keeps them up to date; the host's own client shares the server's objects
+// and only receives client calls.
+#include "engine/net/NetMessage.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace tf {
+class GameObject;
+}
+
+namespace tf::net {
+
+class NetworkIdentity;
+class NetworkManager;
+
+class NetworkClient {
+ public:
+  explicit NetworkClient(NetworkManager& manager) : manager_(manager) {}
+
+  void startLocal();
+  void startRemote();
+  // Destroys every object the server made here.
+  void stop();
+  bool active() const { return active_; }
+  bool connected() const { return connected_; }
+  bool local() const { return local_; }
+
+  void onConnected() { connected_ = true; }
+  void onMessage(ByteView bytes);
+  void queueLocalMessage(std::vector<std::uint8_t> message);
+  void runLocalMessages();
+
+  GameObject* find(std::uint32_t netId) const;
+  void forget(NetworkIdentity& identity);
+  std::size_t objectCount() const { return objects_.size(); }
+
+ private:
+  void handle(const NetMessage& m);
+  void spawn(const SpawnMessage& m);
+  void applyState(const StateMessage& m);
+  void handleCall(const CallMessage& m);
+  NetworkIdentity* identity(std::uint32_t netId) const;
+
+  NetworkManager& manager_;
+  bool active_ = false;
+  bool connected_ = false;
+  bool local_ = false;
+  std::map<std::uint32_t, Ref<NetworkIdentity>> objects_;
+  std::set<std::uint32_t> failed_;  // spawns we could not build; their later messages are dropped
+  std::vector<std::vector<std::uint8_t>> localMessages_;
+};
+
+}  // namespace tf::net
