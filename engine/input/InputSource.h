@@ -1,0 +1,22 @@
+#pragma once
+// Where touches come from: the platform window, a scripted timeline, or nothing. Backends
+// implement this one interface; Input does the bookkeeping of phases.
+#include "engine/input/TouchEvent.h"
+#include "engine/math/Vec2.h"
+
+#include <optional>
+#include <vector>
+
+namespace tf {
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Appends, in time order, the events due by `now` (seconds since the source was attached)
+  // that have not been handed out yet.
+  virtual void poll(double now, std::vector<TouchEvent>& out) = 0;
+  // The screen in pixels, when the source knows it.
+  virtual std::optional<Vec2> screenSize() const { return std::nullopt; }
+};
+
+}  // namespace tf
