@@ -2,7 +2,7 @@
 // The client side of a NetworkManager. A remote client builds the server's objects from
 // their prefabs and keeps them up to date; the host's own client shares the server's objects
 // and only receives client calls.
-#include "engine/net/NetMessage.h"
+#include "engine/net/NetMessageCodec.h"
 #include "engine/scene/Ref.h"
 
 #include <cstdint>

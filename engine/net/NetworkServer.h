@@ -2,7 +2,7 @@
 // The server side of a NetworkManager: connections, spawned objects, replicated state going
 // out, commands coming in (run only when they come from the object's owner).
 #include "engine/net/ConnectionId.h"
-#include "engine/net/NetMessage.h"
+#include "engine/net/NetMessageCodec.h"
 #include "engine/scene/Ref.h"
 
 #include <cstdint>

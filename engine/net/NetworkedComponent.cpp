@@ -6,16 +6,7 @@
 
 namespace tf::net {
 
-ReplicatedBase::ReplicatedBase(NetworkedComponent& owner) : owner_(owner), bit_(owner.addReplicated(*this)) {}
-
-void ReplicatedBase::markChanged() { owner_.changed_ |= std::uint64_t{1} << bit_; }
-
-RemoteCallBase::RemoteCallBase(NetworkedComponent& owner, CallKind kind, std::string name)
-    : owner_(owner), kind_(kind), name_(std::move(name)), index_(owner.addCall(*this)) {}
-
-void RemoteCallBase::send(const BinaryWriter& args) { owner_.sendCall(*this, args); }
-
-// Declaring more than the wire can number is a programming error, caught on the first build.
+// Declaring more than the wire can number is a programming error: it fails the first time the component is made.
 std::uint8_t NetworkedComponent::addReplicated(ReplicatedBase& v) {
   if (replicated_.size() >= kMaxReplicated) throw std::logic_error("a networked component has more than 64 replicated variables");
   replicated_.push_back(&v);

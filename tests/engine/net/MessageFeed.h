@@ -2,7 +2,7 @@
 // Pushes arbitrary bytes through every decoder a network message meets on its way in: the
 // framing, then component states and command arguments. Shared by the randomised test and the
 // libFuzzer target. Returns false if a decoded view pointed outside the input.
-#include "engine/net/NetMessage.h"
+#include "engine/net/NetMessageCodec.h"
 #include "tests/engine/net/NetPeer.h"
 
 namespace tf::net::test {

@@ -1,6 +1,6 @@
 #pragma once
 // A bare transport speaking the layer's messages by hand, to see and forge what is on the wire.
-#include "engine/net/NetMessage.h"
+#include "engine/net/NetMessageCodec.h"
 #include "engine/net/Transport.h"
 #include "engine/serial/BinaryWriter.h"
 

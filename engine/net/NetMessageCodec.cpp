@@ -1,4 +1,4 @@
-#include "engine/net/NetMessage.h"
+#include "engine/net/NetMessageCodec.h"
 
 #include "engine/serial/BinaryReader.h"
 #include "engine/serial/BinaryWriter.h"
