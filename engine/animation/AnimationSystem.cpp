@@ -25,7 +25,9 @@ void AnimationSystem::add(Engine& engine, TwoBoneIkSolver& s) {
 }
 
 // Removal only blanks the entry: a cue may disable an animator while the list is walked.
-void AnimationSystem::remove(Animator& a) { std::replace(animators_.begin(), animators_.end(), &a, static_cast<Animator*>(nullptr)); }
+void AnimationSystem::remove(Animator& a) {
+  std::replace(animators_.begin(), animators_.end(), &a, static_cast<Animator*>(nullptr));
+}
 
 void AnimationSystem::remove(TwoBoneIkSolver& s) {
   std::replace(solvers_.begin(), solvers_.end(), &s, static_cast<TwoBoneIkSolver*>(nullptr));
@@ -47,7 +49,7 @@ void AnimationSystem::run(float dt) {
 }
 
 std::size_t AnimationSystem::animatorCount() const {
-  return static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(), [](const Animator* a) { return a; }));
+  return animators_.size() - static_cast<std::size_t>(std::count(animators_.begin(), animators_.end(), nullptr));
 }
 
 }  // namespace tf

@@ -76,85 +76,85 @@ void Animator::enterState(int state) {
   ++entries_;
 }
 
-const AnimationClip& Animator::clip() const {
-  return bound_->clips[static_cast<std::size_t>(bound_->states[static_cast<std::size_t>(state_)].clip)];
-}
+bool Animator::bound() const { return controller && bound_ == controller.get(); }
+
+const AnimatorState& Animator::state() const { return bound_->states[static_cast<std::size_t>(state_)]; }
+
+const AnimationClip& Animator::clip() const { return bound_->clips[static_cast<std::size_t>(state().clip)]; }
 
 const std::string& Animator::currentStateName() const {
   static const std::string kNone;
-  if (!controller || bound_ != controller.get()) return controller ? controller->states[static_cast<std::size_t>(controller->defaultState)].name : kNone;
-  return bound_->states[static_cast<std::size_t>(state_)].name;
+  if (!controller) return kNone;
+  // Not yet bound (an object never enabled): it stands at the start of the default state.
+  if (!bound()) return controller->states[static_cast<std::size_t>(controller->defaultState)].name;
+  return state().name;
 }
 
-float Animator::normalizedTime() const {
-  if (!controller || bound_ != controller.get()) return 0;
-  return static_cast<float>(time_ / clip().length);
-}
+float Animator::normalizedTime() const { return bound() ? static_cast<float>(time_ / clip().length) : 0.0f; }
 
-void Animator::play(std::string_view state) {
+void Animator::play(std::string_view name) {
   if (!ready()) {
-    log::warn("Animator on \"{}\" has no controller to play \"{}\"", gameObject().name(), state);
+    log::warn("Animator on \"{}\" has no controller to play \"{}\"", gameObject().name(), name);
     return;
   }
-  const int s = bound_->stateIndex(state);
+  const int s = bound_->stateIndex(name);
   if (s < 0) {
-    log::warn("Animator on \"{}\": no state \"{}\" in \"{}\"", gameObject().name(), state, bound_->path);
+    log::warn("Animator on \"{}\": no state \"{}\" in \"{}\"", gameObject().name(), name, bound_->path);
     return;
   }
   enterState(s);
 }
 
-const ParameterValue* Animator::value(std::string_view name, ParameterType type) const {
+int Animator::parameter(std::string_view name, ParameterType type) const {
   if (!controller) {
     log::warn("Animator on \"{}\" has no controller for parameter \"{}\"", gameObject().name(), name);
-    return nullptr;
+    return -1;
   }
   const int i = controller->parameterIndex(name);
   if (i < 0) {
     log::warn("Animator on \"{}\": no parameter \"{}\" in \"{}\"", gameObject().name(), name, controller->path);
-    return nullptr;
+    return -1;
   }
-  const AnimatorParameter& p = controller->parameters[static_cast<std::size_t>(i)];
-  if (p.type != type) {
-    log::warn("Animator on \"{}\": parameter \"{}\" is {}, used as {}", gameObject().name(), name, parameterTypeName(p.type),
-              parameterTypeName(type));
-    return nullptr;
+  const ParameterType actual = controller->parameters[static_cast<std::size_t>(i)].type;
+  if (actual != type) {
+    log::warn("Animator on \"{}\": parameter \"{}\" is {}, used as {}", gameObject().name(), name,
+              parameterTypeName(actual), parameterTypeName(type));
+    return -1;
   }
-  // Before binding (an object not yet enabled) the defaults are the values.
-  return bound_ == controller.get() ? &values_[static_cast<std::size_t>(i)] : &p.defaultValue;
+  return i;
 }
 
-ParameterValue* Animator::value(std::string_view name, ParameterType type) {
+ParameterValue Animator::read(std::string_view name, ParameterType type) const {
+  const int i = parameter(name, type);
+  if (i < 0) return {};
+  const std::size_t at = static_cast<std::size_t>(i);
+  // Not yet bound, the defaults are the values.
+  return bound() ? values_[at] : controller->parameters[at].defaultValue;
+}
+
+ParameterValue* Animator::write(std::string_view name, ParameterType type) {
   ready();
-  return const_cast<ParameterValue*>(std::as_const(*this).value(name, type));
+  const int i = parameter(name, type);
+  return i < 0 ? nullptr : &values_[static_cast<std::size_t>(i)];
 }
 
 void Animator::setBool(std::string_view name, bool v) {
-  if (ParameterValue* p = value(name, ParameterType::Bool)) p->flag = v;
+  if (ParameterValue* p = write(name, ParameterType::Bool)) p->flag = v;
 }
-bool Animator::getBool(std::string_view name) const {
-  const ParameterValue* p = value(name, ParameterType::Bool);
-  return p && p->flag;
-}
+bool Animator::getBool(std::string_view name) const { return read(name, ParameterType::Bool).flag; }
 void Animator::setInteger(std::string_view name, int v) {
-  if (ParameterValue* p = value(name, ParameterType::Int)) p->integer = v;
+  if (ParameterValue* p = write(name, ParameterType::Int)) p->integer = v;
 }
-int Animator::getInteger(std::string_view name) const {
-  const ParameterValue* p = value(name, ParameterType::Int);
-  return p ? p->integer : 0;
-}
+int Animator::getInteger(std::string_view name) const { return read(name, ParameterType::Int).integer; }
 void Animator::setFloat(std::string_view name, float v) {
-  if (ParameterValue* p = value(name, ParameterType::Float)) p->number = v;
+  if (ParameterValue* p = write(name, ParameterType::Float)) p->number = v;
 }
-float Animator::getFloat(std::string_view name) const {
-  const ParameterValue* p = value(name, ParameterType::Float);
-  return p ? p->number : 0;
-}
+float Animator::getFloat(std::string_view name) const { return read(name, ParameterType::Float).number; }
 void Animator::setTrigger(std::string_view name) {
-  if (ParameterValue* p = value(name, ParameterType::Trigger)) p->flag = true;
+  if (ParameterValue* p = write(name, ParameterType::Trigger)) p->flag = true;
 }
 void Animator::resetTrigger(std::string_view name) {
-  if (ParameterValue* p = value(name, ParameterType::Trigger)) p->flag = false;
+  if (ParameterValue* p = write(name, ParameterType::Trigger)) p->flag = false;
 }
 
 bool Animator::conditionsHold(const AnimatorTransition& t) const {
@@ -176,7 +176,7 @@ bool Animator::exitReached(const AnimatorTransition& t) const {
 const AnimatorTransition* Animator::readyTransition() const {
   for (const AnimatorTransition& t : bound_->anyStateTransitions)
     if (t.to != state_ && exitReached(t) && conditionsHold(t)) return &t;
-  for (const AnimatorTransition& t : bound_->states[static_cast<std::size_t>(state_)].transitions)
+  for (const AnimatorTransition& t : state().transitions)
     if (exitReached(t) && conditionsHold(t)) return &t;
   return nullptr;
 }
@@ -196,7 +196,7 @@ double Animator::nextExitBoundary() const {
   double next = std::numeric_limits<double>::infinity();
   for (const AnimatorTransition& t : bound_->anyStateTransitions)
     if (t.to != state_) next = std::min(next, exitBoundaryAfter(t, time_));
-  for (const AnimatorTransition& t : bound_->states[static_cast<std::size_t>(state_)].transitions)
+  for (const AnimatorTransition& t : state().transitions)
     next = std::min(next, exitBoundaryAfter(t, time_));
   return next;
 }
@@ -207,7 +207,7 @@ const AnimatorTransition* Animator::exitTransitionAt(double from, double boundar
   auto due = [&](const AnimatorTransition& t) { return exitBoundaryAfter(t, from) == boundary && conditionsHold(t); };
   for (const AnimatorTransition& t : bound_->anyStateTransitions)
     if (t.to != state_ && due(t)) return &t;
-  for (const AnimatorTransition& t : bound_->states[static_cast<std::size_t>(state_)].transitions)
+  for (const AnimatorTransition& t : state().transitions)
     if (due(t)) return &t;
   return nullptr;
 }
@@ -221,14 +221,15 @@ void Animator::take(const AnimatorTransition& t) {
 }
 
 void Animator::advance(float dt) {
-  if (!ready()) return;
+  // Like every callback, animation stops once the object is on its way out.
+  if (gameObject().isPendingDestroy() || !ready()) return;
   // A cue may swap or drop the controller; what the head walks must outlive the walk.
   const std::shared_ptr<const AnimatorController> keep = controller;
   // A parameter set this frame switches state before the old clip moves on.
   if (const AnimatorTransition* t = readyTransition()) take(*t);
   double remaining = static_cast<double>(dt) * speed_;
   for (;;) {
-    const double rate = bound_->states[static_cast<std::size_t>(state_)].speed;
+    const double rate = state().speed;
     const double step = remaining * rate;
     const double boundary = nextExitBoundary();
     if (step > 0 && boundary <= time_ + step + kTimeTolerance) {
@@ -245,8 +246,8 @@ void Animator::advance(float dt) {
   pose();
 }
 
-// Moves the head to `to`, firing the events passed; false when a cue stopped this animator
-// or put it into another state.
+// Moves the head to `to`, firing the events passed; false when a cue stopped this animator,
+// destroyed its object or put it into another state.
 bool Animator::moveHead(double to) {
   const int entry = entries_;
   bool carryOn = true;
@@ -254,7 +255,7 @@ bool Animator::moveHead(double to) {
     time_ = at;
     atStateStart_ = false;
     fire(e);
-    carryOn = entries_ == entry && isActiveAndEnabled();
+    carryOn = entries_ == entry && isActiveAndEnabled() && !gameObject().isPendingDestroy();
     return carryOn;
   });
   if (!carryOn) return false;
@@ -274,7 +275,7 @@ void Animator::fire(const AnimationEvent& e) {
 void Animator::pose() {
   const AnimationClip& c = clip();
   const float t = c.localTime(time_);
-  const auto& targets = bones_[static_cast<std::size_t>(bound_->states[static_cast<std::size_t>(state_)].clip)];
+  const auto& targets = bones_[static_cast<std::size_t>(state().clip)];
   for (std::size_t i = 0; i < c.bones.size(); ++i)
     if (Transform* bone = targets[i].get()) c.bones[i].apply(*bone, t);
 }

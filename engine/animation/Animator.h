@@ -55,7 +55,9 @@ class Animator : public Component {
 
  private:
   bool ready();  // bound to the current controller, binding first if needed
+  bool bound() const;
   void bind();
+  const AnimatorState& state() const;
   void enterState(int state);
   const AnimatorTransition* readyTransition() const;
   double nextExitBoundary() const;
@@ -68,8 +70,9 @@ class Animator : public Component {
   void fire(const AnimationEvent& e);
   void pose();
   const AnimationClip& clip() const;
-  ParameterValue* value(std::string_view name, ParameterType type);
-  const ParameterValue* value(std::string_view name, ParameterType type) const;
+  int parameter(std::string_view name, ParameterType type) const;  // -1, logged, when unusable
+  ParameterValue read(std::string_view name, ParameterType type) const;
+  ParameterValue* write(std::string_view name, ParameterType type);
 
   const AnimatorController* bound_ = nullptr;
   std::vector<ParameterValue> values_;

@@ -244,7 +244,8 @@ class Reader {
     }
     for (const json& k : list(j, "conditions", where)) t.conditions.push_back(condition(k, c, where));
     if (t.conditions.empty() && !t.exitTime) fail(where + " has neither conditions nor an exit time");
-    (source < 0 ? c.anyStateTransitions : c.states[static_cast<std::size_t>(source)].transitions).push_back(std::move(t));
+    auto& into = source < 0 ? c.anyStateTransitions : c.states[static_cast<std::size_t>(source)].transitions;
+    into.push_back(std::move(t));
   }
 
   AnimatorCondition condition(const json& j, const AnimatorController& c, const std::string& transition) const {
@@ -265,14 +266,16 @@ class Reader {
       }
     const std::string at = where + " on \"" + name + "\"";
     const std::string opName = op ? op : "";
-    const bool allowed = (type == ParameterType::Trigger && !op) || (type == ParameterType::Bool && opName == "equals") ||
-                         (type == ParameterType::Int && op) ||
+    const bool allowed = (type == ParameterType::Trigger && !op) ||
+                         (type == ParameterType::Bool && opName == "equals") || (type == ParameterType::Int && op) ||
                          (type == ParameterType::Float && (opName == "greater" || opName == "less"));
     if (!allowed)
       fail(at + ": " + (op ? "\"" + opName + "\" does not apply" : std::string("an operator is needed")) +
            " (bool: equals; int: equals, greater, less; float: greater, less; trigger: none)");
     if (op) {
-      k.mode = opName == "equals" ? ConditionMode::Equals : opName == "greater" ? ConditionMode::Greater : ConditionMode::Less;
+      k.mode = opName == "equals"    ? ConditionMode::Equals
+               : opName == "greater" ? ConditionMode::Greater
+                                     : ConditionMode::Less;
       k.threshold = value(j[op], type, at);
     }
     return k;

@@ -41,8 +41,9 @@ bool TwoBoneIkSolver::solve() {
   if (!upper || !target) return false;
   const Vec2 root = upper->position().xy();
   const Vec2 joint = lower->position().xy();
-  const TwoBoneIk::Pose pose = TwoBoneIk::solve(root, Vec2::distance(root, joint),
-                                                Vec2::distance(joint, tip->position().xy()), target->position().xy(), flip);
+  const float upperLength = Vec2::distance(root, joint);
+  const float lowerLength = Vec2::distance(joint, tip->position().xy());
+  const TwoBoneIk::Pose pose = TwoBoneIk::solve(root, upperLength, lowerLength, target->position().xy(), flip);
   turn(*upper, root, joint, pose.upper);
   const Vec2 movedJoint = lower->position().xy();
   turn(*lower, movedJoint, tip->position().xy(), pose.lower);

@@ -11,20 +11,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tf {
 
+// The calls outlive the recorder, for tests whose cues destroy their object.
 struct Recorder : Component {
-  std::vector<std::string> calls;
-  void mark(int i) { calls.push_back("mark " + std::to_string(i)); }
-  void weigh(float f) { calls.push_back("weigh " + std::to_string(f)); }
-  void note(const std::string& s) { calls.push_back(s); }
-  void ping() { calls.push_back("ping"); }
+  std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+  void mark(int i) { calls->push_back("mark " + std::to_string(i)); }
+  void weigh(float f) { calls->push_back("weigh " + std::to_string(f)); }
+  void note(const std::string& s) { calls->push_back(s); }
+  void ping() { calls->push_back("ping"); }
   void throwRb() {
-    calls.push_back("throw");
+    calls->push_back("throw");
     getComponent<Animator>()->setEnabled(false);
+  }
+  void DestroySelf() {
+    calls->push_back("destroy");
+    scene().destroy(gameObject());
   }
   void reflect(Reflector& r) override {
     r.cue("mark", &Recorder::mark);
@@ -32,6 +38,7 @@ struct Recorder : Component {
     r.cue("note", &Recorder::note);
     r.cue("ping", &Recorder::ping);
     r.cue("throwRb", &Recorder::throwRb);
+    r.cue("DestroySelf", &Recorder::DestroySelf);
   }
 };
 
@@ -60,7 +67,7 @@ class AnimatedObject : public ::testing::Test {
     return *animator;
   }
 
-  std::vector<std::string> calls() const { return recorder->calls; }
+  std::vector<std::string> calls() const { return *recorder->calls; }
 
   Engine engine{animationFixtures()};
   Recorder* recorder = nullptr;

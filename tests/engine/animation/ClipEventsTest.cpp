@@ -70,6 +70,21 @@ TEST_F(ClipEvents, ACueThatDisablesTheAnimatorStopsTheRestOfTheFrame) {
   EXPECT_EQ(calls(), (Calls{"mark 1", "throw", "mark 3"}));
 }
 
+TEST_F(ClipEvents, AnObjectOnItsWayOutPlaysNoFurther) {
+  animate("Animations/Throw").play("Break");  // DestroySelf at 0.1, mark 2 at 0.2
+  const auto log = recorder->calls;
+  Ref<GameObject> self(&animator->gameObject());
+  engine.frame(0.5f);
+  EXPECT_EQ(*log, (Calls{"destroy"}));
+  EXPECT_FALSE(self);
+
+  animate("Animations/Throw");  // mark 1 at 0.1
+  engine.scene().destroy(animator->gameObject());  // as an update would, before the animators run
+  const auto second = recorder->calls;
+  engine.frame(0.5f);
+  EXPECT_TRUE(second->empty());
+}
+
 TEST_F(ClipEvents, SpeedsScaleTheHeadAndAStoppedClockFiresOnlyTheStart) {
   animate("Animations/Events");
   animator->setSpeed(0.5f);

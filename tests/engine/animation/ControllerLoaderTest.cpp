@@ -22,7 +22,8 @@ std::string with(const std::string& parameters, const std::string& clips, const 
   return R"({"parameters": [)" + parameters + R"(], "clips": [)" + clips + R"(], "states": [)" + states +
          R"(], "transitions": [)" + transitions + "]}";
 }
-const std::string kParams = R"({"name": "On", "type": "bool"}, {"name": "N", "type": "int"}, {"name": "F", "type": "float"}, {"name": "T", "type": "trigger"})";
+const std::string kParams = R"({"name": "On", "type": "bool"}, {"name": "N", "type": "int"},
+                               {"name": "F", "type": "float"}, {"name": "T", "type": "trigger"})";
 const std::string kClips = R"({"name": "A", "length": 1})";
 const std::string kStates = R"({"name": "S", "clip": "A"}, {"name": "R", "clip": "A"})";
 const std::string kGo = R"({"from": "S", "to": "R", "exitTime": 1})";
@@ -76,7 +77,8 @@ TEST(ControllerLoader, BrokenFilesNameTheFileAndTheFault) {
        "\"equals\" does not apply"},
       {with(kParams, kClips, kStates, R"({"from": "S", "to": "R", "conditions": [{"param": "N"}]})"),
        "an operator is needed"},
-      {with(kParams, kClips, kStates, R"({"from": "S", "to": "R", "conditions": [{"param": "N", "less": 1, "greater": 0}]})"),
+      {with(kParams, kClips, kStates,
+            R"({"from": "S", "to": "R", "conditions": [{"param": "N", "less": 1, "greater": 0}]})"),
        "more than one operator"},
       {with(kParams, kClips, kStates, R"({"from": "S", "to": "R", "conditions": [{"param": "On", "equals": 1}]})"),
        "must be true or false"},

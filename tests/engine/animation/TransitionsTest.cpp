@@ -117,7 +117,7 @@ TEST_F(Transitions, RebindRestoresDefaultsAndRestartsTheDefaultState) {
   animator->setFloat("Speed", 4);
   engine.frame(0.2f);
   ASSERT_EQ(animator->currentStateName(), "Jump");
-  recorder->calls.clear();
+  recorder->calls->clear();
 
   animator->rebind();
   EXPECT_FALSE(animator->getBool("Jump"));
