@@ -1,0 +1,30 @@
+#pragma once
+// The metadata of one .NET class as a class record declares it: name, library, and each
+// member's name and declared type. The writer emits layouts; the reader matches against them.
+#include "engine/serial/nrbf/BinaryType.h"
+#include "engine/serial/nrbf/PrimitiveType.h"
+
+#include <string>
+#include <vector>
+
+namespace tf::nrbf {
+
+struct ClassLayout {
+  // mscorlib classes carry no library record; the others name one.
+  enum class Library { Mscorlib, System, Record };
+
+  struct Member {
+    std::string name;
+    BinaryType type;
+    PrimitiveType primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
+    std::string typeName;                           // for SystemClass and Class
+    Library library = Library::Mscorlib;            // for Class
+  };
+
+  std::string name;
+  std::string title;  // short name for messages: List<Int32>, PlayerData
+  Library library;
+  std::vector<Member> members;
+};
+
+}  // namespace tf::nrbf

@@ -1,0 +1,42 @@
+#pragma once
+// Object ids as the reference serialiser hands them out, so that our bytes equal its bytes.
+// One counter serves libraries, objects and structs. Looking up the object that was looked up
+// just before returns its id without moving the counter; any other lookup moves the counter,
+// and an object seen earlier keeps its old id (the new number is skipped). Structs take the
+// negative of the next number and do not count as looked up.
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+namespace tf::nrbf {
+
+class ObjectIds {
+ public:
+  // The objects that all collections of one kind share in a canonical graph.
+  enum class Shared { EmptyInt32Array, EmptyStringArray, KeyComparer, Count };
+
+  struct Lookup {
+    std::int32_t id;
+    bool firstTime;
+  };
+
+  std::int32_t fresh();                 // an object referenced only once
+  Lookup text(std::string_view s);      // equal strings are one object
+  Lookup shared(Shared which);
+  std::int32_t structId();
+  std::int32_t library() { return ++counter_; }
+
+ private:
+  enum class Last { Other, Text, Shared };
+  Lookup remember(std::int32_t& slot);
+
+  std::int32_t counter_ = 0;
+  Last last_ = Last::Other;
+  std::string_view lastText_;
+  Shared lastShared_ = Shared::Count;
+  std::int32_t lastId_ = 0;
+  std::unordered_map<std::string_view, std::int32_t> texts_;
+  std::int32_t shared_[static_cast<int>(Shared::Count)] = {};
+};
+
+}  // namespace tf::nrbf
