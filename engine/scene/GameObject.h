@@ -90,11 +90,17 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* offeredBy(GameObject& go) {
-  if constexpr (std::is_same_v<T, Transform>) {
-    return &go.transform();
+template <class T> T* offeredByObject(Object* o) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return nullptr;
   } else {
-    return go.template getComponent<T>();
+    auto* go = dynamic_cast<GameObject*>(o);
+    if (!go) return nullptr;
+    if constexpr (std::is_same_v<T, Transform>) {
+      return &go->transform();
+    } else {
+      return go->template getComponent<T>();
+    }
   }
 }
 

@@ -37,8 +37,8 @@ class RefBase {
   std::weak_ptr<ObjectLife> life_;
 };
 
-// Resolves a game object to the T it offers (itself, its transform, or a component).
-template <class T> T* offeredBy(GameObject& go);
+// What a game object offers as a T (its transform or a component); defined with GameObject.
+template <class T> T* offeredByObject(Object* o);
 
 template <class T>
 class Ref final : public RefBase {
@@ -70,13 +70,9 @@ class Ref final : public RefBase {
       set(t);
       return true;
     }
-    if constexpr (!std::is_same_v<T, GameObject>) {
-      if (auto* go = dynamic_cast<GameObject*>(o)) {
-        if (T* t = offeredBy<T>(*go)) {
-          set(t);
-          return true;
-        }
-      }
+    if (T* t = offeredByObject<T>(o)) {
+      set(t);
+      return true;
     }
     return false;
   }
