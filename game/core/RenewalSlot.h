@@ -1,6 +1,7 @@
 #pragma once
 // A daily-hunt or promotion slot of the profile: "<code>|<renewal date-time>". A slot whose
-// text cannot be read is due at once (renewed on the next visit), never an error.
+// text cannot be read is due as soon as the player's clock is set (renewed on the next
+// visit), never an error; before server time arrives nothing is due.
 #include "engine/time/DateTime.h"
 
 #include <optional>
@@ -11,7 +12,7 @@ namespace tf {
 
 struct RenewalSlot {
   int code = -1;
-  DateTime renewAt = DateTime::minValue();
+  DateTime renewAt = DateTime::minValue().addTicks(1);
 
   static RenewalSlot parse(const std::optional<std::string>& text);
   std::string toString() const { return std::to_string(code) + "|" + renewAt.toString(); }

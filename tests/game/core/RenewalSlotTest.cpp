@@ -23,6 +23,7 @@ TEST(RenewalSlots, ReadWriteAndUnreadableTextIsDueAtOnce) {
   }
   // The minimum time in a player's clock (no server time yet) makes nothing due.
   EXPECT_FALSE(s.isDue(DateTime::minValue()));
+  EXPECT_FALSE(RenewalSlot::parse(std::string("junk")).isDue(DateTime::minValue()));
 }
 
 }  // namespace tf
