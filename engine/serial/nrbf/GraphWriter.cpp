@@ -23,6 +23,17 @@ std::size_t itemCount(const MemberValue& v) {
   return 0;
 }
 
+// As the reader counts it: every occurrence, shared or not.
+std::size_t textBytes(std::span<const MemberValue> values) {
+  std::size_t n = 0;
+  for (const MemberValue& v : values) {
+    if (const auto* s = std::get_if<std::string>(&v)) n += s->size();
+    if (const auto* strings = std::get_if<StringList>(&v))
+      for (const auto& item : *strings) n += item ? item->size() : 0;
+  }
+  return n;
+}
+
 void nullRun(ByteOutput& out, std::int32_t n) {
   if (n == 1) {
     recordType(out, RecordType::ObjectNull);
@@ -49,6 +60,9 @@ std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span
       throw std::length_error(fmt::format("{}.{} has more than {} items, more than a reader accepts", shape.className(),
                                           members[i].name, Limits::kMaxItems));
   }
+  if (textBytes(values) > Limits::kMaxTextBytes)
+    throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts", shape.className(),
+                                        Limits::kMaxTextBytes));
   ClassLayout root = DotNetLayouts::forShape(shape);
   std::int32_t rootId = ids_.fresh();
   recordType(out_, RecordType::Header);

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace tf::nrbf {
 
 namespace {
@@ -77,12 +79,28 @@ std::string_view primitiveName(std::uint8_t p) {
   }
 }
 
-// A type name as messages show it: the short title of a class we know, else the name itself.
+// A name from the data as messages show it: quoted, control characters escaped and cut short,
+// so that a hostile file can neither break a log line nor flood it.
+std::string quoted(std::string_view name) {
+  constexpr std::size_t kShown = 80;
+  std::size_t end = std::min(name.size(), kShown);
+  while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;  // whole characters
+  std::string out = "'";
+  for (std::size_t i = 0; i < end; ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'') out += fmt::format("\\x{:02x}", c);
+    else out += static_cast<char>(c);
+  }
+  out += end < name.size() ? fmt::format("'... ({} bytes)", name.size()) : "'";
+  return out;
+}
+
+// A type name as messages show it: the short title of a class we know, else the quoted name.
 std::string shortType(std::string_view name) {
   for (const ClassLayout* l : {&DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
                                &DotNetLayouts::treeSet(), &DotNetLayouts::pairComparer(), &DotNetLayouts::keyComparer()})
     if (l->name == name) return l->title;
-  return std::string(name);
+  return quoted(name);
 }
 
 }  // namespace
@@ -140,7 +158,7 @@ void StreamParser::header() {
   recordType_ = RecordType::Header;
   std::uint8_t b = recordByte("the header");
   if (b != static_cast<std::uint8_t>(RecordType::Header))
-    in_.fail(fmt::format("not an MS-NRBF stream: it starts with byte 0x{:02x}, not the header record 0x00", b));
+    throw ReadFault{0, fmt::format("not an MS-NRBF stream: it starts with byte 0x{:02x}, not the header record 0x00", b)};
   table_.rootId = in_.int32("the root id");
   std::int32_t headerId = in_.int32("the header id");
   std::int32_t major = in_.int32("the major version");
@@ -185,7 +203,7 @@ const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
     nameKnown = true;
     if (static_cast<std::int32_t>(l->members.size()) == count) layout = l;
   }
-  if (!nameKnown) in_.fail(fmt::format("class '{}' is not part of a {} record", name, layouts_[0]->title));
+  if (!nameKnown) in_.fail(fmt::format("class {} is not part of a {} record", quoted(name), layouts_[0]->title));
   if (!layout) in_.fail(fmt::format("class {} with {} members, which no form of it has", shortType(name), count));
   recordLayout_ = layout;
   bool withLibrary = layout->library != ClassLayout::Library::Mscorlib;
@@ -194,7 +212,7 @@ const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
   for (const auto& m : layout->members) {
     member_ = &m;
     std::string_view found = in_.text("a member name");
-    if (found != m.name) in_.fail(fmt::format("member named '{}', expected '{}'", found, m.name));
+    if (found != m.name) in_.fail(fmt::format("member named {}, expected '{}'", quoted(found), m.name));
   }
   memberTypes(*layout);
   member_ = nullptr;
@@ -345,7 +363,7 @@ void StreamParser::pairArray() {
   if (type != static_cast<std::uint8_t>(BinaryType::SystemClass))
     in_.fail(fmt::format("items declared as {}, expected SystemClass", binaryTypeName(type)));
   std::string_view name = in_.text("an item type name");
-  if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type '{}', expected KeyValuePair<Int32,Int32>", name));
+  if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", shortType(name)));
   RecordTable::PairArray array;
   array.pairs.reserve(static_cast<std::size_t>(n));
   std::int32_t arrayId = recordId_;

@@ -3,8 +3,9 @@
 // in a [Serializable] class of the shape's name, compiled into the library named by the
 // setting: byte for byte, when the .NET graph is canonical (lists and dictionaries built by
 // adding items one by one, equal strings one object).
-// Values are given in the shape's member order. A value of the wrong kind, a collection of
-// more than Limits::kMaxItems items or a string that is not UTF-8 is a caller's bug and throws.
+// Values are given in the shape's member order. A value of the wrong kind, a string that is not
+// UTF-8, or more than Limits allow (so that the reader would refuse the file) is a caller's bug
+// and throws.
 #include "engine/serial/nrbf/MemberValue.h"
 #include "engine/serial/nrbf/RecordShape.h"
 
