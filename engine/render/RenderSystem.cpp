@@ -1,0 +1,65 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+namespace tf {
+
+RenderSystem& RenderSystem::of(Engine& engine) {
+  RenderSystem& rs = engine.slot<RenderSystem>();
+  if (!rs.engine_) {
+    rs.engine_ = &engine;
+    engine.addHook(Engine::Phase::Render, [&rs] { rs.frame(); });
+  }
+  return rs;
+}
+
+int RenderSystem::addContributor(Contributor fn) {
+  contributors_.emplace_back(nextContributor_, std::move(fn));
+  return nextContributor_++;
+}
+
+void RenderSystem::removeContributor(int id) {
+  contributors_.erase(std::remove_if(contributors_.begin(), contributors_.end(),
+                                     [id](const auto& c) { return c.first == id; }),
+                      contributors_.end());
+}
+
+void RenderSystem::remove(Renderer& r) {
+  renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &r), renderers_.end());
+}
+
+int RenderSystem::sortingLayerOrder(const std::string& name) const {
+  const ProjectSettings& s = engine_->settings();
+  const int order = s.sortingLayerOrder(name);
+  if (order >= 0) return order;
+  if (unknownLayers_.insert(name).second) log::error("sorting layer \"{}\" is not in the project settings", name);
+  return std::max(0, s.sortingLayerOrder("Default"));
+}
+
+RenderList RenderSystem::buildList() const {
+  RenderList list;
+  if (Camera* cam = Camera::main(*engine_)) {
+    list.view = RenderView{cam->viewPosition().xy(), cam->orthographicSize(), cam->pixelRect(), cam->screenSize(),
+                           cam->backgroundColor()};
+  }
+  for (const Renderer* r : renderers_) r->draw(list);
+  for (const auto& c : contributors_) c.second(list);
+  list.sort();
+  return list;
+}
+
+void RenderSystem::frame() {
+  const float dt = engine_->time().deltaTime();
+  // A renderer may be switched off while others advance; walk a copy.
+  const std::vector<Renderer*> now = renderers_;
+  for (Renderer* r : now)
+    if (std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end()) r->advanceFrame(dt);
+  if (backend_) backend_->draw(buildList());
+}
+
+}  // namespace tf

@@ -1,0 +1,31 @@
+#pragma once
+// Draws a sprite at its object, tinted (alpha included) and optionally mirrored.
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace tf {
+
+class Sprite;
+
+class SpriteRenderer : public Renderer {
+ public:
+  const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
+  void setSprite(std::shared_ptr<const Sprite> s) { sprite_ = std::move(s); }
+  Color color() const { return color_; }
+  void setColor(Color c) { color_ = c; }
+  bool flipX() const { return flipX_; }
+  void setFlipX(bool on) { flipX_ = on; }
+  bool flipY() const { return flipY_; }
+  void setFlipY(bool on) { flipY_ = on; }
+
+  void draw(RenderList& list) const override;
+  void reflect(Reflector& r) override;
+
+ private:
+  std::shared_ptr<const Sprite> sprite_;
+  Color color_;
+  bool flipX_ = false, flipY_ = false;
+};
+
+}  // namespace tf
