@@ -1,0 +1,7 @@
+#pragma once
+// What a rewarded advert is loaded with. Empty for now: the game asks for no targeting.
+namespace tf {
+
+struct AdRequest {};
+
+}  // namespace tf

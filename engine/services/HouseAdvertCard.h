@@ -1,0 +1,27 @@
+#pragma once
+// The full-screen card of a house advert: a countdown and a close control. Closing it before
+// the countdown ends forfeits the reward.
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace tf {
+
+class HouseAdvertCard final : public Component {
+ public:
+  // A card on top of everything, as a root object of the scene.
+  static HouseAdvertCard& create(Scene& scene, std::function<void()> onClose);
+
+  void setCountdown(float secondsLeft, bool rewarded);
+  int shownSeconds() const { return shownSeconds_; }
+  bool rewardShown() const { return rewardShown_; }
+
+  void close();  // the close control
+
+ private:
+  std::function<void()> onClose_;
+  int shownSeconds_ = -1;
+  bool rewardShown_ = false;
+};
+
+}  // namespace tf
