@@ -1,0 +1,143 @@
+#include "engine/input/sdl/SdlInputSource.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+std::optional<KeyGestures::Key> gestureKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT: return KeyGestures::Key::Left;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT: return KeyGestures::Key::Right;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return KeyGestures::Key::Dash;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN: return KeyGestures::Key::Roll;
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_SPACE: return KeyGestures::Key::Jump;
+    default: return std::nullopt;
+  }
+}
+
+constexpr SDL_Scancode kOverlayKey = SDL_SCANCODE_F3;
+
+}  // namespace
+
+WindowEvents SdlInputSource::pumpEvents() {
+  WindowEvents out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, out);
+  return out;
+}
+
+void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
+  switch (e.type) {
+    case SDL_QUIT: out.quit = true; break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.quit = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(false, minimised_, out); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(true, minimised_, out); break;
+        case SDL_WINDOWEVENT_MINIMIZED: setPaused(focused_, true, out); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: setPaused(focused_, false, out); break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.scancode == kOverlayKey) out.toggleOverlay = true;
+      if (auto k = gestureKey(e.key.keysym.scancode)) keys_.press(*k);
+      break;
+    case SDL_KEYUP:
+      if (auto k = gestureKey(e.key.keysym.scancode)) keys_.release(*k);
+      break;
+    // A touch screen also sends mouse events for its fingers; those come as fingers below.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      mouseDown_ = true;
+      push(kMouseFinger, TouchPhase::Began, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      push(kMouseFinger, TouchPhase::Moved, windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      push(kMouseFinger, TouchPhase::Ended, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Began, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Moved, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Ended, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      releaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
+      break;
+    default: break;
+  }
+}
+
+void SdlInputSource::setPaused(bool focused, bool minimised, WindowEvents& out) {
+  const bool was = !focused_ || minimised_;
+  focused_ = focused;
+  minimised_ = minimised;
+  const bool now = !focused_ || minimised_;
+  if (now != was) out.pause = now;
+}
+
+void SdlInputSource::poll(double now, std::vector<TouchEvent>& out) {
+  for (TouchEvent& e : pending_) {
+    e.time = now;
+    out.push_back(e);
+  }
+  pending_.clear();
+  keys_.poll(now, screenSize().value_or(Vec2{}), out);
+}
+
+std::optional<Vec2> SdlInputSource::screenSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (w <= 0 || h <= 0) return std::nullopt;
+  return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlInputSource::windowToPixels(float x, float y) const {
+  int pw = 0, ph = 0, w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  SDL_GetWindowSize(window_, &w, &h);
+  // On a high-density display a window point covers several pixels.
+  const float sx = w > 0 ? static_cast<float>(pw) / w : 1, sy = h > 0 ? static_cast<float>(ph) / h : 1;
+  return {x * sx, static_cast<float>(ph) - y * sy};
+}
+
+Vec2 SdlInputSource::normalisedToPixels(float x, float y) const {
+  const Vec2 s = screenSize().value_or(Vec2{});
+  return {x * s.x, (1 - y) * s.y};
+}
+
+int SdlInputSource::fingerId(std::int64_t touch, std::int64_t finger) {
+  for (const FingerKey& f : fingers_)
+    if (f.touch == touch && f.finger == finger) return f.id;
+  // The lowest free id from 1: a phone's fingers count up from there, the mouse is 0.
+  int id = 1;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const FingerKey& f) { return f.id == id; })) ++id;
+  fingers_.push_back({touch, finger, id});
+  return id;
+}
+
+void SdlInputSource::releaseFinger(std::int64_t touch, std::int64_t finger) {
+  fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
+                                [&](const FingerKey& f) { return f.touch == touch && f.finger == finger; }),
+                 fingers_.end());
+}
+
+}  // namespace tf

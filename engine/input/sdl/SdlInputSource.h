@@ -1,0 +1,57 @@
+#pragma once
+// Touches from an SDL window: fingers of a touch screen, the mouse as finger 0 (left button
+// down, drag, up) and the keyboard's stand-ins for the gestures (KeyGestures). Positions are
+// window pixels from the bottom left. The platform loop pumps the SDL events once a frame
+// before the engine's frame; what concerns the window rather than fingers comes back to it.
+#include "engine/input/InputSource.h"
+#include "engine/input/sdl/KeyGestures.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace tf {
+
+struct WindowEvents {
+  bool quit = false;          // the window was closed
+  std::optional<bool> pause;  // set when it changed: focus lost or minimised, or back again
+  bool toggleOverlay = false;
+};
+
+class SdlInputSource final : public InputSource {
+ public:
+  static constexpr int kMouseFinger = 0;
+
+  explicit SdlInputSource(SDL_Window* window) : window_(window) {}
+
+  WindowEvents pumpEvents();
+  // One event at a time, for pumpEvents and for tests that hand events in directly.
+  void handle(const SDL_Event& e, WindowEvents& out);
+
+  void poll(double now, std::vector<TouchEvent>& out) override;
+  std::optional<Vec2> screenSize() const override;
+
+ private:
+  Vec2 windowToPixels(float x, float y) const;  // SDL window points, top-left origin
+  Vec2 normalisedToPixels(float x, float y) const;
+  int fingerId(std::int64_t touch, std::int64_t finger);
+  void releaseFinger(std::int64_t touch, std::int64_t finger);
+  void push(int finger, TouchPhase phase, Vec2 at) { pending_.push_back({0, finger, phase, at}); }
+  void setPaused(bool focused, bool minimised, WindowEvents& out);
+
+  SDL_Window* window_;
+  std::vector<TouchEvent> pending_;  // stamped with the poll's time
+  KeyGestures keys_;
+  bool mouseDown_ = false;
+  struct FingerKey {
+    std::int64_t touch, finger;
+    int id;
+  };
+  std::vector<FingerKey> fingers_;
+  bool focused_ = true, minimised_ = false;
+};
+
+}  // namespace tf
