@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tf {
@@ -143,6 +144,16 @@ TEST(CharacterController2D, FromAFrameCallbackMoveSmoothsOverTheFrameTime) {
   float smoothing = 0;
   const float expected = mathf::smoothDamp(0, 10, smoothing, kSmoothing, std::numeric_limits<float>::infinity(), 0.01f);
   EXPECT_NEAR(h.body->velocity().x, expected, 1e-5f);
+}
+
+TEST(CharacterController2D, BeforeTheFirstFrameMoveLeavesTheWalkingSpeedAlone) {
+  // No delta time yet: smoothing over zero time would give a NaN speed.
+  Hunter h;
+  h.body->setVelocity({3, 1});
+  h.controller->Move(0.3f, false, false);
+  EXPECT_EQ(h.body->velocity(), Vec2(3, 1));
+  h.engine.frame(kStep);
+  EXPECT_TRUE(std::isfinite(h.body->velocity().x));
 }
 
 TEST(CharacterController2D, FlipTogglesFacingAndMirrorsTheHorizontalScale) {

@@ -1,5 +1,6 @@
 #include "PhysicsTestKit.h"
 
+#include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 
@@ -195,6 +196,19 @@ TEST(CollisionMatrix, IgnoredLayerPairsNeitherCollideNorTrigger) {
       EXPECT_TRUE(logOf(zone).events.empty());
     }
   }
+}
+
+TEST(CollisionMatrix, ALayerOutsideTheThirtyTwoTouchesNothingAndIsReported) {
+  PhysicsScene s;
+  s.spawn("Ground", {0, 0});
+  GameObject& crate = s.spawn("Crate", {0, 3});
+  crate.setLayer(40);
+  log::LogCapture capture;
+  s.frames(60);
+  EXPECT_TRUE(capture.containsPart("outside 0..31"));
+  EXPECT_LT(crate.transform().position().y, -1);  // fell through the ground
+  EXPECT_FALSE(s.world().raycast({-5, 0}, {1, 0}, 10));  // and rays pass it
+  EXPECT_FALSE(s.world().layersCollide(40, 0));
 }
 
 TEST(CollisionMatrix, ALayerChangeAtRunTimeRefilters) {

@@ -153,6 +153,23 @@ TEST(Raycast, SeesTriggersAndWhatCodeMovedButNotDisabledColliders) {
   EXPECT_NEAR(moved.distance, 4.5f, 0.012f);
 }
 
+TEST(Raycast, AColliderScaledToNothingHasNoShapeUntilItGrows) {
+  // A thrown shell starts at scale zero and grows; Box2D would have stood in a 1 x 1 box.
+  PhysicsScene s;
+  GameObject& shell = s.empty("shell", {3, 0});
+  shell.transform().setLocalScale({0, 0, 1});
+  shell.addComponent<CircleCollider2D>();
+  GameObject& crate = s.empty("crate", {3, 0});
+  crate.addComponent<BoxCollider2D>().setSize({0, 0});
+  s.frames(1);
+  EXPECT_FALSE(s.world().raycast({0, 0}, {1, 0}, 10));
+  EXPECT_FALSE(s.world().raycast({3, 5}, {0, -1}, 10));
+
+  shell.transform().setLocalScale({2, 2, 1});
+  s.frames(1);
+  EXPECT_NEAR(s.world().raycast({0, 0}, {1, 0}, 10).distance, 2, 1e-3f);
+}
+
 TEST(Raycast, ADegenerateRayHitsNothing) {
   PhysicsScene s;
   box(s, "wall", {0, 0}, "Default");
