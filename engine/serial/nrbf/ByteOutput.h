@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian appends in the stream's encodings (strings: 7-bit encoded byte count, UTF-8).
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -8,15 +9,30 @@ namespace tf::nrbf {
 
 class ByteOutput {
  public:
-  void byte(std::uint8_t b) { bytes_.push_back(b); }
-  void int32(std::int32_t v);
+  void byte(std::uint8_t b) { *grow(1) = b; }
+  void int32(std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    std::uint8_t* p = grow(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  }
   void single(float v);
+  void zeros(std::size_t n) { std::memset(grow(n), 0, n); }
   void text(std::string_view s);
 
-  std::vector<std::uint8_t> take() { return std::move(bytes_); }
+  std::vector<std::uint8_t> take();
 
  private:
+  // Room for n more bytes; the buffer grows in large steps and is cut to size by take().
+  std::uint8_t* grow(std::size_t n) {
+    if (size_ + n > bytes_.size()) enlarge(n);
+    std::uint8_t* p = bytes_.data() + size_;
+    size_ += n;
+    return p;
+  }
+  void enlarge(std::size_t n);
+
   std::vector<std::uint8_t> bytes_;
+  std::size_t size_ = 0;
 };
 
 }  // namespace tf::nrbf

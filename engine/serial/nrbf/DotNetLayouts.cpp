@@ -14,22 +14,23 @@ const std::string kInt32ListName = kGeneric + "List`1[" + kInt32Arg + "]";
 const std::string kStringListName = kGeneric + "List`1[[System.String, " + kMscorlib + "]]";
 const std::string kInt32MapName = kGeneric + "SortedDictionary`2[" + kInt32Arg + "," + kInt32Arg + "]";
 const std::string kPairName = kGeneric + "KeyValuePair`2[" + kInt32Arg + "," + kInt32Arg + "]";
+const std::string kPairArrayName = kPairName + "[]";
 const std::string kTreeSetName = kGeneric + "TreeSet`1[[" + kPairName + ", " + kMscorlib + "]]";
 const std::string kPairComparerName =
     kGeneric + "SortedDictionary`2+KeyValuePairComparer[" + kInt32Arg + "," + kInt32Arg + "]";
 const std::string kKeyComparerName = kGeneric + "GenericComparer`1[" + kInt32Arg + "]";
 
-Member int32Member(std::string name) { return {std::move(name), BinaryType::Primitive, PrimitiveType::Int32, {}, Library::Mscorlib}; }
+Member int32Member(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32, {}, Library::Mscorlib}; }
 
 ClassLayout listLayout(const std::string& name, const char* title, Member items) {
-  return {name, title, Library::Mscorlib, {std::move(items), int32Member("_size"), int32Member("_version")}};
+  return {name, title, Library::Mscorlib, {items, int32Member("_size"), int32Member("_version")}};
 }
 
 ClassLayout treeSetLayout(bool withItems) {
   ClassLayout l{kTreeSetName, withItems ? "TreeSet" : "TreeSet (empty)", Library::System,
                 {int32Member("Count"), {"Comparer", BinaryType::Class, PrimitiveType::None, kPairComparerName, Library::System},
                  int32Member("Version")}};
-  if (withItems) l.members.push_back({"Items", BinaryType::SystemClass, PrimitiveType::None, kPairName + "[]", Library::Mscorlib});
+  if (withItems) l.members.push_back({"Items", BinaryType::SystemClass, PrimitiveType::None, kPairArrayName, Library::Mscorlib});
   return l;
 }
 
@@ -77,10 +78,11 @@ const ClassLayout& DotNetLayouts::pair() {
   return l;
 }
 
-const std::string& DotNetLayouts::pairTypeName() { return kPairName; }
+std::string_view DotNetLayouts::pairTypeName() { return kPairName; }
 
 ClassLayout DotNetLayouts::forShape(const RecordShape& shape) {
   ClassLayout l{shape.className(), shape.className(), Library::Record, {}};
+  l.members.reserve(shape.members().size());
   for (const MemberShape& m : shape.members()) {
     switch (m.kind) {
       case MemberKind::String: l.members.push_back({m.name, BinaryType::String, PrimitiveType::None, {}, Library::Mscorlib}); break;

@@ -22,8 +22,9 @@ class DotNetLayouts {
   static const ClassLayout& pairComparer();    // SortedDictionary`2+KeyValuePairComparer: keyComparer
   static const ClassLayout& keyComparer();     // GenericComparer<Int32>, no members
   static const ClassLayout& pair();            // KeyValuePair<Int32,Int32>: key, value
-  static const std::string& pairTypeName();    // element type of the set's Items array
+  static std::string_view pairTypeName();      // element type of the set's Items array
 
+  // Views into the shape: the layout lives no longer than it.
   static ClassLayout forShape(const RecordShape& shape);
 };
 

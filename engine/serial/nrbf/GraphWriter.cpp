@@ -23,6 +23,15 @@ std::size_t itemCount(const MemberValue& v) {
   return 0;
 }
 
+std::size_t textCount(std::span<const MemberValue> values) {
+  std::size_t n = 0;
+  for (const MemberValue& v : values) {
+    if (std::holds_alternative<std::string>(v)) ++n;
+    if (const auto* strings = std::get_if<StringList>(&v)) n += strings->size();
+  }
+  return n;
+}
+
 // As the reader counts it: every occurrence, shared or not.
 std::size_t textBytes(std::span<const MemberValue> values) {
   std::size_t n = 0;
@@ -60,6 +69,7 @@ std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span
       throw std::length_error(fmt::format("{}.{} has more than {} items, more than a reader accepts", shape.className(),
                                           members[i].name, Limits::kMaxItems));
   }
+  ids_.expectTexts(textCount(values));
   if (textBytes(values) > Limits::kMaxTextBytes)
     throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts", shape.className(),
                                         Limits::kMaxTextBytes));
@@ -93,8 +103,16 @@ void GraphWriter::library(ClassLayout::Library which) {
 }
 
 void GraphWriter::beginClass(const ClassLayout& layout, std::int32_t id) {
+  if (&layout == lastLayout_) {  // the items of a dictionary, one after another
+    recordType(out_, RecordType::ClassWithId);
+    out_.int32(id);
+    out_.int32(lastMetadataId_);
+    return;
+  }
   for (const auto& [known, metadataId] : metadata_) {
     if (known == &layout) {
+      lastLayout_ = &layout;
+      lastMetadataId_ = metadataId;
       recordType(out_, RecordType::ClassWithId);
       out_.int32(id);
       out_.int32(metadataId);
@@ -221,7 +239,7 @@ void GraphWriter::int32Array(std::int32_t id, const Int32List& list) {
   out_.int32(capacity);
   out_.byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
   for (std::int32_t v : list) out_.int32(v);
-  for (std::size_t i = list.size(); i < static_cast<std::size_t>(capacity); ++i) out_.int32(0);
+  out_.zeros(4 * (static_cast<std::size_t>(capacity) - list.size()));
 }
 
 void GraphWriter::stringArray(std::int32_t id, const StringList& list) {

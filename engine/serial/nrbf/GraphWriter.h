@@ -51,6 +51,8 @@ class GraphWriter {
   ObjectIds ids_;
   std::deque<Pending> pending_;
   std::vector<std::pair<const ClassLayout*, std::int32_t>> metadata_;  // layout -> id of its full record
+  const ClassLayout* lastLayout_ = nullptr;  // the last one found in metadata_
+  std::int32_t lastMetadataId_ = 0;
   std::int32_t recordLibrary_ = 0;
   std::int32_t systemLibrary_ = 0;
 };

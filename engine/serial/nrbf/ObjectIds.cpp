@@ -1,5 +1,8 @@
 #include "engine/serial/nrbf/ObjectIds.h"
 
+#include <bit>
+#include <functional>
+
 namespace tf::nrbf {
 
 std::int32_t ObjectIds::fresh() {
@@ -17,11 +20,33 @@ ObjectIds::Lookup ObjectIds::remember(std::int32_t& slot) {
   return {slot, first};
 }
 
+void ObjectIds::expectTexts(std::size_t n) {
+  texts_.assign(std::bit_ceil(2 * n + 2), {});
+  textCount_ = 0;
+}
+
 ObjectIds::Lookup ObjectIds::text(std::string_view s) {
   if (last_ == Last::Text && lastText_ == s) return {lastId_, false};
   last_ = Last::Text;
   lastText_ = s;
-  return remember(texts_[s]);
+  if (2 * (textCount_ + 1) > texts_.size()) {  // more texts than announced: grow and rehash
+    auto old = std::move(texts_);
+    texts_.assign(std::bit_ceil(4 * textCount_ + 4), {});
+    for (auto& e : old)
+      if (e.second != 0) *slot(e.first) = e;
+  }
+  auto* e = slot(s);
+  if (e->second == 0) {
+    e->first = s;
+    ++textCount_;
+  }
+  return remember(e->second);
+}
+
+std::pair<std::string_view, std::int32_t>* ObjectIds::slot(std::string_view s) {
+  std::size_t mask = texts_.size() - 1;
+  for (std::size_t i = std::hash<std::string_view>{}(s) & mask;; i = (i + 1) & mask)
+    if (texts_[i].second == 0 || texts_[i].first == s) return &texts_[i];
 }
 
 ObjectIds::Lookup ObjectIds::shared(Shared which) {

@@ -6,7 +6,8 @@
 // negative of the next number and do not count as looked up.
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tf::nrbf {
 
@@ -20,6 +21,7 @@ class ObjectIds {
     bool firstTime;
   };
 
+  void expectTexts(std::size_t n);
   std::int32_t fresh();                 // an object referenced only once
   Lookup text(std::string_view s);      // equal strings are one object
   Lookup shared(Shared which);
@@ -29,13 +31,16 @@ class ObjectIds {
  private:
   enum class Last { Other, Text, Shared };
   Lookup remember(std::int32_t& slot);
+  std::pair<std::string_view, std::int32_t>* slot(std::string_view s);
 
   std::int32_t counter_ = 0;
   Last last_ = Last::Other;
   std::string_view lastText_;
   Shared lastShared_ = Shared::Count;
   std::int32_t lastId_ = 0;
-  std::unordered_map<std::string_view, std::int32_t> texts_;
+  // Open addressing, sized by expectTexts(): one allocation instead of a node per string.
+  std::vector<std::pair<std::string_view, std::int32_t>> texts_;
+  std::size_t textCount_ = 0;
   std::int32_t shared_[static_cast<int>(Shared::Count)] = {};
 };
 

@@ -13,7 +13,7 @@ namespace tf::nrbf {
 namespace {
 
 std::string describe(const RecordTable::Object& o) {
-  if (const auto* c = std::get_if<RecordTable::ClassObject>(&o)) return "a " + c->layout->title;
+  if (const auto* c = std::get_if<RecordTable::ClassObject>(&o)) return fmt::format("a {}", c->layout->title);
   if (std::holds_alternative<std::string_view>(o)) return "a string";
   if (std::holds_alternative<RecordTable::Int32Array>(o)) return "an Int32 array";
   if (std::holds_alternative<RecordTable::StringArray>(o)) return "a string array";
@@ -22,26 +22,36 @@ std::string describe(const RecordTable::Object& o) {
 
 }  // namespace
 
+std::string ShapeResolver::currentRecord() const {
+  return atRoot_ ? fmt::format("{} {}", root_.title, table_.rootId) : std::string();
+}
+
+std::string ShapeResolver::currentMember() const {
+  if (!member_) return {};
+  return inner_ ? fmt::format("{}.{}", member_->name, inner_) : member_->name;
+}
+
 void ShapeResolver::fail(std::size_t offset, std::string problem) const { throw ReadFault{offset, std::move(problem)}; }
 
 std::vector<MemberValue> ShapeResolver::resolve() {
-  auto it = table_.objects.find(table_.rootId);
-  if (it == table_.objects.end()) fail(0, fmt::format("the root object {} is not in the stream", table_.rootId));
-  RecordTable::Entry& rootEntry = it->second;
+  RecordTable::Entry* found = table_.find(table_.rootId);
+  if (!found) fail(0, fmt::format("the root object {} is not in the stream", table_.rootId));
+  RecordTable::Entry& rootEntry = *found;
   rootEntry.used = true;
   const auto* root = std::get_if<ClassObject>(&rootEntry.object);
   if (!root || root->layout != &root_)
     fail(rootEntry.offset, fmt::format("the root object {} is {}, expected a {}", table_.rootId, describe(rootEntry.object), root_.title));
-  record_ = fmt::format("{} {}", root_.title, table_.rootId);
+  atRoot_ = true;
   std::vector<MemberValue> values;
   values.reserve(shape_.members().size());
   for (std::size_t i = 0; i < shape_.members().size(); ++i) {
     offset_ = rootEntry.offset;
-    path_ = member_ = shape_.members()[i].name;
-    values.push_back(value(shape_.members()[i].kind, root->slots[i]));
+    member_ = &shape_.members()[i];
+    inner_ = nullptr;
+    values.push_back(value(member_->kind, table_.slot(*root, i)));
   }
-  record_.clear();
-  member_.clear();
+  atRoot_ = false;
+  member_ = nullptr;
   checkAllUsed();
   return values;
 }
@@ -62,10 +72,10 @@ MemberValue ShapeResolver::value(MemberKind kind, const Slot& slot) {
 
 RecordTable::Entry& ShapeResolver::entry(const Slot& slot) {
   if (slot.kind != Slot::Kind::Object) fail(offset_, "null where the object is required");
-  auto it = table_.objects.find(slot.number);
-  if (it == table_.objects.end()) fail(offset_, fmt::format("a reference to object {}, which the stream does not hold", slot.number));
-  it->second.used = true;
-  return it->second;
+  RecordTable::Entry* e = table_.find(slot.number);
+  if (!e) fail(offset_, fmt::format("a reference to object {}, which the stream does not hold", slot.number));
+  e->used = true;
+  return *e;
 }
 
 const RecordTable::ClassObject& ShapeResolver::classObject(const Slot& slot, const ClassLayout& expected,
@@ -101,8 +111,8 @@ MemberValue ShapeResolver::int32List(const Slot& slot) {
   const ClassObject& list = classObject(slot, DotNetLayouts::int32List());
   std::size_t listAt = offset_;
   inside("_items");
-  const auto& items = object<RecordTable::Int32Array>(list.slots[0], "an Int32 array");
-  std::int32_t size = list.slots[1].number;
+  const auto& items = object<RecordTable::Int32Array>(table_.slot(list, 0), "an Int32 array");
+  std::int32_t size = table_.slot(list, 1).number;
   offset_ = listAt;
   inside("_size");
   if (size < 0 || size > items.length) fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
@@ -120,9 +130,9 @@ MemberValue ShapeResolver::stringList(const Slot& slot) {
   const ClassObject& list = classObject(slot, DotNetLayouts::stringList());
   std::size_t listAt = offset_;
   inside("_items");
-  const auto& items = object<RecordTable::StringArray>(list.slots[0], "a string array");
+  const auto& items = object<RecordTable::StringArray>(table_.slot(list, 0), "a string array");
   std::size_t arrayAt = offset_;
-  std::int32_t size = list.slots[1].number;
+  std::int32_t size = table_.slot(list, 1).number;
   offset_ = listAt;
   inside("_size");
   if (size < 0 || size > items.length) fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
@@ -141,14 +151,14 @@ MemberValue ShapeResolver::int32Map(const Slot& slot) {
   if (slot.kind == Slot::Kind::Null) return Null{};
   const ClassObject& map = classObject(slot, DotNetLayouts::int32Map());
   inside("_set");
-  const ClassObject& set = classObject(map.slots[0], DotNetLayouts::treeSet(), &DotNetLayouts::emptyTreeSet());
+  const ClassObject& set = classObject(table_.slot(map, 0), DotNetLayouts::treeSet(), &DotNetLayouts::emptyTreeSet());
   std::size_t setAt = offset_;
   inside("Comparer");
-  const ClassObject& comparer = classObject(set.slots[1], DotNetLayouts::pairComparer());
+  const ClassObject& comparer = classObject(table_.slot(set, 1), DotNetLayouts::pairComparer());
   inside("Comparer.keyComparer");
-  classObject(comparer.slots[0], DotNetLayouts::keyComparer());
+  classObject(table_.slot(comparer, 0), DotNetLayouts::keyComparer());
   offset_ = setAt;
-  std::int32_t count = set.slots[0].number;
+  std::int32_t count = table_.slot(set, 0).number;
   Int32Map out;
   if (set.layout == &DotNetLayouts::emptyTreeSet()) {
     inside("Count");
@@ -156,7 +166,7 @@ MemberValue ShapeResolver::int32Map(const Slot& slot) {
     return out;
   }
   inside("Items");
-  const auto& items = object<RecordTable::PairArray>(set.slots[3], "a KeyValuePair array");
+  const auto& items = object<RecordTable::PairArray>(table_.slot(set, 3), "a KeyValuePair array");
   if (static_cast<std::size_t>(count) != items.pairs.size() || count < 0)
     fail(setAt, fmt::format("count {} for {} items", count, items.pairs.size()));
   for (const auto& [key, value] : items.pairs) {
@@ -170,10 +180,10 @@ MemberValue ShapeResolver::int32Map(const Slot& slot) {
 void ShapeResolver::checkAllUsed() {
   const RecordTable::Entry* stray = nullptr;
   std::int32_t strayId = 0;
-  for (const auto& [id, e] : table_.objects) {
+  for (const auto& e : table_.objects) {
     if (!e.used && (!stray || e.offset < stray->offset)) {
       stray = &e;
-      strayId = id;
+      strayId = e.id;
     }
   }
   if (stray) fail(stray->offset, fmt::format("object {} ({}) is not part of the record", strayId, describe(stray->object)));

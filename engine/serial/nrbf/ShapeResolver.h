@@ -21,8 +21,8 @@ class ShapeResolver {
 
   std::vector<MemberValue> resolve();
 
-  std::string currentRecord() const { return record_; }
-  std::string currentMember() const { return member_; }
+  std::string currentRecord() const;
+  std::string currentMember() const;
 
  private:
   using Slot = RecordTable::Slot;
@@ -36,7 +36,7 @@ class ShapeResolver {
   MemberValue int32List(const Slot& slot);
   MemberValue stringList(const Slot& slot);
   MemberValue int32Map(const Slot& slot);
-  void inside(const char* member) { member_ = path_ + "." + member; }
+  void inside(const char* member) { inner_ = member; }
   void checkAllUsed();
   [[noreturn]] void fail(std::size_t offset, std::string problem) const;
 
@@ -45,9 +45,9 @@ class ShapeResolver {
   const ClassLayout& root_;
   std::size_t textBytes_ = 0;
   std::size_t offset_ = 0;  // of the object whose member is being resolved
-  std::string record_;
-  std::string path_;    // the shape member being resolved
-  std::string member_;  // the member path for messages: armorOWned._items
+  bool atRoot_ = false;
+  const MemberShape* member_ = nullptr;  // the shape member being resolved
+  const char* inner_ = nullptr;          // and the member inside it, for messages: armorOWned._items
 };
 
 }  // namespace tf::nrbf

@@ -1,5 +1,6 @@
 #include "engine/serial/nrbf/StreamParser.h"
 
+#include "engine/serial/BinaryReader.h"
 #include "engine/serial/nrbf/DotNetLayouts.h"
 #include "engine/serial/nrbf/Limits.h"
 #include "engine/serial/nrbf/ReadFault.h"
@@ -83,12 +84,13 @@ std::string_view primitiveName(std::uint8_t p) {
 // so that a hostile file can neither break a log line nor flood it.
 std::string quoted(std::string_view name) {
   constexpr std::size_t kShown = 80;
+  bool utf8 = isValidUtf8({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
   std::size_t end = std::min(name.size(), kShown);
   while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;  // whole characters
   std::string out = "'";
   for (std::size_t i = 0; i < end; ++i) {
     auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'') out += fmt::format("\\x{:02x}", c);
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'' || (c >= 0x80 && !utf8)) out += fmt::format("\\x{:02x}", c);
     else out += static_cast<char>(c);
   }
   out += end < name.size() ? fmt::format("'... ({} bytes)", name.size()) : "'";
@@ -99,7 +101,7 @@ std::string quoted(std::string_view name) {
 std::string shortType(std::string_view name) {
   for (const ClassLayout* l : {&DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
                                &DotNetLayouts::treeSet(), &DotNetLayouts::pairComparer(), &DotNetLayouts::keyComparer()})
-    if (l->name == name) return l->title;
+    if (l->name == name) return std::string(l->title);
   return quoted(name);
 }
 
@@ -109,7 +111,10 @@ StreamParser::StreamParser(std::span<const std::uint8_t> bytes, const ClassLayou
     : in_(bytes),
       layouts_{&root, &DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
                &DotNetLayouts::treeSet(), &DotNetLayouts::emptyTreeSet(), &DotNetLayouts::pairComparer(),
-               &DotNetLayouts::keyComparer(), &DotNetLayouts::pair()} {}
+               &DotNetLayouts::keyComparer(), &DotNetLayouts::pair()} {
+  table_.objects.reserve(bytes.size() / 64 + 16);  // a guess that fits a save record
+  table_.slots.reserve(bytes.size() / 32 + 16);
+}
 
 std::string StreamParser::currentRecord() const {
   if (!recordType_) return {};
@@ -119,7 +124,7 @@ std::string StreamParser::currentRecord() const {
   return fmt::format("{} {}", recordName(*recordType_), recordId_);
 }
 
-std::string StreamParser::currentMember() const { return member_ ? member_->name : std::string(); }
+std::string StreamParser::currentMember() const { return member_ ? std::string(member_->name) : std::string(); }
 
 std::uint8_t StreamParser::recordByte(std::string_view what) { return in_.byte(what); }
 
@@ -146,6 +151,7 @@ RecordTable StreamParser::parse() {
       case RecordType::BinaryArray: pairArray(); break;
       case RecordType::MessageEnd:
         if (in_.remaining() > 0) in_.fail(fmt::format("{} bytes follow the message end", in_.remaining()));
+        sortObjects();
         return std::move(table_);
       default:
         recordType_.reset();
@@ -170,7 +176,7 @@ void StreamParser::header() {
 
 void StreamParser::library() {
   recordId_ = in_.int32("a library id");
-  in_.text("a library name");
+  in_.name("a library name");
   if (recordId_ <= 0) in_.fail(fmt::format("library id {}, expected a positive id", recordId_));
   if (!libraries_.insert(recordId_).second) in_.fail(fmt::format("library id {} is defined twice", recordId_));
 }
@@ -181,20 +187,19 @@ void StreamParser::classRecord(RecordType type) {
   const ClassLayout* layout = nullptr;
   if (type == RecordType::ClassWithId) {
     std::int32_t metadataId = in_.int32("a metadata id");
-    auto it = metadata_.find(metadataId);
-    if (it == metadata_.end()) in_.fail(fmt::format("metadata id {} names no class record before it", metadataId));
-    layout = it->second;
+    layout = knownMetadata(metadataId);
+    if (!layout) in_.fail(fmt::format("metadata id {} names no class record before it", metadataId));
     recordLayout_ = layout;
   } else {
     layout = &metadata(type, recordId_);
   }
   if (layout == &DotNetLayouts::pair()) in_.fail("a KeyValuePair outside of its array");
-  std::vector<RecordTable::Slot> s = slots(*layout);
-  add(recordId_, at, RecordTable::ClassObject{layout, std::move(s)});
+  std::size_t first = slots(*layout);
+  add(recordId_, at, RecordTable::ClassObject{layout, first});
 }
 
 const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
-  std::string_view name = in_.text("a class name");
+  std::string_view name = in_.name("a class name");
   std::int32_t count = in_.int32("a member count");
   const ClassLayout* layout = nullptr;
   bool nameKnown = false;
@@ -211,7 +216,7 @@ const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
     in_.fail(fmt::format("{} written as a {} record", layout->title, recordName(type)));
   for (const auto& m : layout->members) {
     member_ = &m;
-    std::string_view found = in_.text("a member name");
+    std::string_view found = in_.name("a member name");
     if (found != m.name) in_.fail(fmt::format("member named {}, expected '{}'", quoted(found), m.name));
   }
   memberTypes(*layout);
@@ -243,7 +248,7 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
       }
       case BinaryType::SystemClass:
       case BinaryType::Class: {
-        std::string_view name = in_.text("a type name");
+        std::string_view name = in_.name("a type name");
         if (name != m.typeName) in_.fail(fmt::format("declared as {}, expected {}", shortType(name), shortType(m.typeName)));
         if (m.type == BinaryType::Class) {
           std::int32_t lib = in_.int32("a library id");
@@ -257,15 +262,23 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
   }
 }
 
-std::vector<RecordTable::Slot> StreamParser::slots(const ClassLayout& layout) {
-  std::vector<RecordTable::Slot> out;
-  out.reserve(layout.members.size());
+std::size_t StreamParser::slots(const ClassLayout& layout) {
+  std::size_t first = table_.slots.size();
   for (const auto& m : layout.members) {
     member_ = &m;
-    out.push_back(slot(m));
+    table_.slots.push_back(slot(m));
   }
   member_ = nullptr;
-  return out;
+  return first;
+}
+
+const ClassLayout* StreamParser::knownMetadata(std::int32_t id) {
+  if (lastMetadata_ && id == lastMetadataId_) return lastMetadata_;
+  auto it = metadata_.find(id);
+  if (it == metadata_.end()) return nullptr;
+  lastMetadataId_ = id;
+  lastMetadata_ = it->second;
+  return lastMetadata_;
 }
 
 RecordTable::Slot StreamParser::slot(const ClassLayout::Member& m) {
@@ -362,7 +375,7 @@ void StreamParser::pairArray() {
   std::uint8_t type = in_.byte("an item type");
   if (type != static_cast<std::uint8_t>(BinaryType::SystemClass))
     in_.fail(fmt::format("items declared as {}, expected SystemClass", binaryTypeName(type)));
-  std::string_view name = in_.text("an item type name");
+  std::string_view name = in_.name("an item type name");
   if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", shortType(name)));
   RecordTable::PairArray array;
   array.pairs.reserve(static_cast<std::size_t>(n));
@@ -385,8 +398,7 @@ std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
   } else if (type == RecordType::ClassWithId) {
     recordId_ = in_.int32("a struct id");
     std::int32_t metadataId = in_.int32("a metadata id");
-    auto it = metadata_.find(metadataId);
-    if (it == metadata_.end() || it->second != &pairLayout)
+    if (knownMetadata(metadataId) != &pairLayout)
       in_.fail(fmt::format("metadata id {} names no KeyValuePair record before it", metadataId));
   } else {
     throw ReadFault{itemAt, fmt::format("{} in a KeyValuePair array, expected a KeyValuePair", describeRecord(b))};
@@ -402,8 +414,20 @@ std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
 
 void StreamParser::add(std::int32_t id, std::size_t offset, RecordTable::Object object) {
   if (id <= 0) throw ReadFault{offset, fmt::format("object id {}; ids are positive", id)};
-  if (!table_.objects.emplace(id, RecordTable::Entry{offset, std::move(object)}).second)
-    throw ReadFault{offset, fmt::format("object id {} is defined twice", id)};
+  table_.objects.push_back({id, offset, std::move(object)});
+}
+
+void StreamParser::sortObjects() {
+  auto& index = table_.byId;
+  index.reserve(table_.objects.size());
+  for (std::size_t i = 0; i < table_.objects.size(); ++i) index.emplace_back(table_.objects[i].id, i);
+  std::sort(index.begin(), index.end());
+  for (std::size_t i = 1; i < index.size(); ++i) {
+    if (index[i].first == index[i - 1].first) {
+      recordType_.reset();
+      throw ReadFault{table_.objects[index[i].second].offset, fmt::format("object id {} is defined twice", index[i].first)};
+    }
+  }
 }
 
 }  // namespace tf::nrbf

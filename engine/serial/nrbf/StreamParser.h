@@ -34,7 +34,9 @@ class StreamParser {
   void classRecord(RecordType type);
   const ClassLayout& metadata(RecordType type, std::int32_t id);
   void memberTypes(const ClassLayout& layout);
-  std::vector<RecordTable::Slot> slots(const ClassLayout& layout);
+  std::size_t slots(const ClassLayout& layout);
+  const ClassLayout* knownMetadata(std::int32_t id);
+  void sortObjects();
   RecordTable::Slot slot(const ClassLayout::Member& m);
   std::int32_t inlineString();
   void int32Array();
@@ -49,6 +51,8 @@ class StreamParser {
   std::vector<const ClassLayout*> layouts_;
   RecordTable table_;
   std::unordered_map<std::int32_t, const ClassLayout*> metadata_;  // id of a full class record -> its layout
+  std::int32_t lastMetadataId_ = 0;  // most ClassWithId records in a row name the same metadata
+  const ClassLayout* lastMetadata_ = nullptr;
   std::unordered_set<std::int32_t> libraries_;
 
   // Context for errors.
