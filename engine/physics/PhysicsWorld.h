@@ -39,7 +39,8 @@ class PhysicsWorld {
   // positive finite number hits nothing.
   RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask = LayerMask::kEverything);
 
-  bool layersCollide(int a, int b) const;  // from the project settings' ignored pairs
+  // From the project settings' ignored pairs, as they were when the world was made.
+  bool layersCollide(int a, int b) const;
 
   void step(float dt);
 
