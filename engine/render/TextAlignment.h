@@ -12,5 +12,6 @@ enum class TextAlignment {
 };
 
 std::optional<TextAlignment> parseTextAlignment(std::string_view name);
+std::string_view textAlignmentName(TextAlignment a);
 
 }  // namespace tf

@@ -1,0 +1,38 @@
+#include "engine/ui/Slider.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tf {
+
+void Slider::reflect(Reflector& r) {
+  r.field("value", value_);
+  r.field("minValue", minValue_);
+  r.field("maxValue", maxValue_);
+  r.field("fillRect", fillRect_);
+}
+
+void Slider::setValue(float v) {
+  value_ = minValue_ <= maxValue_ ? mathf::clamp(v, minValue_, maxValue_) : v;
+  updateFill();
+}
+
+void Slider::setRange(float min, float max) {
+  minValue_ = min;
+  maxValue_ = max;
+  setValue(value_);
+}
+
+float Slider::normalizedValue() const {
+  return maxValue_ > minValue_ ? mathf::clamp01((value_ - minValue_) / (maxValue_ - minValue_)) : 0.0f;
+}
+
+void Slider::onEnable() { setValue(value_); }
+
+void Slider::updateFill() {
+  if (!fillRect_) return;
+  fillRect_->setAnchors({0, fillRect_->anchorMin().y}, {normalizedValue(), fillRect_->anchorMax().y});
+}
+
+}  // namespace tf
