@@ -23,24 +23,25 @@ std::size_t itemCount(const MemberValue& v) {
   return 0;
 }
 
-std::size_t textCount(std::span<const MemberValue> values) {
-  std::size_t n = 0;
-  for (const MemberValue& v : values) {
-    if (std::holds_alternative<std::string>(v)) ++n;
-    if (const auto* strings = std::get_if<StringList>(&v)) n += strings->size();
-  }
-  return n;
-}
+// Strings as the reader counts them: every occurrence, shared or not.
+struct TextTotals {
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+};
 
-// As the reader counts it: every occurrence, shared or not.
-std::size_t textBytes(std::span<const MemberValue> values) {
-  std::size_t n = 0;
+TextTotals textTotals(std::span<const MemberValue> values) {
+  TextTotals t;
+  auto add = [&t](const std::string& s) {
+    ++t.count;
+    t.bytes += s.size();
+  };
   for (const MemberValue& v : values) {
-    if (const auto* s = std::get_if<std::string>(&v)) n += s->size();
+    if (const auto* s = std::get_if<std::string>(&v)) add(*s);
     if (const auto* strings = std::get_if<StringList>(&v))
-      for (const auto& item : *strings) n += item ? item->size() : 0;
+      for (const auto& item : *strings)
+        if (item) add(*item);
   }
-  return n;
+  return t;
 }
 
 void nullRun(ByteOutput& out, std::int32_t n) {
@@ -69,10 +70,11 @@ std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span
       throw std::length_error(fmt::format("{}.{} has more than {} items, more than a reader accepts", shape.className(),
                                           members[i].name, Limits::kMaxItems));
   }
-  ids_.expectTexts(textCount(values));
-  if (textBytes(values) > Limits::kMaxTextBytes)
+  TextTotals texts = textTotals(values);
+  if (texts.bytes > Limits::kMaxTextBytes)
     throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts", shape.className(),
                                         Limits::kMaxTextBytes));
+  ids_.expectTexts(texts.count);
   ClassLayout root = DotNetLayouts::forShape(shape);
   std::int32_t rootId = ids_.fresh();
   recordType(out_, RecordType::Header);

@@ -126,8 +126,6 @@ std::string StreamParser::currentRecord() const {
 
 std::string StreamParser::currentMember() const { return member_ ? std::string(member_->name) : std::string(); }
 
-std::uint8_t StreamParser::recordByte(std::string_view what) { return in_.byte(what); }
-
 RecordTable StreamParser::parse() {
   header();
   for (;;) {
@@ -139,7 +137,7 @@ RecordTable StreamParser::parse() {
       recordType_ = RecordType::MessageEnd;
       in_.fail("the data ends before the message end record");
     }
-    std::uint8_t b = recordByte("a record type");
+    std::uint8_t b = in_.byte("a record type");
     recordType_ = static_cast<RecordType>(b);
     switch (*recordType_) {
       case RecordType::Library: library(); break;
@@ -162,7 +160,7 @@ RecordTable StreamParser::parse() {
 
 void StreamParser::header() {
   recordType_ = RecordType::Header;
-  std::uint8_t b = recordByte("the header");
+  std::uint8_t b = in_.byte("the header");
   if (b != static_cast<std::uint8_t>(RecordType::Header))
     throw ReadFault{0, fmt::format("not an MS-NRBF stream: it starts with byte 0x{:02x}, not the header record 0x00", b)};
   table_.rootId = in_.int32("the root id");
@@ -287,7 +285,7 @@ RecordTable::Slot StreamParser::slot(const ClassLayout::Member& m) {
     if (m.primitive == PrimitiveType::Single) return {Kind::Single, 0, in_.single("a Single")};
     return {Kind::Int32, in_.int32("an Int32"), 0};
   }
-  std::uint8_t b = recordByte("a member value");
+  std::uint8_t b = in_.byte("a member value");
   switch (static_cast<RecordType>(b)) {
     case RecordType::ObjectNull: return {};
     case RecordType::MemberReference: {
@@ -342,7 +340,7 @@ void StreamParser::stringArray() {
   std::int32_t i = 0;
   while (i < n) {
     std::size_t itemAt = in_.position();
-    std::uint8_t b = recordByte("an array item");
+    std::uint8_t b = in_.byte("an array item");
     std::int32_t nulls = 0;
     switch (static_cast<RecordType>(b)) {
       case RecordType::ObjectString: array.items.emplace_back(i++, inlineString()); continue;
@@ -390,7 +388,7 @@ void StreamParser::pairArray() {
 std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
   const ClassLayout& pairLayout = DotNetLayouts::pair();
   std::size_t itemAt = in_.position();
-  std::uint8_t b = recordByte("an array item");
+  std::uint8_t b = in_.byte("an array item");
   auto type = static_cast<RecordType>(b);
   if (type == RecordType::SystemClassWithMembersAndTypes) {
     recordId_ = in_.int32("a struct id");

@@ -45,7 +45,6 @@ class StreamParser {
   std::pair<std::int32_t, std::int32_t> pair();
   std::int32_t count(std::string_view what, std::size_t bytesPerItem);
   void add(std::int32_t id, std::size_t offset, RecordTable::Object object);
-  std::uint8_t recordByte(std::string_view what);
 
   ByteCursor in_;
   std::vector<const ClassLayout*> layouts_;
