@@ -1,6 +1,6 @@
 #include "engine/serial/nrbf/StreamParser.h"
 
-#include "engine/serial/BinaryReader.h"
+#include "engine/serial/nrbf/Describe.h"
 #include "engine/serial/nrbf/DotNetLayouts.h"
 #include "engine/serial/nrbf/Limits.h"
 #include "engine/serial/nrbf/ReadFault.h"
@@ -10,102 +10,6 @@
 #include <algorithm>
 
 namespace tf::nrbf {
-
-namespace {
-
-std::string_view recordName(RecordType t) {
-  switch (t) {
-    case RecordType::Header: return "header";
-    case RecordType::ClassWithId: return "ClassWithId";
-    case RecordType::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-    case RecordType::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-    case RecordType::ObjectString: return "BinaryObjectString";
-    case RecordType::BinaryArray: return "BinaryArray";
-    case RecordType::MemberReference: return "MemberReference";
-    case RecordType::ObjectNull: return "ObjectNull";
-    case RecordType::MessageEnd: return "MessageEnd";
-    case RecordType::Library: return "BinaryLibrary";
-    case RecordType::ObjectNullMultiple256: return "ObjectNullMultiple256";
-    case RecordType::ObjectNullMultiple: return "ObjectNullMultiple";
-    case RecordType::ArraySinglePrimitive: return "ArraySinglePrimitive";
-    case RecordType::ArraySingleString: return "ArraySingleString";
-  }
-  return "record";
-}
-
-bool isRecordType(std::uint8_t b) {
-  switch (static_cast<RecordType>(b)) {
-    case RecordType::Header:
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes:
-    case RecordType::ObjectString:
-    case RecordType::BinaryArray:
-    case RecordType::MemberReference:
-    case RecordType::ObjectNull:
-    case RecordType::MessageEnd:
-    case RecordType::Library:
-    case RecordType::ObjectNullMultiple256:
-    case RecordType::ObjectNullMultiple:
-    case RecordType::ArraySinglePrimitive:
-    case RecordType::ArraySingleString: return true;
-  }
-  return false;
-}
-
-std::string describeRecord(std::uint8_t b) {
-  return fmt::format("record type 0x{:02x} ({})", b,
-                     isRecordType(b) ? recordName(static_cast<RecordType>(b)) : std::string_view("not one this reader knows"));
-}
-
-std::string_view binaryTypeName(std::uint8_t b) {
-  switch (b) {
-    case 0: return "Primitive";
-    case 1: return "String";
-    case 2: return "Object";
-    case 3: return "SystemClass";
-    case 4: return "Class";
-    case 5: return "ObjectArray";
-    case 6: return "StringArray";
-    case 7: return "PrimitiveArray";
-    default: return "an unknown type";
-  }
-}
-
-std::string_view primitiveName(std::uint8_t p) {
-  switch (static_cast<PrimitiveType>(p)) {
-    case PrimitiveType::Int32: return "Int32";
-    case PrimitiveType::Single: return "Single";
-    default: return "another primitive";
-  }
-}
-
-// A name from the data as messages show it: quoted, control characters escaped and cut short,
-// so that a hostile file can neither break a log line nor flood it.
-std::string quoted(std::string_view name) {
-  constexpr std::size_t kShown = 80;
-  bool utf8 = isValidUtf8({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()});
-  std::size_t end = std::min(name.size(), kShown);
-  while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;  // whole characters
-  std::string out = "'";
-  for (std::size_t i = 0; i < end; ++i) {
-    auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'' || (c >= 0x80 && !utf8)) out += fmt::format("\\x{:02x}", c);
-    else out += static_cast<char>(c);
-  }
-  out += end < name.size() ? fmt::format("'... ({} bytes)", name.size()) : "'";
-  return out;
-}
-
-// A type name as messages show it: the short title of a class we know, else the quoted name.
-std::string shortType(std::string_view name) {
-  for (const ClassLayout* l : {&DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
-                               &DotNetLayouts::treeSet(), &DotNetLayouts::pairComparer(), &DotNetLayouts::keyComparer()})
-    if (l->name == name) return std::string(l->title);
-  return quoted(name);
-}
-
-}  // namespace
 
 StreamParser::StreamParser(std::span<const std::uint8_t> bytes, const ClassLayout& root)
     : in_(bytes),
@@ -119,9 +23,9 @@ StreamParser::StreamParser(std::span<const std::uint8_t> bytes, const ClassLayou
 std::string StreamParser::currentRecord() const {
   if (!recordType_) return {};
   if (recordLayout_) return fmt::format("{} {}", recordLayout_->title, recordId_);
-  if (*recordType_ == RecordType::Header || *recordType_ == RecordType::MessageEnd) return std::string(recordName(*recordType_));
-  if (recordId_ == 0) return fmt::format("the {} record", recordName(*recordType_));
-  return fmt::format("{} {}", recordName(*recordType_), recordId_);
+  if (*recordType_ == RecordType::Header || *recordType_ == RecordType::MessageEnd) return std::string(Describe::record(*recordType_));
+  if (recordId_ == 0) return fmt::format("the {} record", Describe::record(*recordType_));
+  return fmt::format("{} {}", Describe::record(*recordType_), recordId_);
 }
 
 std::string StreamParser::currentMember() const { return member_ ? std::string(member_->name) : std::string(); }
@@ -153,7 +57,7 @@ RecordTable StreamParser::parse() {
         return std::move(table_);
       default:
         recordType_.reset();
-        throw ReadFault{at, fmt::format("{} where a record starts", describeRecord(b))};
+        throw ReadFault{at, fmt::format("{} where a record starts", Describe::recordByte(b))};
     }
   }
 }
@@ -206,16 +110,16 @@ const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
     nameKnown = true;
     if (static_cast<std::int32_t>(l->members.size()) == count) layout = l;
   }
-  if (!nameKnown) in_.fail(fmt::format("class {} is not part of a {} record", quoted(name), layouts_[0]->title));
-  if (!layout) in_.fail(fmt::format("class {} with {} members, which no form of it has", shortType(name), count));
+  if (!nameKnown) in_.fail(fmt::format("class {} is not part of a {} record", Describe::quoted(name), layouts_[0]->title));
+  if (!layout) in_.fail(fmt::format("class {} with {} members, which no form of it has", Describe::typeName(name), count));
   recordLayout_ = layout;
   bool withLibrary = layout->library != ClassLayout::Library::Mscorlib;
   if (withLibrary != (type == RecordType::ClassWithMembersAndTypes))
-    in_.fail(fmt::format("{} written as a {} record", layout->title, recordName(type)));
+    in_.fail(fmt::format("{} written as a {} record", layout->title, Describe::record(type)));
   for (const auto& m : layout->members) {
     member_ = &m;
     std::string_view found = in_.name("a member name");
-    if (found != m.name) in_.fail(fmt::format("member named {}, expected '{}'", quoted(found), m.name));
+    if (found != m.name) in_.fail(fmt::format("member named {}, expected '{}'", Describe::quoted(found), m.name));
   }
   memberTypes(*layout);
   member_ = nullptr;
@@ -232,7 +136,7 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
     member_ = &m;
     std::uint8_t b = in_.byte("a member type");
     if (b != static_cast<std::uint8_t>(m.type))
-      in_.fail(fmt::format("declared as {}, expected {}", binaryTypeName(b), binaryTypeName(static_cast<std::uint8_t>(m.type))));
+      in_.fail(fmt::format("declared as {}, expected {}", Describe::binaryType(b), Describe::binaryType(static_cast<std::uint8_t>(m.type))));
   }
   for (const auto& m : layout.members) {
     member_ = &m;
@@ -241,13 +145,13 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
       case BinaryType::PrimitiveArray: {
         std::uint8_t p = in_.byte("a primitive type");
         if (p != static_cast<std::uint8_t>(m.primitive))
-          in_.fail(fmt::format("declared as {}, expected {}", primitiveName(p), primitiveName(static_cast<std::uint8_t>(m.primitive))));
+          in_.fail(fmt::format("declared as {}, expected {}", Describe::primitive(p), Describe::primitive(static_cast<std::uint8_t>(m.primitive))));
         break;
       }
       case BinaryType::SystemClass:
       case BinaryType::Class: {
         std::string_view name = in_.name("a type name");
-        if (name != m.typeName) in_.fail(fmt::format("declared as {}, expected {}", shortType(name), shortType(m.typeName)));
+        if (name != m.typeName) in_.fail(fmt::format("declared as {}, expected {}", Describe::typeName(name), Describe::typeName(m.typeName)));
         if (m.type == BinaryType::Class) {
           std::int32_t lib = in_.int32("a library id");
           if (!libraries_.contains(lib)) in_.fail(fmt::format("library id {} names no library record before it", lib));
@@ -298,7 +202,7 @@ RecordTable::Slot StreamParser::slot(const ClassLayout::Member& m) {
       break;
     default: break;
   }
-  in_.fail(fmt::format("{}, expected {}", describeRecord(b),
+  in_.fail(fmt::format("{}, expected {}", Describe::recordByte(b),
                        m.type == BinaryType::String ? "a string, a reference or null" : "a reference or null"));
 }
 
@@ -326,7 +230,7 @@ void StreamParser::int32Array() {
   std::int32_t n = count("an Int32 array", 4);
   std::uint8_t p = in_.byte("a primitive type");
   if (p != static_cast<std::uint8_t>(PrimitiveType::Int32))
-    in_.fail(fmt::format("an array of {}, expected Int32", primitiveName(p)));
+    in_.fail(fmt::format("an array of {}, expected Int32", Describe::primitive(p)));
   auto data = in_.take(static_cast<std::size_t>(n) * 4, "the array items");
   add(recordId_, at, RecordTable::Int32Array{n, data});
 }
@@ -354,7 +258,7 @@ void StreamParser::stringArray() {
       case RecordType::ObjectNullMultiple256: nulls = in_.byte("a null count"); break;
       case RecordType::ObjectNullMultiple: nulls = in_.int32("a null count"); break;
       default:
-        throw ReadFault{itemAt, fmt::format("{} in a string array, expected a string, a reference or nulls", describeRecord(b))};
+        throw ReadFault{itemAt, fmt::format("{} in a string array, expected a string, a reference or nulls", Describe::recordByte(b))};
     }
     if (nulls < 1 || nulls > n - i) in_.fail(fmt::format("a run of {} nulls where {} items are left", nulls, n - i));
     i += nulls;
@@ -372,9 +276,9 @@ void StreamParser::pairArray() {
   std::int32_t n = count("a KeyValuePair array", 8);
   std::uint8_t type = in_.byte("an item type");
   if (type != static_cast<std::uint8_t>(BinaryType::SystemClass))
-    in_.fail(fmt::format("items declared as {}, expected SystemClass", binaryTypeName(type)));
+    in_.fail(fmt::format("items declared as {}, expected SystemClass", Describe::binaryType(type)));
   std::string_view name = in_.name("an item type name");
-  if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", shortType(name)));
+  if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", Describe::typeName(name)));
   RecordTable::PairArray array;
   array.pairs.reserve(static_cast<std::size_t>(n));
   std::int32_t arrayId = recordId_;
@@ -399,7 +303,7 @@ std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
     if (knownMetadata(metadataId) != &pairLayout)
       in_.fail(fmt::format("metadata id {} names no KeyValuePair record before it", metadataId));
   } else {
-    throw ReadFault{itemAt, fmt::format("{} in a KeyValuePair array, expected a KeyValuePair", describeRecord(b))};
+    throw ReadFault{itemAt, fmt::format("{} in a KeyValuePair array, expected a KeyValuePair", Describe::recordByte(b))};
   }
   recordLayout_ = &pairLayout;
   member_ = &pairLayout.members[0];

@@ -134,7 +134,7 @@ class Mutator {
   std::mt19937 rng_;
 };
 
-TEST(ReaderFuzzTest, MutatedFilesNeverCrashOrAllocateWithoutBound) {
+TEST(NrbfFuzzTest, MutatedFilesNeverCrashOrAllocateWithoutBound) {
   const RecordShape& shape = MonoOracle::shape();
   std::vector<Bytes> seeds;
   for (const auto& p : SampleProfiles::table()) seeds.push_back(Writer().write(shape, p.values));
@@ -175,7 +175,7 @@ TEST(ReaderFuzzTest, MutatedFilesNeverCrashOrAllocateWithoutBound) {
 }
 
 // The worst a file may ask within Limits: string lists of the most items, all nulls.
-TEST(ReaderFuzzTest, LargestAllowedListsStayWithinTheBound) {
+TEST(NrbfFuzzTest, LargestAllowedListsStayWithinTheBound) {
   const RecordShape& shape = MonoOracle::shape();
   auto values = SampleProfiles::newProfile();
   for (std::size_t m : {16u, 17u, 18u}) values[m] = StringList(Limits::kMaxItems, std::nullopt);

@@ -15,9 +15,9 @@ namespace {
 
 using namespace nrbf;
 
-class OracleProfileTest : public ::testing::TestWithParam<SampleProfiles::Named> {};
+class NrbfOracleProfileTest : public ::testing::TestWithParam<SampleProfiles::Named> {};
 
-TEST_P(OracleProfileTest, BytesEqualAndEachSideReadsTheOther) {
+TEST_P(NrbfOracleProfileTest, BytesEqualAndEachSideReadsTheOther) {
   const MonoOracle* mono = oracle();
   ASSERT_TRUE(mono);
   const auto& values = GetParam().values;
@@ -38,10 +38,10 @@ TEST_P(OracleProfileTest, BytesEqualAndEachSideReadsTheOther) {
   EXPECT_EQ(*back, description);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, OracleProfileTest, ::testing::ValuesIn(SampleProfiles::table()),
+INSTANTIATE_TEST_SUITE_P(Profiles, NrbfOracleProfileTest, ::testing::ValuesIn(SampleProfiles::table()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(OracleTest, NewProfileHasTheExpectedSize) {
+TEST(NrbfOracleTest, NewProfileHasTheExpectedSize) {
   // 7,501 bytes with our 64-character library name; the size moves with the name only.
   EXPECT_EQ(Writer().write(MonoOracle::shape(), SampleProfiles::newProfile()).size(), 7501u);
   EXPECT_EQ(Writer::kDefaultLibraryName.size(), 64u);
@@ -49,7 +49,7 @@ TEST(OracleTest, NewProfileHasTheExpectedSize) {
 
 // Lists made with a capacity or shrunk after growing, and sets whose version moved: the reader
 // takes them whatever their capacity and version.
-TEST(OracleTest, ReaderAcceptsOtherCapacitiesAndVersions) {
+TEST(NrbfOracleTest, ReaderAcceptsOtherCapacitiesAndVersions) {
   const MonoOracle* mono = oracle();
   ASSERT_TRUE(mono);
   auto values = SampleProfiles::large();
@@ -67,7 +67,7 @@ TEST(OracleTest, ReaderAcceptsOtherCapacitiesAndVersions) {
 }
 
 // Equal strings that are separate objects are written separately; same values.
-TEST(OracleTest, ReaderAcceptsEqualStringsWrittenApart) {
+TEST(NrbfOracleTest, ReaderAcceptsEqualStringsWrittenApart) {
   const MonoOracle* mono = oracle();
   ASSERT_TRUE(mono);
   auto table = SampleProfiles::table();
@@ -83,7 +83,7 @@ TEST(OracleTest, ReaderAcceptsEqualStringsWrittenApart) {
 
 // A record from an assembly of another name and version: the reader takes it, and our writer
 // set to that library name writes what that assembly's serialiser writes.
-TEST(OracleTest, OtherLibraryName) {
+TEST(NrbfOracleTest, OtherLibraryName) {
   const MonoOracle* other = oracle("HuntArchive_Old", "0.9.12.3");
   ASSERT_TRUE(other);
   auto values = SampleProfiles::large();

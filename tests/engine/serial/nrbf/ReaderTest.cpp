@@ -243,7 +243,7 @@ std::vector<BadInput> badInputs() {
   };
 }
 
-TEST(ReaderTest, RefusesBadInputNamingTheFault) {
+TEST(NrbfReaderTest, RefusesBadInputNamingTheFault) {
   for (const BadInput& c : badInputs()) {
     SCOPED_TRACE(c.name);
     log::LogCapture logs;
@@ -261,7 +261,7 @@ TEST(ReaderTest, RefusesBadInputNamingTheFault) {
   }
 }
 
-TEST(ReaderTest, RefusesEveryTruncation) {
+TEST(NrbfReaderTest, RefusesEveryTruncation) {
   Bytes full = Writer().write(MonoOracle::shape(), SampleProfiles::table()[8].values);  // NullsInStringLists
   ASSERT_TRUE(Reader::read(MonoOracle::shape(), full).ok());
   for (std::size_t n = 0; n < full.size(); ++n) {
@@ -277,7 +277,7 @@ TEST(ReaderTest, RefusesEveryTruncation) {
 }
 
 // References repeat a string for five bytes each: a 1 MiB date text referenced 29 times.
-TEST(ReaderTest, RefusesTextBeyondItsBudget) {
+TEST(NrbfReaderTest, RefusesTextBeyondItsBudget) {
   Bytes b = newProfileFile();
   std::string due = "-1|12/21/2026 10:00:00";
   Bytes oldText = cat({{0x06}, le32(39), {static_cast<std::uint8_t>(due.size())}});

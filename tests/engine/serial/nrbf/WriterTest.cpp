@@ -19,14 +19,14 @@ namespace {
 
 using namespace nrbf;
 
-TEST(ListCapacityTest, GrowsLikeADotNetList) {
+TEST(NrbfListCapacityTest, GrowsLikeADotNetList) {
   const std::pair<std::size_t, std::int32_t> cases[] = {{0, 0},   {1, 4},    {4, 4},     {5, 8},        {8, 8},
                                                         {9, 16},  {17, 32},  {300, 512}, {512, 512},    {513, 1024},
                                                         {65536, 65536}};
   for (auto [n, capacity] : cases) EXPECT_EQ(ListCapacity::ofAdded(n), capacity) << n;
 }
 
-TEST(WriterTest, RefusesValuesItCannotWrite) {
+TEST(NrbfWriterTest, RefusesValuesItCannotWrite) {
   auto withValue = [](std::size_t index, MemberValue v) {
     auto values = SampleProfiles::newProfile();
     values[index] = std::move(v);
@@ -51,7 +51,7 @@ bool containsText(const std::vector<std::uint8_t>& bytes, std::string_view s) {
   return std::search(bytes.begin(), bytes.end(), s.begin(), s.end()) != bytes.end();
 }
 
-TEST(WriterTest, OtherShapesRoundTrip) {
+TEST(NrbfWriterTest, OtherShapesRoundTrip) {
   // No dictionary: no System library record.
   RecordShape settings("GameSettings", {{"language", MemberKind::String}, {"volume", MemberKind::Single},
                                         {"quality", MemberKind::Int32}});
@@ -76,7 +76,7 @@ TEST(WriterTest, OtherShapesRoundTrip) {
   EXPECT_EQ(r.values(), values);
 }
 
-TEST(WriterTest, RandomProfilesRoundTrip) {
+TEST(NrbfWriterTest, RandomProfilesRoundTrip) {
   std::mt19937 rng(7);
   for (int i = 0; i < 300; ++i) {
     auto values = randomProfile(MonoOracle::shape(), rng);
