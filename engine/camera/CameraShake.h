@@ -16,7 +16,6 @@ class CameraShake {
   void add(const CameraImpulse& impulse);
   Vec2 offset(double now) const;
   bool shaking(double now) const;
-  void clear() { impulses_.clear(); }
 
  private:
   std::vector<CameraImpulse> impulses_;

@@ -37,7 +37,6 @@ class RenderSystem {
   // Renderer side.
   void add(Renderer& r) { renderers_.push_back(&r); }
   void remove(Renderer& r);
-  const std::vector<Renderer*>& renderers() const { return renderers_; }
 
  private:
   void frame();

@@ -42,8 +42,10 @@ void play(Engine& e, const std::string& timeline) {
 
 TEST(InputTimelines, PhasesFrameByFrame) {
   Engine e(fixtures());
-  play(e, "Timelines/TwoFingers");
+  registerInputModule(e);
+  auto timeline = std::make_shared<ScriptedInputSource>(e.assets().load<InputTimeline>("Timelines/TwoFingers"));
   Input& in = Input::of(e);
+  in.setSource(timeline);
   const std::vector<std::string> expected{
       "0:began",                    // 0.017
       "0:stationary",               // 0.033
@@ -55,6 +57,7 @@ TEST(InputTimelines, PhasesFrameByFrame) {
       "",
   };
   for (std::size_t f = 0; f < expected.size(); ++f) {
+    EXPECT_EQ(timeline->finished(), f >= 7) << "frame " << f + 1;
     e.frame();
     EXPECT_EQ(phases(in), expected[f]) << "frame " << f + 1;
     if (f == 2) {
@@ -68,6 +71,7 @@ TEST(InputTimelines, PhasesFrameByFrame) {
     }
   }
   EXPECT_EQ(in.screenSize(), (Vec2{800, 600}));
+  EXPECT_TRUE(timeline->finished());
 }
 
 TEST(InputTimelines, ATapInsideOneFrameStillBeginsAndEnds) {
