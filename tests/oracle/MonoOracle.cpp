@@ -1,7 +1,9 @@
 #include "tests/oracle/MonoOracle.h"
 
 #include <fmt/core.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,22 @@ bool runProgram(const std::vector<std::string>& args) {
   if (waitpid(pid, &status, 0) != pid) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// Holds an exclusive lock on a file for its lifetime (released by the kernel if the process dies).
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& p) : fd_(::open(p.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int fd_;
+};
 
 bool plainName(const std::string& s, const char* allowed) {
   if (s.empty()) return false;
@@ -181,10 +199,16 @@ std::optional<MonoOracle> MonoOracle::build(std::string* why, const std::string&
   const fs::path source = TF_ORACLE_SOURCE;
   const fs::path dir = fs::path(TF_ORACLE_DIR) / fmt::format("oracle-{}-{}", name, version);
   const fs::path exe = dir / (name + ".exe");
+  auto upToDate = [&] {
+    std::error_code ec;
+    return fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(source, ec);
+  };
+  if (upToDate()) return MonoOracle(exe, name, version);
+  // Parallel test processes get here together on a clean build: one compiles, the others wait.
   std::error_code ec;
-  if (fs::exists(exe, ec) && fs::last_write_time(exe, ec) >= fs::last_write_time(source, ec))
-    return MonoOracle(exe, name, version);
-  // Parallel test processes may all get here: each compiles apart and renames into place.
+  fs::create_directories(dir, ec);
+  FileLock lock(dir / "compile.lock");
+  if (upToDate()) return MonoOracle(exe, name, version);
   const fs::path work = dir / fmt::format("build-{}", ::getpid());
   fs::create_directories(work, ec);
   const fs::path versionFile = work / "AssemblyVersion.cs";
