@@ -343,8 +343,11 @@ at most 5; only hunts with a legendary target have difficulty 6 (the "above 5" m
 The hunt board's `tribeHuntProgress`, in `OtherItems/tribeHuntProgress.json` (`stage-code-number`).
 Story numbers avoid the marks the hub tutorials write at their stage (5 at stage 2; 3–7 at stage 3,
 whose state starts as 123). Stage 3 opens with three hunts numbered 1, which fill the board's three
-boxes: winning any of them gives state 13 and the first skill tree; the hunts numbered 8 and 9 only
-show once the state is 123. After stage 9 the story deals random hunts.
+boxes: winning any of them gives state 13 and the first skill tree; the hunt numbered 8 only shows
+once the state is 123. Stage 3 has no second extra hunt: the hub tutorials add their marks without a
+length check, and 123 with five marks and two story digits would overflow the profile's 32-bit
+`tutorialState`. After stage 9 the story deals random hunts. The content validator walks every
+reachable story state to hold these properties.
 
 {story}
 
