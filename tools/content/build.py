@@ -105,7 +105,7 @@ def _count_phrase(m, n, key):
         return _english_one(m) if n == 1 else "%d %s" % (n, m.plural)
     if key in ("zhs", "zht"):
         counter = {"zhs": ("只", "头"), "zht": ("隻", "頭")}[key][1 if m.cls in (BIG, LEGENDARY) else 0]
-        number = ZH_DIGITS[n] if n < 10 else str(n)
+        number = {"zhs": "两", "zht": "兩"}[key] if n == 2 else ZH_DIGITS[n] if n < 10 else str(n)
         return number + counter + getattr(m.name, key)
     return "%s%d体" % (m.name.ja, n)
 

@@ -128,8 +128,8 @@ NAMES = {
 }
 
 MESSAGES = {
-    CULL: [T("There are too many of them around {place}. Hunt {t}.", "{place}附近的数量太多了。狩猎{t}。",
-             "{place}附近的數量太多了。狩獵{t}。", "{place}の周りで増えすぎている。{t}を狩れ。"),
+    CULL: [T("There are too many of them around {place}. Hunt {t}.", "{place}附近的{m0}泛滥成灾。狩猎{t}。",
+             "{place}附近的{m0}氾濫成災。狩獵{t}。", "{place}の周りで{m0}が増えすぎている。{t}を狩れ。"),
            T("The lodge is short of supplies. Hunt {t} at {place}.", "猎人小屋的物资不足。去{place}狩猎{t}。",
              "獵人小屋的物資不足。去{place}狩獵{t}。", "宿の物資が足りない。{place}で{t}を狩れ。"),
            T("Travellers are being chased off the path near {place}. Hunt {t}.", "{place}附近的旅人被赶离了道路。狩猎{t}。",
@@ -146,12 +146,12 @@ MESSAGES = {
             "長老たちは{place}の{m0}の討伐を望んでいる。")],
     MIXED: [T("Hunt {t}. Deal with the small ones first, or save them for last.", "狩猎{t}。先解决小的，还是留到最后，由你决定。",
               "狩獵{t}。先解決小的，還是留到最後，由你決定。", "{t}を狩れ。小さいのを先に片づけるか、最後に回すかは任せる。"),
-            T("{place} is crowded. Hunt {t}.", "{place}太拥挤了。狩猎{t}。", "{place}太擁擠了。狩獵{t}。", "{place}が混み合っている。{t}を狩れ。"),
+            T("It is getting crowded at {place}. Hunt {t}.", "{place}太拥挤了。狩猎{t}。", "{place}太擁擠了。狩獵{t}。", "{place}が混み合っている。{t}を狩れ。"),
             T("The gatherers cannot work at {place} until you hunt {t}.", "在你狩猎{t}之前，采集者们无法在{place}工作。",
               "在你狩獵{t}之前，採集者們無法在{place}工作。", "{t}を狩るまで、採集係は{place}で仕事ができない。"),
             T("Keep your quiver full: hunt {t}.", "把箭筒装满：狩猎{t}。", "把箭筒裝滿：狩獵{t}。", "矢筒をいっぱいにしておけ。{t}を狩れ。")],
     MANY: [T("Hunt {t}. They will not make it easy.", "狩猎{t}。它们可不好对付。", "狩獵{t}。牠們可不好對付。", "{t}を狩れ。手ごわい相手だ。"),
-           T("{place} has too many big problems. Hunt {t}.", "{place}的大麻烦太多了。狩猎{t}。", "{place}的大麻煩太多了。狩獵{t}。",
+           T("There are too many big problems at {place}. Hunt {t}.", "{place}的大麻烦太多了。狩猎{t}。", "{place}的大麻煩太多了。狩獵{t}。",
              "{place}に大きな問題が多すぎる。{t}を狩れ。"),
            T("The lodge wants {t} brought down at {place}.", "猎人小屋希望在{place}讨伐{t}。", "獵人小屋希望在{place}討伐{t}。",
              "狩人の宿は{place}での{t}の討伐を望んでいる。"),

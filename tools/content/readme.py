@@ -221,6 +221,22 @@ def duration(seconds):
     return "%d s" % seconds if seconds < 90 else "%.1f min" % (seconds / 60.0)
 
 
+def book_section():
+    rows = [["1 consumable", len(CONSUMABLES), "name, effect, how to get it", "none"],
+            ["2 bait", len(BAITS), "name, description", "the monsters it attracts (portraits)"],
+            ["3 skill", len(SKILLS), "name, effect, its tree", "none"],
+            ["4 set bonus", len(SETS) - 1, "name, what it does", "none (index = armour set)"],
+            ["5 monster", len(MONSTERS), "name, description", "the materials it drops"]]
+    out = table(["Type", "Entries", "Texts", "Pictures"], rows)
+    pages = []
+    for star in range(1, 7):
+        pages.append("`%s` = %s" % (["onestar", "twostar", "threestar", "fourstar", "fivestar", "sixstar"][star - 1],
+                                     [m.index for m in MONSTERS if m.star == star]))
+    for tier, stars in ((1, (1, 2)), (2, (3, 4)), (3, (5, 6))):
+        pages.append("`tier%dspecial` = %s" % (tier, [s.index for s in SETS[1:] if s.star in stars]))
+    return out + "\n\nSuggested page arrays for the book's scene data: " + "; ".join(pages) + "."
+
+
 def story_section():
     rows = []
     from build import all_hunts, hunt_texts
@@ -239,7 +255,7 @@ def readme(hunts):
         kinds=len(MONSTERS), sets=len(SETS), materials=len(MATERIALS), hunts=sum(len(hunts[m]) for m in range(1, 8)),
         roster=roster_section(), behaviour=behaviour_section(), materials_table=material_section(),
         gear=gear_section(), consumables=consumable_section(), baits=bait_section(), hunt_tables=hunt_section(hunts),
-        story=story_section(), hp_table=hp_table, money_table=money_table, starter_bait=STARTER_BAIT,
+        story=story_section(), book=book_section(), hp_table=hp_table, money_table=money_table, starter_bait=STARTER_BAIT,
         coatings="%d–%d" % (COATING_GROUP[0], COATING_GROUP[-1]),
         skills=", ".join("%d %s" % (s.number, s.name.en) for s in SKILLS),
         gauges=", ".join("%s %d / %d" % (c, *GAUGE_LIMITS[c]) for c in (MID, BIG, LEGENDARY)),
@@ -350,6 +366,12 @@ length check, and 123 with five marks and two story digits would overflow the pr
 reachable story state to hold these properties.
 
 {story}
+
+## Monster book
+
+`OtherItems/bookInfo1`–`4`, entries keyed by type and index:
+
+{book}
 
 ## Interface texts
 
