@@ -41,6 +41,8 @@ EventSystem& EventSystem::of(Engine& engine) {
   return es;
 }
 
+GameObject* EventSystem::currentSelection() const { return selection_.get(); }
+
 void EventSystem::setSelection(GameObject* go) {
   GameObject* old = selection_.get();
   if (old == go) return;

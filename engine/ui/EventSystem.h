@@ -23,7 +23,7 @@ class EventSystem {
   // The engine's event system; the first call installs its frame hook, after the input's.
   static EventSystem& of(Engine& engine);
 
-  GameObject* currentSelection() const { return selection_.get(); }
+  GameObject* currentSelection() const;
   void setSelection(GameObject* go);
   void clearSelection() { setSelection(nullptr); }
   float dragThreshold() const { return dragThreshold_; }

@@ -13,6 +13,8 @@ void Slider::reflect(Reflector& r) {
   r.field("fillRect", fillRect_);
 }
 
+RectTransform* Slider::fillRect() const { return fillRect_.get(); }
+
 void Slider::setValue(float v) {
   value_ = minValue_ <= maxValue_ ? mathf::clamp(v, minValue_, maxValue_) : v;
   updateFill();

@@ -16,7 +16,7 @@ class Slider : public Component {
   float maxValue() const { return maxValue_; }
   void setRange(float min, float max);
   float normalizedValue() const;
-  RectTransform* fillRect() const { return fillRect_.get(); }
+  RectTransform* fillRect() const;
 
   void reflect(Reflector& r) override;
   void onEnable() override;
