@@ -86,9 +86,9 @@ void read(const json& j, std::vector<T>& v, const JsonFieldContext& ctx, std::st
   for (std::size_t i = 0; i < j.size(); ++i) read(j[i], v[i], ctx, f);
 }
 
-void readRef(const json& j, RefBase& r, const JsonFieldContext& ctx, std::string_view f) {
+void readRef(const json& j, const RefAccess& r, const JsonFieldContext& ctx, std::string_view f) {
   if (j.is_null()) {
-    r.reset();
+    r.assign(nullptr);
     return;
   }
   if (!j.is_string() || j.get<std::string>().rfind('@', 0) != 0)
@@ -122,8 +122,8 @@ void applyOne(const json& value, const FieldEntry& e, const JsonFieldContext& ct
         using A = std::decay_t<decltype(access)>;
         if constexpr (std::is_same_v<A, ValuePtr>) {
           std::visit([&](auto* p) { read(value, *p, ctx, f); }, access);
-        } else if constexpr (std::is_same_v<A, RefBase*>) {
-          readRef(value, *access, ctx, f);
+        } else if constexpr (std::is_same_v<A, RefAccess>) {
+          readRef(value, access, ctx, f);
         } else if constexpr (std::is_same_v<A, RefListAccess>) {
           if (!value.is_array()) fail(ctx, f, "expected an array of references");
           access.resize(value.size());

@@ -16,17 +16,24 @@
 
 namespace tf {
 
-class RefBase;
+class Object;
 class Reflector;
 
 using ValuePtr = std::variant<int*, float*, bool*, std::string*, Vec2*, Vec3*, Color*, std::vector<int>*,
                               std::vector<float>*, std::vector<std::string>*, std::vector<Vec2>*,
                               std::vector<Vec3>*, std::vector<Color>*>;
 
+// A reference field: what it points at, and pointing it at an object (false when the object
+// is not, and offers no, object of the field's type; null empties it).
+struct RefAccess {
+  std::function<Object*()> get;
+  std::function<bool(Object*)> assign;
+};
+
 struct RefListAccess {
   std::function<std::size_t()> size;
   std::function<void(std::size_t)> resize;
-  std::function<RefBase&(std::size_t)> at;
+  std::function<RefAccess(std::size_t)> at;
 };
 
 // Assets are shared, immutable and typed; the entry erases the type for the loaders.
@@ -59,7 +66,7 @@ struct CueAccess {
 
 struct FieldEntry {
   std::string_view name;
-  std::variant<ValuePtr, RefBase*, RefListAccess, AssetAccess, RecordAccess, CueAccess> access;
+  std::variant<ValuePtr, RefAccess, RefListAccess, AssetAccess, RecordAccess, CueAccess> access;
 };
 
 }  // namespace tf

@@ -28,12 +28,12 @@ class Reflector {
   }
   template <class T>
   void field(const char* name, Ref<T>& r) {
-    entries_.push_back({name, static_cast<RefBase*>(&r)});
+    entries_.push_back({name, refAccess(r)});
   }
   template <class T>
   void field(const char* name, std::vector<Ref<T>>& v) {
     entries_.push_back({name, RefListAccess{[&v] { return v.size(); }, [&v](std::size_t n) { v.resize(n); },
-                                            [&v](std::size_t i) -> RefBase& { return v[i]; }}});
+                                            [&v](std::size_t i) { return refAccess(v[i]); }}});
   }
   template <class T>
   void field(const char* name, std::shared_ptr<const T>& a) {
@@ -89,6 +89,20 @@ class Reflector {
   const FieldEntry* find(std::string_view name) const;
 
  private:
+  template <class T> static RefAccess refAccess(Ref<T>& r) {
+    return {[&r]() -> Object* { return r.get(); },
+            [&r](Object* o) {
+              if (!o) {
+                r.reset();
+                return true;
+              }
+              T* t = dynamic_cast<T*>(o);
+              if (!t) t = offeredByObject<T>(o);
+              if (t) r = t;
+              return t != nullptr;
+            }};
+  }
+
   Component* self_;  // the component whose cues are bound
   std::vector<FieldEntry> entries_;
 };

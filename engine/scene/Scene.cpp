@@ -33,12 +33,12 @@ void copyEntries(const Reflector& from, const Reflector& to, const ObjectMap& ma
             *std::get<P>(std::get<ValuePtr>(dst)) = *s;
           },
           *v);
-    } else if (auto* r = std::get_if<RefBase*>(&src)) {
-      std::get<RefBase*>(dst)->assign(mapped(map, (*r)->object()));
+    } else if (auto* r = std::get_if<RefAccess>(&src)) {
+      std::get<RefAccess>(dst).assign(mapped(map, r->get()));
     } else if (auto* rl = std::get_if<RefListAccess>(&src)) {
       const auto& d = std::get<RefListAccess>(dst);
       d.resize(rl->size());
-      for (std::size_t k = 0; k < rl->size(); ++k) d.at(k).assign(mapped(map, rl->at(k).object()));
+      for (std::size_t k = 0; k < rl->size(); ++k) d.at(k).assign(mapped(map, rl->at(k).get()));
     } else if (auto* as = std::get_if<AssetAccess>(&src)) {
       const auto& d = std::get<AssetAccess>(dst);
       d.resize(as->size());

@@ -95,7 +95,7 @@ TEST(Sliders, TheFillCoversTheValuesShareOfTheBar) {
   auto& slider = bar.addComponent<Slider>();
   Reflector r(&slider);
   slider.reflect(r);
-  std::get<RefBase*>(r.find("fillRect")->access)->assign(fillRect);
+  std::get<RefAccess>(r.find("fillRect")->access).assign(fillRect);
 
   slider.setValue(0.25f);
   canvas.layout();
