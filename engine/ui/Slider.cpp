@@ -15,6 +15,11 @@ void Slider::reflect(Reflector& r) {
 
 RectTransform* Slider::fillRect() const { return fillRect_.get(); }
 
+void Slider::setFillRect(RectTransform* fill) {
+  fillRect_ = fill;
+  updateFill();
+}
+
 void Slider::setValue(float v) {
   value_ = minValue_ <= maxValue_ ? mathf::clamp(v, minValue_, maxValue_) : v;
   updateFill();

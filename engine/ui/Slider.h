@@ -17,6 +17,7 @@ class Slider : public Component {
   void setRange(float min, float max);
   float normalizedValue() const;
   RectTransform* fillRect() const;
+  void setFillRect(RectTransform* fill);
 
   void reflect(Reflector& r) override;
   void onEnable() override;

@@ -93,9 +93,7 @@ TEST(Sliders, TheFillCoversTheValuesShareOfTheBar) {
   fillRect->setPivot({0, 0.5f});
   fill.transform().setLocalPosition({-200, 0, 0});
   auto& slider = bar.addComponent<Slider>();
-  Reflector r(&slider);
-  slider.reflect(r);
-  std::get<RefAccess>(r.find("fillRect")->access).assign(fillRect);
+  slider.setFillRect(fillRect);
 
   slider.setValue(0.25f);
   canvas.layout();
