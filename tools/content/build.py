@@ -132,7 +132,8 @@ def hunt_texts(hunt):
     if (hunt.map, hunt.local) in H.OVERRIDES:
         name, message = H.OVERRIDES[(hunt.map, hunt.local)]
     else:
-        names, messages = H.NAMES[hunt.kind], H.MESSAGES[hunt.kind]
+        names = H.NAMES[hunt.kind]
+        messages = H.MESSAGES[H.LEGEND_MORE if hunt.kind == H.LEGEND and len(hunt.targets) > 1 else hunt.kind]
         name = names[(hunt.map + hunt.local) % len(names)]
         message = messages[(2 * hunt.map + hunt.local) % len(messages)]
     return name.format(**values), message.format(**values)
