@@ -8,14 +8,11 @@
 namespace tf {
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path assetRoot)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {
-  IMG_Init(IMG_INIT_PNG);
-}
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)) {}
 
 ImageCache::~ImageCache() {
   for (auto& [path, t] : textures_)
     if (t) SDL_DestroyTexture(t);
-  IMG_Quit();
 }
 
 SDL_Texture* ImageCache::texture(const std::string& image) {

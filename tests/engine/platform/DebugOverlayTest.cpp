@@ -1,0 +1,89 @@
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/NullInputSource.h"
+#include "engine/net/NetworkManager.h"
+#include "engine/platform/DebugOverlay.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tf {
+namespace {
+
+std::vector<std::string> overlayTexts(Engine& e) {
+  std::vector<std::string> out;
+  for (const DrawItem& item : RenderSystem::of(e).buildList().items)
+    if (item.overlay && item.text) out.push_back(item.text->text);
+  return out;
+}
+
+struct Overlaid {
+  Engine engine;
+  DebugOverlay overlay{engine};
+  Overlaid() {
+    registerRenderModule(engine);
+    Input::of(engine).setSource(std::make_shared<NullInputSource>(Vec2{1280, 720}));
+  }
+};
+
+}  // namespace
+
+TEST(DebugOverlay, OffUntilToggled) {
+  Overlaid o;
+  o.engine.frame();
+  EXPECT_TRUE(overlayTexts(o.engine).empty());
+  o.overlay.toggle();
+  EXPECT_EQ(overlayTexts(o.engine), o.overlay.lines());
+  EXPECT_EQ(o.overlay.lines().size(), 4u);
+  o.overlay.toggle();
+  EXPECT_TRUE(overlayTexts(o.engine).empty());
+}
+
+TEST(DebugOverlay, ShowsFrameTimeStepsObjectsAndNetwork) {
+  Overlaid o;
+  o.engine.scene().createGameObject("A");
+  o.engine.scene().createGameObject("B", &o.engine.scene().createGameObject("C"));
+  o.engine.frame(0.05f);  // two fixed steps of 0.02, 0.01 carried over
+  std::vector<std::string> lines = o.overlay.lines();
+  EXPECT_EQ(lines[0], "frame 50.0 ms (20 fps)");
+  EXPECT_EQ(lines[1], "fixed steps 2");
+  EXPECT_EQ(lines[2], "objects 3");
+  EXPECT_EQ(lines[3], "network none");
+  o.engine.frame(0.01f);  // the carried 0.01 makes one more
+  EXPECT_EQ(o.overlay.lines()[1], "fixed steps 1");
+  o.engine.frame(0.005f);
+  EXPECT_EQ(o.overlay.lines()[1], "fixed steps 0");
+
+  auto& net = o.engine.scene().createGameObject("Network").addComponent<net::NetworkManager>();
+  net.settings().address = "127.0.0.1";
+  net.settings().port = 0;
+  o.engine.frame();
+  EXPECT_EQ(o.overlay.lines()[3], "network offline");
+  ASSERT_TRUE(net.startHost());
+  o.engine.frame();
+  EXPECT_EQ(o.overlay.lines()[3], "network host, " + std::to_string(net.objectCount()) + " objects");
+  net.stopServer();
+}
+
+TEST(DebugOverlay, DrawsOverEverythingInTheTopLeft) {
+  Overlaid o;
+  o.overlay.setVisible(true);
+  o.engine.frame();
+  RenderList list = RenderSystem::of(o.engine).buildList();
+  ASSERT_FALSE(list.items.empty());
+  const DrawItem& panel = list.items.front();
+  EXPECT_TRUE(panel.overlay);
+  EXPECT_EQ(panel.space, DrawSpace::Screen);
+  for (const Vertex& v : panel.mesh.vertices) {
+    EXPECT_LT(v.position.x, 640);
+    EXPECT_GT(v.position.y, 360);
+  }
+}
+
+}  // namespace tf
