@@ -3,6 +3,8 @@
 #include "engine/assets/AssetError.h"
 #include "engine/log/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -40,6 +42,52 @@ std::shared_ptr<const void> Assets::loadAny(std::type_index type, const std::str
   if (!asset) throw AssetError("missing asset \"" + path + "\" under " + root_.string());
   cache_[key] = asset;
   return asset;
+}
+
+namespace {
+// "icon2" before "icon10": runs of digits compare by value.
+bool naturalLess(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      std::size_t ei = i, ej = j;
+      while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+      while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+      const std::string_view na = std::string_view(a).substr(i, ei - i), nb = std::string_view(b).substr(j, ej - j);
+      const auto ta = na.substr(std::min(na.find_first_not_of('0'), na.size()));
+      const auto tb = nb.substr(std::min(nb.find_first_not_of('0'), nb.size()));
+      if (ta.size() != tb.size()) return ta.size() < tb.size();
+      if (ta != tb) return ta < tb;
+      i = ei;
+      j = ej;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+}  // namespace
+
+std::vector<std::string> Assets::listFolder(std::type_index type, const std::string& folder) const {
+  std::vector<std::string> names;
+  auto ext = extensions_.find(type);
+  if (ext == extensions_.end() || !safeRelative(folder)) return names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_ / folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = entry.path().filename().string();
+    for (const std::string& e : ext->second)
+      if (file.size() > e.size() && file.compare(file.size() - e.size(), e.size(), e) == 0) {
+        names.push_back(file.substr(0, file.size() - e.size()));
+        break;
+      }
+  }
+  std::sort(names.begin(), names.end(), naturalLess);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  for (std::string& n : names) n = folder + "/" + n;
+  return names;
 }
 
 std::shared_ptr<AssetRequestState> Assets::queue(std::type_index type, const std::string& path) {

@@ -24,10 +24,14 @@ class Assets {
 
   const std::filesystem::path& root() const { return root_; }
 
-  template <class T> void registerLoader(std::function<std::shared_ptr<const T>(Assets&, const std::string&)> fn) {
+  // extensions: the file endings of this kind, so that loadAll can find them in a folder.
+  template <class T>
+  void registerLoader(std::function<std::shared_ptr<const T>(Assets&, const std::string&)> fn,
+                      std::vector<std::string> extensions = {}) {
     loaders_[typeid(T)] = [fn = std::move(fn)](Assets& a, const std::string& p) -> std::shared_ptr<const void> {
       return fn(a, p);
     };
+    extensions_[typeid(T)] = std::move(extensions);
   }
 
   // Throws AssetError naming the path when the asset is missing or broken.
@@ -35,6 +39,15 @@ class Assets {
     return std::static_pointer_cast<const T>(loadAny(typeid(T), path));
   }
   std::shared_ptr<const void> loadAny(std::type_index type, const std::string& path);
+
+  // Every asset of the kind directly in a folder, in natural name order ("2" before "10"), so
+  // that icon sets named by their index come out indexed.
+  template <class T> std::vector<std::shared_ptr<const T>> loadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<const T>> out;
+    for (const std::string& path : listFolder(typeid(T), folder)) out.push_back(load<T>(path));
+    return out;
+  }
+  std::vector<std::string> listFolder(std::type_index type, const std::string& folder) const;
 
   template <class T> AssetRequest<T> loadAsync(const std::string& path) {
     return AssetRequest<T>(queue(typeid(T), path));
@@ -63,6 +76,7 @@ class Assets {
 
   std::filesystem::path root_;
   std::map<std::type_index, Loader> loaders_;
+  std::map<std::type_index, std::vector<std::string>> extensions_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
   std::vector<Pending> pending_;
   std::int64_t frame_ = 0;

@@ -20,7 +20,7 @@ void registerAudioModule(Engine& engine) {
     auto clip = recipe ? SoundSynth::render(*recipe, path, error) : std::nullopt;
     if (!clip) throw AssetError("sound \"" + path + "\": " + error);
     return std::make_shared<const SoundClip>(std::move(*clip));
-  });
+  }, {".sound"});
 }
 
 }  // namespace tf

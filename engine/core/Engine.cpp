@@ -30,8 +30,9 @@ Engine::Engine(EngineConfig config)
     for (const char* ext : {".json", ".txt", ""})
       if (auto text = a.readFile(path + ext)) return std::make_shared<const TextAsset>(TextAsset{std::move(*text)});
     return nullptr;
-  });
-  assets_->registerLoader<Prefab>([this](Assets&, const std::string& path) { return PrefabLoader::load(*this, path); });
+  }, {".json", ".txt"});
+  assets_->registerLoader<Prefab>([this](Assets&, const std::string& path) { return PrefabLoader::load(*this, path); },
+                                  {".prefab"});
 
   if (auto text = assets_->readFile("ProjectSettings.json")) {
     std::string error;

@@ -22,7 +22,7 @@ void registerRenderModule(Engine& engine) {
   engine.components().add<LineRenderer>("LineRenderer");
   engine.components().add<TrailRenderer>("TrailRenderer");
   engine.components().add<ParticleSystem>("ParticleSystem");
-  engine.assets().registerLoader<Sprite>(&SpriteLoader::load);
+  engine.assets().registerLoader<Sprite>(&SpriteLoader::load, {".sprite"});
 }
 
 }  // namespace tf

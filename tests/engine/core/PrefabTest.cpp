@@ -177,3 +177,18 @@ TEST(JsonRecords, MissingKeysKeepDefaultsAndWrongTypesFail) {
 }
 
 }  // namespace tf
+
+namespace tf {
+
+TEST(AssetLoading, LoadAllOfAFolderInNaturalOrder) {
+  Engine e(fixtures());
+  const auto icons = e.assets().loadAll<Prefab>("Icons");
+  ASSERT_EQ(icons.size(), 4u);  // other files are not prefabs
+  EXPECT_EQ(icons[0]->path(), "Icons/0");
+  EXPECT_EQ(icons[2]->path(), "Icons/2");
+  EXPECT_EQ(icons[3]->path(), "Icons/10");
+  EXPECT_TRUE(e.assets().loadAll<Prefab>("Nowhere").empty());
+  EXPECT_TRUE(e.assets().loadAll<Prefab>("../engine").empty());
+}
+
+}  // namespace tf
