@@ -2,8 +2,9 @@
 
 add_library(tf_options INTERFACE)
 target_compile_options(tf_options INTERFACE -Wall -Wextra -Wpedantic)
-# GCC 12 reports std::function members of a std::variant as maybe-uninitialized where they are not.
-target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# GCC 12 reports std::function members of a std::variant as maybe-uninitialized, and string
+# concatenation at -O3 as overlapping copies (-Wrestrict), where neither happens.
+target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized -Wno-restrict>)
 if(TRAILFANG_WERROR)
   target_compile_options(tf_options INTERFACE -Werror)
 endif()
