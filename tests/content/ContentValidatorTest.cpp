@@ -110,6 +110,8 @@ struct Fault {
   const char* words;
 };
 
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
 class ContentFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(ContentFaults, AreReportedWithFileAndRecord) {

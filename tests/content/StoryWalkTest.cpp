@@ -35,6 +35,8 @@ struct BadStory {
   const char* words;
 };
 
+void PrintTo(const BadStory& s, std::ostream* os) { *os << s.name; }
+
 class StoryWalkFaults : public testing::TestWithParam<BadStory> {};
 
 TEST_P(StoryWalkFaults, AreFound) {

@@ -7,6 +7,7 @@ from gear import PRICE_STEP, SETS, STARTER_DAMAGE, material
 from items import BAITS, COATING_GROUP, CONSUMABLES, SLOT_CAP, STARTER_BAIT
 from roster import (BIG, DROP_CHANCES, DROPS_PER_KILL, GAUGE_LIMITS, LARGE, LEGENDARY, MATERIALS, MID, MONSTERS,
                     SMALL, BY_CODE, minion_prefab)
+from build import BAIT_INCREASE, SCOUT_CHANCES
 from story import STORY
 from ui_texts import SKILLS
 
@@ -247,8 +248,25 @@ def story_section():
     return table(["Stage", "Hunt code", "Story number", "Map", "Hunt", "Name"], rows)
 
 
+def spawner_text(numbers):
+    start, rise, fall, seconds = numbers
+    return "%d %% chance at first, +%d %% after a miss, −%d %% after a spawn, a try every %d s" % (start, rise, fall, seconds)
+
+
 def readme(hunts):
     hp_table, money_table, spans = balance_section(hunts)
+    sold = [c for c in CONSUMABLES if not c.rare]
+
+    def price_span(items):
+        prices = [c.price for c in items]
+        return "%d–%d" % (min(prices), max(prices))
+
+    def time_span(cls):
+        times = [math.ceil(m.hp / (arriving_bow(m.star) * ARROW_FACTOR)) * ARROW_SECONDS for m in MONSTERS if m.cls == cls]
+        lo, hi = duration(min(times)), duration(max(times))
+        return lo if lo == hi else "%s to %s" % (lo, hi)
+
+    small = [math.ceil(m.hp / (arriving_bow(m.star) * ARROW_FACTOR)) for m in MONSTERS if m.cls == SMALL]
     classes = {c: sum(1 for m in MONSTERS if m.cls == c) for c in (SMALL, MID, BIG, LEGENDARY)}
     return TEMPLATE.format(
         small=classes[SMALL], mid=classes[MID], big=classes[BIG], legendary=classes[LEGENDARY],
@@ -259,6 +277,20 @@ def readme(hunts):
         coatings="%d–%d" % (COATING_GROUP[0], COATING_GROUP[-1]),
         skills=", ".join("%d %s" % (s.number, s.name.en) for s in SKILLS),
         gauges=", ".join("%s %d / %d" % (c, *GAUGE_LIMITS[c]) for c in (MID, BIG, LEGENDARY)),
+        drop_rule="; ".join("%s %d per kill from %s %%" % (c.lower(), DROPS_PER_KILL[c], " / ".join(map(str, DROP_CHANCES[c])))
+                            for c in (SMALL, MID, BIG, LEGENDARY)),
+        bait_increase=BAIT_INCREASE,
+        scout_chances="; ".join("%s %s" % (c.lower(), " / ".join(str(x) for x in SCOUT_CHANCES[c]))
+                                for c in (SMALL, MID, BIG, LEGENDARY)),
+        large_x=", ".join(str(x) for x in H.LARGE_X[:3]), small_placed=H.SMALL_PLACED, spare=H.SPARE,
+        target_spawner=spawner_text(H.TARGET_SPAWNER), ambient_spawner=spawner_text(H.AMBIENT_SPAWNER),
+        arrow_seconds=ARROW_SECONDS, small_arrows="%d to %d" % (min(small), max(small)) if min(small) != max(small) else str(min(small)),
+        mid_time=time_span(MID), big_time=time_span(BIG), legend_time=time_span(LEGENDARY),
+        potion=next(c.price for c in sold if c.effect == "Potion"),
+        drinks=price_span([c for c in sold if c.effect.endswith("Drink")]),
+        coatings_price=price_span([c for c in sold if c.effect.endswith("Coating")]),
+        baits_price="%d–%d" % (min(b.price for b in BAITS), max(b.price for b in BAITS)),
+        gem=expected_drops(next(m for m in MONSTERS if m.cls == BIG))[-1],
         large=len(LARGE), step=round(PRICE_STEP * 100), span="%.0f to %.0f" % spans)
 
 
@@ -293,10 +325,9 @@ the suggested poison/stun gauge limits {gauges}; small monsters ignore the gauge
 
 {roster}
 
-Drop tables follow the class: small monsters drop 1 material (hide 55 %, second 45 %), mid-size 2
-(50 / 35 / 20 %), big 3 (50 / 40 / 25 %, the gem 6 %), legendary 4 (50 / 40 / 25 %, the orb 10 %).
-Each entry is `chance × 1000 + material`; the expected counts per kill come from the game's cursor
-walk over the table.
+Drop tables follow the class ({drop_rule}; the last entry of a big or legendary monster is its gem
+or orb). Each entry is `chance × 1000 + material`; the expected counts per kill come from the game's
+cursor walk over the table.
 
 Behaviour notes for the monster prefabs:
 
@@ -334,21 +365,21 @@ lists them by index. The rare ones are never sold nor on a new profile's craftab
 
 ## Baits and scouting
 
-A bait raises the chance of every scouting row of the monsters it attracts by 0.3 (the book's bait
-entries list the same monsters). Scouting rows, per map and per monster targeted there: base /
-expert / master chance small 0.5 / 0.3 / 0.3, mid-size 0.35 / 0.4 / 0.1, big 0.15 / 0.3 / 0.3,
-legendary 0.05 / 0 / 0.1. Expert and master scouts with a bait roll base + 0.3, so a bait helps every
-scout type; every group of every scout type has a row with a positive chance on every map.
+A bait raises the chance of every scouting row of the monsters it attracts by {bait_increase} (the book's
+bait entries list the same monsters). Scouting rows, per map and per monster targeted there, with
+base / expert / master chances: {scout_chances}. Expert and master scouts with a bait roll base +
+{bait_increase}, so a bait helps every scout type; every group of every scout type has a row with a
+positive chance on every map.
 
 {baits}
 
 ## Hunts
 
 {hunts} hunts on maps 1–7, plus the tutorial on the training ground. Every hunt has at most three
-targets; the counts never contain the digit 0. Large targets stand at x = 40, 62, 84 …; up to two of
-each small target stand near the start and a spawner brings the rest plus two spare. Each map's
-`Hunt0` adds a few wandering small monsters to every hunt there (30 % chance, +10 % after a miss,
-−25 % after a spawn, every 15 s). A hunt with a mid-size monster that calls minions lists that
+targets; the counts never contain the digit 0. Large targets stand at x = {large_x} …; up to
+{small_placed} of each small target stand near the start and a spawner brings the rest plus {spare} spare
+({target_spawner}). Each map's `Hunt0` adds a few wandering small monsters to every hunt there
+({ambient_spawner}). A hunt with a mid-size monster that calls minions lists that
 minion (zPos 1). Difficulty is the highest star among the targets, or one more for a heavier hunt,
 at most 5; only hunts with a legendary target have difficulty 6 (the "above 5" mark).
 
@@ -387,21 +418,21 @@ Hit points against the bow a hunter brings to a tier: the best bow of the tier b
 upgraded, or the starter bow of {starter} damage for 1-star monsters. An average arrow is a level-2
 charged shot (x1.5) with the level-2 critical chance of 20 % and a x1.8 critical: 1.74 x bow damage,
 before hit-zone multipliers and resistances. Drawing, charging, aiming and misses give about one
-landed arrow every 1.5 s. So small monsters fall to one or two arrows, mid-size monsters take under
-a minute, big ones two minutes and legendary ones about six minutes alone (a party shares the work:
-monsters do not gain hit points per hunter). An element the monster is weak to, weak spots and
+landed arrow every {arrow_seconds} s. So small monsters fall to {small_arrows} arrows, mid-size monsters take
+{mid_time}, big ones {big_time} and legendary ones {legend_time} alone (a party shares the work: monsters
+do not gain hit points per hunter). An element the monster is weak to, weak spots and
 skills shorten all of it.
 
 {hp_table}
 
 Money is paid for every monster killed: the targets, and the wandering small monsters if the hunter
-takes the time. A new profile starts with 500: a base scout and some potions. A potion costs 30,
-drinks 90–100, coatings 120–140, baits 60–500, scouts 200 / 500 / 1000. On the first map a base
+takes the time. A new profile starts with 500: a base scout and some potions. A potion costs {potion},
+drinks {drinks}, coatings {coatings_price}, baits {baits_price}, scouts 200 / 500 / 1000. On the first map a base
 scout costs less than an average hunt pays and a master scout a few hunts; from the desert on
 every scout costs at most about one hunt, so scouting with baits becomes the way to pick what to
 hunt. A first armour costs less than an average hunt of its map; a fully upgraded armour and bow
-of the map's cheapest gear {span} average hunts, about as long as the materials take (a big
-monster's gem drops 0.13 times per kill).
+of the map's cheapest gear cost {span} average hunts, about as long as the materials take (a big
+monster's gem drops {gem:.2f} times per kill).
 
 {money_table}
 """.replace("{last_kind}", str(len(MONSTERS) - 1)).replace("{last_set}", str(len(SETS) - 1)) \
