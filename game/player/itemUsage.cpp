@@ -1,0 +1,40 @@
+#include "game/player/itemUsage.h"
+
+#include "engine/reflect/Reflector.h"
+#include "engine/scene/Scene.h"
+#include "game/player/PlayerState.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+void heal(PlayerState& p, int amount) {
+  p.HP = std::min(100, p.HP + amount);
+  p.RecoverableHP = std::min(100, p.RecoverableHP + amount);
+}
+}  // namespace
+
+void itemUsage::reflect(Reflector& r) { r.field("effect", effect); }
+
+void itemUsage::doEffect(PlayerState& player) {
+  double removeAfter = 0;
+  if (effect == "Potion") {
+    heal(player, 40);
+    removeAfter = 1.5;
+  } else if (effect == "Double Potion") {
+    heal(player, 80);
+    removeAfter = 3;
+  } else if (effect == "Full Potion") {
+    player.posioned = false;
+    heal(player, 100);
+    removeAfter = 2;
+  } else if (effect == "Antidote") {
+    player.posioned = false;
+    removeAfter = 1.5;
+  } else {
+    return;  // a name this effect object does not know: nothing happens and it stays
+  }
+  scene().destroy(gameObject(), removeAfter);
+}
+
+}  // namespace tf

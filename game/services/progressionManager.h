@@ -1,0 +1,21 @@
+#pragma once
+// Story and tutorial progression. So far only what the hunt flow reads and calls: the
+// class-wide tutorial and story-hunt values, and the start of the in-hunt tutorial.
+#include "engine/scene/Component.h"
+
+namespace tf {
+
+class progressionManager : public Component {
+ public:
+  // Class-wide values of one running game; none of them is saved.
+  struct Shared {
+    bool tutorialInprogress = false;  // the next hunt is the in-hunt tutorial
+    int tribueHuntIndex = 0;          // story hunt number of the story hunt being played, 0 for none
+  };
+  static Shared& shared(Engine& engine);
+
+  // The hunt's scene is shown while a tutorial is in progress: the tutorial takes over.
+  void triggerTutorial();
+};
+
+}  // namespace tf
