@@ -1,6 +1,7 @@
 #include "game/player/PlayerState.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -8,6 +9,21 @@
 #include "game/core/EquipmentPaths.h"
 #include "game/core/ProfileDefaults.h"
 #include "game/core/ProfileFile.h"
+#include "engine/animation/SpriteSkin.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/Reflector.h"
+#include "game/core/ArmorInfo.h"
+#include "game/core/CatalogueCodes.h"
+#include "game/core/UiManager.h"
+#include "game/core/WeaponInfo.h"
+#include "game/core/WearArmor.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/net/CorvaneTouchSyn.h"
+#include "game/player/BowDamage.h"
+#include "game/player/EquipmentStatistics.h"
+#include "game/player/PlayerDressing.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/SkillText.h"
 
 #include <algorithm>
 
@@ -15,7 +31,11 @@ namespace tf {
 
 void PlayerState::onStartLocalPlayer() {
   setPlayerEquipmment();
+  AudioSystem::of(engine()).setListenerVolume(soundvolume);
+  if (auto* ui = scene().findObjectOfType<UiManager>()) ui->player = this;  // the game manager's player
+  uiToggle("Player", 0.1f);
   if (customerId != "-") startRoutine(clockRoutine());
+  startRoutine(statisticsAfterStart());  // the home screen needs the time to load its catalogues
 }
 
 // Whatever the direction of the notification: the phone may never come back.
@@ -60,18 +80,27 @@ GameObject& PlayerState::wear(const Prefab& piece, Ref<GameObject>& worn, int ch
 }
 
 void PlayerState::loadArmor(const std::string& currentArmor, int index, int /*level*/) {
+  sendEquipment();
   armor = engine().assets().load<Prefab>(currentArmor);
-  wear(*armor, wornArmor_, 3);
+  GameObject& worn = wearArmor(wear(*armor, wornArmor_, 3));
   engine().assets().releaseUnused();
   equipedArmor = index;
+  if (const WearArmor* wa = worn.getComponent<WearArmor>())
+    if (auto* m = getComponent<PlayerMovement>()) m->changeTrail(wa->color1, wa->color2);
 }
 
 void PlayerState::loadWeapon(const std::string& currentWeapon, const std::string& currentArrow,
                              const std::string& currentCharge, int index, int /*level*/) {
+  sendEquipment();
   charge = engine().assets().load<Prefab>(currentCharge);
   weapon = engine().assets().load<Prefab>(currentWeapon);
-  wear(*weapon, wornWeapon_, 4);
+  GameObject& worn = wearArmor(wear(*weapon, wornWeapon_, 4));
   arrow = engine().assets().load<Prefab>(currentArrow);
+  if (auto* m = getComponent<PlayerMovement>()) {
+    const WearArmor* wa = worn.getComponent<WearArmor>();
+    const Color none;
+    m->changeArrowType(arrow, wa ? wa->color1 : none, charge, wa ? wa->color2 : none, wa ? wa->color3 : none);
+  }
   engine().assets().releaseUnused();
   equipedWeapon = index;
 }
@@ -161,5 +190,234 @@ void PlayerState::fromData(PlayerData d) {
   map6AvaHunt = std::move(d.map6AvaHunt);
   map7AvaHunt = std::move(d.map7AvaHunt);
 }
+
+// ---- Equipment statistics ----
+
+void PlayerState::reflect(Reflector& r) {
+  r.field("skeleton", skeleton);
+  r.field("invulnerableTimeHeavy", invulnerableTimeHeavy);
+  r.field("invulnerableTimeLight", invulnerableTimeLight);
+}
+
+std::string PlayerState::skillText() const { return SkillText::build(skillsEquipped); }
+
+void PlayerState::sendEquipment() {
+  if (!isLocalPlayer()) return;
+  if (auto* syn = getComponent<CorvaneTouchSyn>()) syn->CmdInitalMakePlayer(equipedArmor, equipedWeapon, skillText());
+}
+
+void PlayerState::setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& weaponIfo, int armorLevel,
+                                 int weaponLevel) {
+  if (isLocalPlayer() && isClient()) sendEquipment();
+  powerCloatingMultipler = criticalCloatingChance = criticalCloatingDamageMultiper = posioncloatingDamage = 0;
+  const EquipmentStatistics::Values v =
+      EquipmentStatistics::compute(armorInfo, weaponIfo, armorLevel, weaponLevel, skillsEquipped);
+  numArrowsToshoot = v.numArrowsToshoot;
+  setChargeMovement(v.chargeRate, v.chargeLevel);
+  for (std::size_t i = 0; i < arrowBaseStrength.size(); ++i)
+    if (v.strengthSet[i]) arrowBaseStrength[i] = v.arrowBaseStrength[i];
+  HPDrain = v.drain;
+  coatingEffectiveness = v.coatingEffectiveness;
+  setDefenceAttibute(v.defences);
+  setHpAttributes(v.recovery);
+  setDamageRelatedStates(v.damage);
+  setStaminaCosts(v.stamina);
+  setChargeInfo(v.charge);
+  if (auto* m = getComponent<PlayerMovement>()) {
+    m->staminaCost = v.stamina;
+    // Kept per player: two hunters with the same bow at different levels share its template.
+    m->bowDamage = std::make_shared<const BowDamage>(v.bow);
+    m->removeAllArrow();
+    m->makeArrows();
+  }
+  if (isLocalPlayer()) SaveState();
+}
+
+std::array<float, 6> PlayerState::getStaminaCosts() const {
+  return {runningstaminaCost, walkingstaminRecover, idleStaminaReovery, rollstaminaCost, jumpStaminaCost,
+          attackPullStaminaCost};
+}
+
+void PlayerState::setStaminaCosts(const std::array<float, 6>& s) {
+  runningstaminaCost = s[0];
+  walkingstaminRecover = s[1];
+  idleStaminaReovery = s[2];
+  rollstaminaCost = s[3];
+  jumpStaminaCost = s[4];
+  attackPullStaminaCost = s[5];
+}
+
+void PlayerState::setChargeMovement(float rate, float level) {
+  chargeRate = rate;
+  chargeLevel = level;
+}
+
+void PlayerState::setDefenceAttibute(const std::array<int, 7>& s) {
+  defence = s[0];
+  fireDefence = s[1];
+  IceDefence = s[2];
+  thunderDefence = s[3];
+  posionDefence = s[4];
+  acidDefence = s[5];
+  darkDefence = s[6];
+}
+
+void PlayerState::setHpAttributes(const std::array<float, 2>& s) {
+  recoverablePercent = s[0];
+  recoverableDelay = s[1];
+}
+
+void PlayerState::setDamageRelatedStates(const std::array<float, 13>& s) {
+  rawDamageExtraPercent = s[0];
+  fireDamageExtraPercent = s[1];
+  iceDamageExtraPercent = s[2];
+  posionDamageExtraPercent = s[3];
+  darkdamageExtraPecent = s[4];
+  acidDamageExtraPercent = s[5];
+  critialChance = s[10];
+  criticalDamageMultipler = s[11];
+  thunderDamageExtraPercent = s[12];
+}
+
+void PlayerState::setChargeInfo(const std::array<float, 6>& s) {
+  chargeLevel2Damage = s[0];
+  chargeLevel2CritialChance = s[1];
+  chargeLevel2CriticalDamage = s[2];
+  chargeLevel3Damage = s[3];
+  chargeLevel3CritialChance = s[4];
+  chargeLevel3CriticalDamage = s[5];
+}
+
+std::array<float, 3> PlayerState::getChargeInfo(int level) const {
+  if (level == 1) return {0, 0, 0};
+  if (level == 2) return {chargeLevel2Damage, chargeLevel2CritialChance, chargeLevel2CriticalDamage};
+  return {chargeLevel3Damage, chargeLevel3CritialChance, chargeLevel3CriticalDamage};
+}
+
+float PlayerState::getPlayerRawDamageExtra(int level) const {
+  return rawDamageExtraPercent + powerCloatingMultipler + getChargeInfo(level)[0];
+}
+
+std::array<float, 2> PlayerState::getPlayerCriticalInfo(int level) const {
+  const auto c = getChargeInfo(level);
+  return {critialChance + criticalCloatingChance + c[1], criticalDamageMultipler + criticalCloatingDamageMultiper + c[2]};
+}
+
+std::array<float, 5> PlayerState::getPlayerElementalDamageExtra() const {
+  return {fireDamageExtraPercent, iceDamageExtraPercent, thunderDamageExtraPercent, darkdamageExtraPecent,
+          acidDamageExtraPercent};
+}
+
+std::array<float, 2> PlayerState::getPlayerPosionInfo() const { return {posionDamageExtraPercent, posioncloatingDamage}; }
+
+float PlayerState::extraArrowDamage(int n) const {
+  return n >= 0 && n < 3 ? arrowBaseStrength[static_cast<std::size_t>(n)] : 0.0f;
+}
+
+GameObject& PlayerState::wearArmor(GameObject& piece) {
+  const WearArmor* wa = piece.getComponent<WearArmor>();
+  for (std::size_t i = 0; i < piece.childCount(); ++i) {
+    GameObject& part = *piece.child(i);
+    const int code = wa && i < wa->bones.size() ? wa->bones[i] : 0;
+    const std::vector<int> bones = CatalogueCodes::decodeBones(code);
+    SpriteSkin* skin = part.getComponent<SpriteSkin>();
+    if (!skin) skin = &part.addComponent<SpriteSkin>();
+    skin->bind(skeleton, bones.front(), std::vector<int>(bones.begin() + 1, bones.end()));
+  }
+  return piece;
+}
+
+void PlayerState::loadEquipment(const std::string& currentArmor, const std::string& currentWeapon,
+                                const std::string& currentArrow, const Color& startC, const Color& endC,
+                                const Color& trajectory, const std::string& currentCharge, const Color& chargecolor1,
+                                const Color& chargecolor2) {
+  charge = engine().assets().load<Prefab>(currentCharge);
+  armor = engine().assets().load<Prefab>(currentArmor);
+  weapon = engine().assets().load<Prefab>(currentWeapon);
+  wearArmor(wear(*armor, wornArmor_, 3));
+  wearArmor(wear(*weapon, wornWeapon_, 4));
+  arrow = engine().assets().load<Prefab>(currentArrow);
+  if (auto* m = getComponent<PlayerMovement>()) {
+    m->changeArrowType(arrow, trajectory, charge, chargecolor1, chargecolor2);
+    m->changeTrail(startC, endC);
+  }
+  engine().assets().releaseUnused();
+}
+
+void PlayerState::uiToggle(const std::string& layer, float scale) {
+  if (layer != "UI") reset();
+  if (auto* body = getComponent<Rigidbody2D>()) body->setKinematic(layer == "UI");
+  const Vec3 s = transform().localScale();
+  transform().setLocalScale({s.x < 0 ? -scale : scale, scale, scale});  // keeps the facing
+  auto sortTree = [&layer](GameObject* root) {
+    if (!root) return;
+    std::vector<GameObject*> todo{root};
+    while (!todo.empty()) {
+      GameObject* g = todo.back();
+      todo.pop_back();
+      g->setSortingLayer(layer);
+      for (std::size_t i = 0; i < g->childCount(); ++i) todo.push_back(g->child(i));
+    }
+  };
+  sortTree(gameObject().child(3));
+  sortTree(gameObject().child(4));
+  if (GameObject* body = gameObject().child(0)) sortTree(body->child(1));
+}
+
+void PlayerState::onStartClient() {
+  if (auto* syn = getComponent<CorvaneTouchSyn>()) PlayerDressing::startCopy(*this, *syn);
+}
+
+Routine PlayerState::statisticsAfterStart() {
+  co_await seconds(5);
+  UiManager* ui = scene().findObjectOfType<UiManager>();
+  HomeScreenUi* home = ui && ui->home ? ui->home.get() : scene().findObjectOfType<HomeScreenUi>();
+  if (!home) co_return;
+  const std::size_t a = static_cast<std::size_t>(equipedArmor % 100), w = static_cast<std::size_t>(equipedWeapon % 100);
+  if (a < home->armorInfo.size() && w < home->weaponInfo.size())
+    setPlayerState(home->armorInfo[a], home->weaponInfo[w], equipedArmor / 100, equipedWeapon / 100);
+  else
+    log::error("Equipped armour {} or bow {} is not in the catalogues", equipedArmor, equipedWeapon);
+}
+
+// ---- end of equipment statistics ----
+
+// ---- Vitals the movement needs ----
+
+void PlayerState::reset() {
+  posioned = stunned = false;
+  posionedGudge = stunGudege = 0;
+  HP = RecoverableHP = 100;
+  if (auto* m = getComponent<PlayerMovement>()) m->reset();
+}
+
+// ---- Ready status ----
+
+void PlayerState::setStatus(int input) {
+  readyStatus = input;
+  if (auto* syn = getComponent<CorvaneTouchSyn>()) syn->synstatus = input;
+}
+
+int PlayerState::getStatus() {
+  if (auto* syn = getComponent<CorvaneTouchSyn>()) readyStatus = syn->synstatus;
+  return readyStatus;
+}
+
+// ---- end of ready status ----
+
+// ---- hunt flow ----
+
+// Only the client's own player leaves, and only from a hunt: a client at home stays in the lobby.
+void PlayerState::onClientQuit() {
+  if (isServer() || !isLocalPlayer() || !PlayerMovement::shared(engine()).gameStart) return;
+  if (auto* ui = scene().findObjectOfType<UiManager>()) ui->loadHomeScreen(false);
+}
+
+void PlayerState::onDestroy() {
+  if (auto* ui = scene().findObjectOfType<UiManager>(true))
+    std::erase_if(ui->coPlayers, [this](const Ref<PlayerState>& p) { return !p || p.get() == this; });
+}
+
+// ---- end of hunt flow ----
 
 }  // namespace tf

@@ -3,9 +3,11 @@
 // side: the saved fields, loading and saving them (local player only), and the profile
 // operations other screens call. Combat vitals and equipment statistics join it later.
 #include "engine/net/NetworkedComponent.h"
+#include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
 #include "game/core/PlayerData.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +17,8 @@
 namespace tf {
 
 class Prefab;
+struct ArmorInfo;
+struct WeaponInfo;
 
 class PlayerState : public net::NetworkedComponent {
  public:
@@ -61,11 +65,87 @@ class PlayerState : public net::NetworkedComponent {
   PlayerData toData() const;
   void fromData(PlayerData data);
 
+  // ---- Equipment statistics: derived from the worn armour, bow and skills, never saved ----
+  int defence = 0, fireDefence = 0, IceDefence = 0, thunderDefence = 0, posionDefence = 0, acidDefence = 0,
+      darkDefence = 0;
+  float recoverablePercent = 0.3f, recoverableDelay = 1.0f, HPDrain = 0, coatingEffectiveness = 0;
+  float rawDamageExtraPercent = 0, fireDamageExtraPercent = 0, iceDamageExtraPercent = 0,
+        thunderDamageExtraPercent = 0, posionDamageExtraPercent = 0, darkdamageExtraPecent = 0,
+        acidDamageExtraPercent = 0, critialChance = 0.1f, criticalDamageMultipler = 0.5f;
+  float powerCloatingMultipler = 0, criticalCloatingChance = 0, criticalCloatingDamageMultiper = 0,
+        posioncloatingDamage = 0;
+  float chargeLevel2Damage = 0.5f, chargeLevel2CritialChance = 0.1f, chargeLevel2CriticalDamage = 0.3f,
+        chargeLevel3Damage = 1.0f, chargeLevel3CritialChance = 0.2f, chargeLevel3CriticalDamage = 0.5f;
+  int numArrowsToshoot = 1;
+  std::array<float, 3> arrowBaseStrength{1.0f, 0.5f, 0.5f};
+  float runningstaminaCost = 0.002f, walkingstaminRecover = 0.001f, idleStaminaReovery = 0.005f,
+        rollstaminaCost = 0.2f, jumpStaminaCost = 0.2f, attackPullStaminaCost = 0.0008f;
+  float chargeRate = 0.2f;  // seconds per charge stage
+  float chargeLevel = 1;    // highest extra charge level: 1 = up to level 2, 2 = up to level 3
+  std::vector<Ref<Transform>> skeleton;  // bones the worn parts bind to, by bone-code index
+
+  void reflect(Reflector& r) override;
+
+  void setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& weaponIfo, int armorLevel, int weaponLevel);
+  std::array<float, 6> getStaminaCosts() const;
+  void setStaminaCosts(const std::array<float, 6>& states);
+  std::array<float, 2> getChargeMovement() const { return {chargeRate, chargeLevel}; }
+  void setChargeMovement(float rate, float level);
+  void setDefenceAttibute(const std::array<int, 7>& states);
+  void setHpAttributes(const std::array<float, 2>& states);
+  void setDamageRelatedStates(const std::array<float, 13>& states);
+  void setChargeInfo(const std::array<float, 6>& states);
+  // The default outfit of a copy whose equipment is not known yet.
+  void loadEquipment(const std::string& currentArmor, const std::string& currentWeapon, const std::string& currentArrow,
+                     const Color& startC, const Color& endC, const Color& trajectory, const std::string& currentCharge,
+                     const Color& chargecolor1, const Color& chargecolor2);
+  GameObject& wearArmor(GameObject& armor);
+  void uiToggle(const std::string& layer, float scale);
+  // The skill codes in list order, each followed by "|".
+  std::string skillText() const;
+  // Every copy, as the network starts it on this peer: dress it and join the game's players.
+  void onStartClient() override;
+  // The arrow damage inputs at the moment of loosing, for a charge level and an arrow number.
+  float getPlayerRawDamageExtra(int chargeLevel) const;
+  std::array<float, 2> getPlayerCriticalInfo(int chargeLevel) const;
+  std::array<float, 5> getPlayerElementalDamageExtra() const;  // fire, ice, thunder, dark, acid
+  std::array<float, 2> getPlayerPosionInfo() const;
+  float extraArrowDamage(int arrowNumber) const;
+  std::array<float, 3> getChargeInfo(int chargeLevel) const;
+  // ---- end of equipment statistics ----
+
+  // ---- what the movement needs of the vitals ----
+  bool hitable = true;
+  float invulnerableTimeHeavy = 1.0f, invulnerableTimeLight = 0.5f;
+  // Start of a hunt and revive: the movement's reset (full vitals join with the vitals).
+  void reset();
+  // ---- end ----
+
+  // ---- ready status, carried to the other phones ----
+  void setStatus(int input);
+  int getStatus();
+  // ---- end ----
+
+  // ---- hunt flow: the vitals the hunt reads, and leaving the game's players ----
+  int HP = 100;             // 0..100
+  int RecoverableHP = 100;  // what hit points refill up to after a hit
+  bool posioned = false, stunned = false;
+  float posionedGudge = 0, stunGudege = 0;
+  // Host to every client: a co-op party leaves the hunt together with the host.
+  net::ClientCall<> RpcClientQuit{*this, "RpcClientQuit", &PlayerState::onClientQuit};
+  void onClientQuit();
+  void onDestroy() override;
+  // ---- end of hunt flow ----
+
  private:
   Routine clockRoutine();
   GameObject& wear(const Prefab& piece, Ref<GameObject>& worn, int childPosition);
 
   Ref<GameObject> wornArmor_, wornWeapon_;
+
+  // Equipment statistics.
+  Routine statisticsAfterStart();
+  void sendEquipment();
 };
 
 }  // namespace tf

@@ -1,0 +1,75 @@
+#include "game/net/CorvaneTouchSyn.h"
+
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/core/EquipmentPaths.h"
+#include "game/player/PlayerDressing.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+
+#include <limits>
+
+namespace tf {
+
+void CorvaneTouchSyn::update() {
+  if (hasAuthority()) {
+    // Every frame and in every state of the game: the lobby reads the ready status from it.
+    CmdClientToServerSync(synedMovement, synToubleTapMovement, synAttackMovement, synAttackDirection1,
+                          synAttackDirection2, transform().position(), synstatus, synedDie);
+    return;
+  }
+  if (!identity() || netId() == 0) return;  // not on the network (yet)
+  synedMovement = targetMovement;
+  synToubleTapMovement = targetToubleTapMovement;
+  synAttackMovement = targetAttackMovement;
+  synAttackDirection1 = targetattackDirection1;
+  synAttackDirection2 = targetattackDirection2;
+  synstatus = targetStatus;
+  followOwner();
+  if (targetDie) {
+    synedDie = true;
+    if (auto* m = getComponent<PlayerMovement>()) m->Die();
+  }
+}
+
+void CorvaneTouchSyn::followOwner() {
+  const float dt = time().deltaTime();
+  if (dt <= 0) return;
+  transform().setPosition(mathf::smoothDamp(transform().position(), targetPos.get(), reference, easeTime,
+                                            std::numeric_limits<float>::infinity(), dt));
+}
+
+void CorvaneTouchSyn::onClientToServerSync(int remoteMovement, int remoteDouble, int remoteAttack, float remoteAtk1,
+                                           float remoteAtk2, Vec3 remotePos, int remoteStatus, bool IsDead) {
+  targetMovement.set(remoteMovement);
+  targetToubleTapMovement.set(remoteDouble);
+  targetAttackMovement.set(remoteAttack);
+  targetattackDirection1.set(remoteAtk1);
+  targetattackDirection2.set(remoteAtk2);
+  targetPos.set(remotePos);
+  targetStatus.set(remoteStatus);
+  targetDie.set(IsDead);
+}
+
+void CorvaneTouchSyn::onInitalMakePlayer(int amor, int weapon, const std::string& skills) {
+  weaponEquipped.set(weapon);
+  armorEquiiped.set(amor);
+  skillEquiped.set(skills);
+  startRoutine(askClientToInitiatePlayer());
+}
+
+Routine CorvaneTouchSyn::askClientToInitiatePlayer() {
+  co_await seconds(0.5);
+  RpcClientMakePlayer();
+}
+
+void CorvaneTouchSyn::onClientMakePlayer() {
+  if (isLocalPlayer()) return;  // the owner dressed itself
+  PlayerState* state = getComponent<PlayerState>();
+  if (!state) return;
+  PlayerDressing::dress(*state, armorEquiiped, weaponEquipped, skillEquiped);
+}
+
+}  // namespace tf

@@ -1,0 +1,23 @@
+#include "game/player/PlayerComponents.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/WearArmor.h"
+#include "game/player/ArrowMovement.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+#include "game/player/PositionConstraint.h"
+#include "game/player/WeaponCharge.h"
+
+namespace tf {
+
+void registerPlayerComponents(Engine& engine) {
+  auto& c = engine.components();
+  c.add<PlayerState>("PlayerState");
+  c.add<PlayerMovement>("PlayerMovement");
+  c.add<ArrowMovement>("ArrowMovement");
+  c.add<WeaponCharge>("WeaponCharge");
+  c.add<PositionConstraint>("PositionConstraint");
+  c.add<WearArmor>("WearArmor");
+}
+
+}  // namespace tf

@@ -1,0 +1,91 @@
+#include "game/player/PlayerDressing.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EquipmentPaths.h"
+#include "game/core/UiManager.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/net/CorvaneTouchSyn.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+#include "game/player/SkillText.h"
+
+#include <algorithm>
+
+namespace tf {
+
+UiManager* PlayerDressing::manager(PlayerState& p) { return p.scene().findObjectOfType<UiManager>(); }
+
+// The codes come from another phone: one that names no gear of ours is logged and the copy
+// keeps what it wears.
+bool PlayerDressing::wear(PlayerState& p, int armorCode, int weaponCode) {
+  if (armorCode < 0 || weaponCode < 0) {
+    log::error("Player {}: equipment codes {} and {} name no gear; the copy keeps its outfit", p.netId(), armorCode,
+               weaponCode);
+    return false;
+  }
+  p.equipedArmor = armorCode;
+  p.equipedWeapon = weaponCode;
+  try {
+    p.loadArmor(EquipmentPaths::armor(armorCode), armorCode, armorCode / 100);
+    p.loadWeapon(EquipmentPaths::weapon(weaponCode), EquipmentPaths::arrow(weaponCode),
+                 EquipmentPaths::charge(weaponCode), weaponCode, weaponCode / 100);
+  } catch (const AssetError& e) {
+    log::error("Player {}: cannot wear armour {} and bow {}: {}", p.netId(), armorCode, weaponCode, e.what());
+    return false;
+  }
+  return true;
+}
+
+void PlayerDressing::addSkills(PlayerState& p, const std::string& text) {
+  for (int code : SkillText::parse(text))
+    if (std::find(p.skillsEquipped.begin(), p.skillsEquipped.end(), code) == p.skillsEquipped.end())
+      p.skillsEquipped.push_back(code);
+}
+
+bool PlayerDressing::rebuild(PlayerState& p) {
+  UiManager* ui = manager(p);
+  HomeScreenUi* home = ui && ui->home ? ui->home.get() : p.scene().findObjectOfType<HomeScreenUi>();
+  if (!home) return false;
+  const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100), w = static_cast<std::size_t>(p.equipedWeapon % 100);
+  if (a >= home->armorInfo.size() || w >= home->weaponInfo.size()) {
+    log::error("Player {}: armour {} or bow {} is not in the catalogues; statistics left as they were", p.netId(),
+               p.equipedArmor, p.equipedWeapon);
+    return false;
+  }
+  p.setPlayerState(home->armorInfo[a], home->weaponInfo[w], p.equipedArmor / 100, p.equipedWeapon / 100);
+  return true;
+}
+
+void PlayerDressing::showAsCoPlayer(PlayerState& p) {
+  UiManager* ui = manager(p);
+  const std::string layer = "ClientPlayer" + std::to_string(ui ? ui->coPlayers.size() : 0);
+  p.uiToggle(layer, 0.1f);
+  if (auto* m = p.getComponent<PlayerMovement>()) m->uiToggle(layer);
+}
+
+void PlayerDressing::dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills) {
+  if (!wear(p, armorCode, weaponCode)) return;
+  if (!manager(p) || !(manager(p)->home || p.scene().findObjectOfType<HomeScreenUi>())) return;  // in a hunt
+  addSkills(p, skills);
+  rebuild(p);
+  showAsCoPlayer(p);
+}
+
+void PlayerDressing::startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
+  if (auto* m = p.getComponent<CorvaneTouchSyn>()) m->synedDie = false;
+  if (syn.armorEquiiped == -1) {
+    p.loadEquipment(EquipmentPaths::armor(0), EquipmentPaths::weapon(0), EquipmentPaths::arrow(0), Color(0, 0, 0, 0.53f),
+                    Color(0, 0, 0, 0), Color(1, 0, 0, 1), EquipmentPaths::charge(0), Color(0, 0, 0, 1), Color(1, 0, 0, 1));
+  } else {
+    if (wear(p, syn.armorEquiiped, syn.weaponEquipped)) {
+      addSkills(p, syn.skillEquiped);
+      rebuild(p);
+    }
+  }
+  if (UiManager* ui = manager(p)) ui->coPlayers.push_back(&p);
+  showAsCoPlayer(p);
+}
+
+}  // namespace tf
