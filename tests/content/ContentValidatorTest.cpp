@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
               "HuntInfo1/Map8/Hunt0.json", "record 1 (Monsters/Small/Pebblemouse)", "would end it as a won hunt"},
         Fault{"EnglishLeftInTranslation", "OtherItems/consumbleInfo2.json", [](Json& d) { rec(d, 0)["Name"] = "Potion"; },
               "OtherItems/consumbleInfo2.json", "record 0 (Potion)", "is the English text, not a translation"},
-        Fault{"PlaceholderText", "OtherItems/BaitInfo1.json", [](Json& d) { rec(d, 0)["Description"] = "TODO"; },
+        Fault{"PlaceholderText", "OtherItems/BaitInfo1.json", [](Json& d) { rec(d, 0)["Description"] = "Placeholder description"; },
               "OtherItems/BaitInfo1.json", "record 0 (Clover)", "is a placeholder"},
         Fault{"EmptyTutorialCell", "OtherItems/Chinese.json", [](Json& d) { rec(d, 15)["Ingame3"] = ""; },
               "OtherItems/Chinese.json", "row 15 Ingame3", "is empty (tutorial message 14)"},
