@@ -1,35 +1,50 @@
-// trailfang: the game. Until the game's own scene exists it runs the headless engine demo.
+// trailfang: the game. Until the game's own scene exists it shows the engine demo: in a window
+// when there is a display, otherwise headless; or offscreen into a PNG with --screenshot.
+#include "app/LaunchOptions.h"
 #include "app/demo/DemoScene.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/OffscreenRun.h"
+#include "engine/platform/PlatformLoop.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
 namespace {
 
-int usage() {
-  std::fprintf(stderr, "usage: trailfang [--headless] [--frames N] [--assets DIR]\n");
-  return 2;
-}
+constexpr int kHeadlessFrames = 180;
+constexpr int kScreenshotFrames = 60;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 180;
-  std::string assets = TF_ASSET_DIR;
-  if (const char* env = std::getenv("TRAILFANG_ASSETS")) assets = env;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless") continue;
-    if (a == "--frames" && i + 1 < argc) {
-      frames = std::atoi(argv[++i]);
-      if (frames <= 0) return usage();
-    } else if (a == "--assets" && i + 1 < argc) {
-      assets = argv[++i];
-    } else {
-      return usage();
-    }
+  using tf::app::LaunchOptions;
+  const char* env = std::getenv("TRAILFANG_ASSETS");
+  const auto options = LaunchOptions::parse(argc, argv, env ? env : TF_ASSET_DIR);
+  if (!options) {
+    std::fputs(LaunchOptions::kUsage, stderr);
+    return 2;
   }
-  return tf::demo::DemoScene::run(assets, frames, stdout);
+  const LaunchOptions& o = *options;
+  using tf::demo::DemoScene;
+
+  if (o.mode == LaunchOptions::Mode::Screenshot) {
+    tf::Engine engine(DemoScene::config(o.assets));
+    if (!DemoScene::build(engine, nullptr)) return 1;
+    return tf::OffscreenRun::screenshot(engine, o.size, o.frames.value_or(kScreenshotFrames), o.screenshot) ? 0 : 1;
+  }
+  if (o.mode == LaunchOptions::Mode::Window && tf::SdlWindow::displayAvailable()) {
+    tf::Engine engine(DemoScene::config(o.assets));
+    if (!DemoScene::build(engine, nullptr)) return 1;
+    tf::PlatformSettings settings;
+    settings.window = {"Trailfang", static_cast<int>(o.size.x), static_cast<int>(o.size.y), o.vsync};
+    settings.frames = o.frames.value_or(0);
+    if (auto loop = tf::PlatformLoop::open(engine, settings)) {
+      loop->run();
+      return 0;
+    }
+    std::fputs("trailfang: no window could be opened; running the headless demo\n", stdout);
+  } else if (o.mode == LaunchOptions::Mode::Window) {
+    std::fputs("trailfang: no display; running the headless demo\n", stdout);
+  }
+  return DemoScene::run(o.assets, o.frames.value_or(kHeadlessFrames), stdout);
 }

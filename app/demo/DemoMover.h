@@ -13,6 +13,7 @@ class DemoMover : public Component {
   void reflect(Reflector& r) override;
   void start() override;
   void update() override;
+  float turns() const { return angle_ / 360; }  // how far round it has gone
 
  private:
   Vec3 centre_;
