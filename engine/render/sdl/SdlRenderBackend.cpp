@@ -43,13 +43,11 @@ void SdlRenderBackend::draw(const RenderList& list) {
     SDL_RenderFillRect(renderer_, &r);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  drawnItems_ = 0;
   for (const DrawItem& item : list.items) {
     if (item.space == DrawSpace::World && !list.view) continue;  // no camera sees it
     clipTo(item, list, height);
     if (!item.mesh.empty()) drawMesh(item, list, height);
     if (item.text) glyphs_.draw(*item.text, height);
-    ++drawnItems_;
   }
 }
 

@@ -22,7 +22,6 @@ class SdlRenderBackend final : public RenderBackend {
   ~SdlRenderBackend() override;
 
   void draw(const RenderList& list) override;
-  std::size_t drawnItems() const { return drawnItems_; }  // in the last frame
 
  private:
   void drawMesh(const DrawItem& item, const RenderList& list, int height);
@@ -34,7 +33,6 @@ class SdlRenderBackend final : public RenderBackend {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   bool clipped_ = false;
-  std::size_t drawnItems_ = 0;
 };
 
 }  // namespace tf

@@ -94,6 +94,13 @@ class WindowInput : public testing::Test {
 TEST_F(WindowInput, ScreenIsTheWindowInPixels) {
   frame();
   EXPECT_EQ(Input::of(engine_).screenSize(), (Vec2{kWidth, kHeight}));
+  // A resized window is a new screen from the next frame on; the keys' zones follow it.
+  SDL_SetWindowSize(window_, 1000, 500);
+  key(SDL_KEYDOWN, SDL_SCANCODE_D);
+  const Input& in = frame();
+  EXPECT_EQ(in.screenSize(), (Vec2{1000, 500}));
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.getTouch(0).position, (Vec2{625, 125}));
 }
 
 TEST_F(WindowInput, MouseIsFingerZeroFromTheBottomLeft) {
