@@ -14,6 +14,7 @@ namespace tf {
 namespace {
 constexpr float kLineHeight = 22;  // pixels at 720 lines; larger screens scale it up
 constexpr float kMargin = 8;
+constexpr int kOrder = 1 << 30;  // over every canvas
 }  // namespace
 
 DebugOverlay::DebugOverlay(Engine& engine) : engine_(engine) {
@@ -35,7 +36,7 @@ DebugOverlay::DebugOverlay(Engine& engine) : engine_(engine) {
     DrawItem& panel = list.items.emplace_back();
     panel.space = DrawSpace::Screen;
     panel.overlay = true;
-    panel.sortingOrder = 1 << 30;  // over every canvas
+    panel.sortingOrder = kOrder;
     const Color shade{0, 0, 0, 0.6f};
     panel.mesh.addQuad({box.min(), shade, {}}, {{box.x + box.width, box.y}, shade, {}}, {box.max(), shade, {}},
                        {{box.x, box.y + box.height}, shade, {}});
@@ -43,7 +44,7 @@ DebugOverlay::DebugOverlay(Engine& engine) : engine_(engine) {
       DrawItem& line = list.items.emplace_back();
       line.space = DrawSpace::Screen;
       line.overlay = true;
-      line.sortingOrder = panel.sortingOrder;
+      line.sortingOrder = kOrder;
       const Rect at{box.x + margin, box.y + box.height - lineHeight * (i + 1), box.width - 2 * margin, lineHeight};
       line.text = TextDraw{text[i], lineHeight * 0.75f, Color{1, 1, 0.6f, 1}, at, TextAlignment::MiddleLeft};
     }

@@ -6,6 +6,9 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/render/sdl/Screenshot.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,25 @@ TEST(DebugOverlay, DrawsOverEverythingInTheTopLeft) {
     EXPECT_LT(v.position.x, 640);
     EXPECT_GT(v.position.y, 360);
   }
+}
+
+}  // namespace tf
+
+namespace tf {
+
+TEST(DebugOverlay, ReadableOnScreen) {
+  Overlaid o;
+  OffscreenTarget target(1280, 720);
+  RenderSystem::of(o.engine).setBackend(std::make_shared<SdlRenderBackend>(target.renderer(), ""));
+  o.overlay.setVisible(true);
+  o.engine.frame();
+  const Screenshot shot = *Screenshot::capture(target.renderer());
+  // No camera: the screen is black but for the shaded panel and the light text on it.
+  int text = 0;
+  for (int y = 600; y < 712; ++y)
+    for (int x = 8; x < 368; ++x) text += shot.pixel(x, y).r > 0.8f && shot.pixel(x, y).b > 0.4f;
+  EXPECT_GT(text, 200);
+  EXPECT_LT(shot.pixel(640, 360).r, 0.01f);
 }
 
 }  // namespace tf
