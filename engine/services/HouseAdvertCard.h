@@ -2,6 +2,7 @@
 // The full-screen card of a house advert: a countdown and a close control. Closing it before
 // the countdown ends forfeits the reward.
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <functional>
 
@@ -17,9 +18,12 @@ class HouseAdvertCard final : public Component {
   bool rewardShown() const { return rewardShown_; }
 
   void close();  // the close control
+  // The close control's button, as a tap reaches it.
+  GameObject* closeControl() const { return gameObject().find("Close"); }
 
  private:
   std::function<void()> onClose_;
+  Ref<GameObject> countdown_;
   int shownSeconds_ = -1;
   bool rewardShown_ = false;
 };

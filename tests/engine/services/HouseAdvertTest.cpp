@@ -3,6 +3,8 @@
 #include "engine/services/Adverts.h"
 #include "engine/services/HouseAdvertCard.h"
 #include "engine/services/HouseAdvertService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +73,12 @@ TEST_F(HouseAdvertTest, WatchedToTheEndEarnsTheRewardThenReportsTheClose) {
   EXPECT_FALSE(ad->isLoaded());  // an advert shows once
   engine.runFrames(31);
   EXPECT_EQ(card()->shownSeconds(), 2);
+  EXPECT_EQ(card()->gameObject().find("Countdown")->getComponent<Text>()->text(), "Reward in 2");
   EXPECT_EQ(rec.seen, (Seen{"loaded", "opening"}));
   engine.runFrames(20);
   EXPECT_EQ(rec.seen, (Seen{"loaded", "opening", "reward:Reward"}));
   EXPECT_TRUE(card()->rewardShown());
-  card()->close();
+  card()->closeControl()->getComponent<Button>()->click();  // the card's own close control
   engine.runFrames(2);
   EXPECT_EQ(rec.seen, (Seen{"loaded", "opening", "reward:Reward", "closed"}));
   EXPECT_EQ(card(), nullptr);
