@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/EquipmentPaths.h"
@@ -55,6 +56,7 @@ TEST(PlayerProfile, FirstRunCreatesTheStarterProfileFile) {
   EXPECT_TRUE(d.map1AvaHunt.empty() && d.map7AvaHunt.empty() && d.huntsearch.empty());
   EXPECT_EQ(p->toData(), d);
   EXPECT_EQ(p->currentTime, DateTime::minValue());  // no slot is due before server time
+  EXPECT_FLOAT_EQ(AudioSystem::of(peer.engine).listenerVolume(), 0.7f);
   // The starter gear is worn.
   ASSERT_TRUE(p->armor);
   EXPECT_EQ(p->armor->path(), "Player/00/00Armor");
