@@ -1,5 +1,6 @@
 #include "tests/game/core/HuntPhone.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/log/LogCapture.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/monsters/EnvironmentState.h"
@@ -101,6 +102,40 @@ TEST(HuntCurtain, ATutorialHuntHandsOverToTheTutorialInsteadOfLiveInput) {
   ASSERT_TRUE(phone.engine.runUntil([&] { return phone.flags().sceneState == "Game"; }, 900));
   EXPECT_TRUE(logs.contains("tutorial start"));
   EXPECT_FALSE(PlayerMovement::shared(phone.engine).gameStart);
+}
+
+// Per-frame fades: at a low frame rate the fade-in is still rising when the boot curtain opens;
+// the fade-out that follows must still bring the loading sound to silence and stop it.
+TEST(HuntCurtain, TheLoadingSoundFadesOutEvenAtALowFrameRate) {
+  HuntPhone phone("slow-frames");
+  auto* sound = phone.ui->getComponent<AudioSource>();
+  ASSERT_NE(sound, nullptr);
+  bool played = false;
+  for (int i = 0; i < 400; ++i) {
+    phone.engine.frame(0.05f);
+    played = played || (sound->isPlaying() && sound->volume() > 0.1f);
+  }
+  EXPECT_TRUE(played);
+  ASSERT_TRUE(phone.curtainOpen());
+  EXPECT_FLOAT_EQ(sound->volume(), 0.0f);
+  EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST(HuntCurtain, TheMapAmbienceFadesInOverTheHuntAndOutOnTheWayHome) {
+  HuntPhone phone("ambience");
+  ASSERT_TRUE(phone.boot());
+  phone.startHunt({0, -1, -1}, {1, 0, 0}, {phone.sprite("Monster"), nullptr, nullptr});
+  ASSERT_TRUE(phone.huntRunning());
+  EnvironmentState* state = phone.environment->state.get();
+  ASSERT_NE(state, nullptr);
+  phone.engine.runFrames(200);
+  EXPECT_NEAR(state->ambiance->volume(), 0.3f, 0.0021f);
+  // Going home while the ambience is still rising: the fade-out replaces the fade-in.
+  state->ambiance->setVolume(0.1f);
+  state->startAmbiance();
+  state->endAmbiance();
+  phone.engine.runFrames(200);
+  EXPECT_FLOAT_EQ(state->ambiance->volume(), 0.0f);
 }
 
 }  // namespace
