@@ -27,7 +27,9 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -75,7 +77,7 @@ struct HunterPhone {
   explicit HunterPhone(const std::string& name) : engine(config(name)), folder(hunterFolder(name)) {
     registerHunterModules(engine);
     engine.slot<ProfileFile::Settings>().folder = folder;
-    touches({});
+    Input::of(engine).setSource(fingers);
     Scene& s = engine.scene();
     GameObject& ground = s.createGameObject("Ground");
     ground.setLayer(engine.settings().layerIndex("Ground"));
@@ -91,13 +93,32 @@ struct HunterPhone {
     manager->setPlayerPrefab(engine.assets().load<Prefab>("Player/Player"));
   }
 
-  // Replaces the scripted touches; times count from now.
-  void touches(std::vector<TouchEvent> events) {
-    auto t = std::make_shared<InputTimeline>();
-    t->screen = Vec2{kWidth, kHeight};
-    t->events = std::move(events);
-    Input::of(engine).setSource(std::make_shared<ScriptedInputSource>(t));
-  }
+  // Scripted fingers that a test can add to as it goes; fingers already down stay down.
+  class LiveTouches final : public InputSource {
+   public:
+    void poll(double now, std::vector<TouchEvent>& out) override {
+      now_ = now;
+      std::stable_sort(queued_.begin(), queued_.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+      std::size_t n = 0;
+      while (n < queued_.size() && queued_[n].time <= now) out.push_back(queued_[n++]);
+      queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    std::optional<Vec2> screenSize() const override { return Vec2{kWidth, kHeight}; }
+    void add(std::vector<TouchEvent> events) {
+      for (TouchEvent& e : events) {
+        e.time += now_;
+        queued_.push_back(e);
+      }
+    }
+
+   private:
+    double now_ = 0;
+    std::vector<TouchEvent> queued_;
+  };
+  std::shared_ptr<LiveTouches> fingers = std::make_shared<LiveTouches>();
+
+  // More scripted touches; their times count from now.
+  void touches(std::vector<TouchEvent> events) { fingers->add(std::move(events)); }
 
   bool host() { return manager->startHost(); }
 
