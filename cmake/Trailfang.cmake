@@ -30,20 +30,28 @@ function(tf_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS} tf_options)
 endfunction()
 
+# The main() of every test program (sets SDL's dummy drivers).
+function(tf_test_main)
+  if(NOT TARGET tf_test_main)
+    add_library(tf_test_main STATIC "${PROJECT_SOURCE_DIR}/tests/TestMain.cpp")
+    target_link_libraries(tf_test_main PUBLIC GTest::gtest PRIVATE tf_options)
+  endif()
+endfunction()
+
 # tf_test(NAME DIR dir DEPS ...): one GoogleTest executable from tests/<dir>/*.cpp, each test a CTest case.
 function(tf_test name)
   cmake_parse_arguments(A "" "DIR;TIMEOUT" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp")
+  tf_test_main()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock tf_options)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} tf_test_main GTest::gmock tf_options)
   target_compile_definitions(${name} PRIVATE
     TF_ASSET_DIR="${TF_ASSET_DIR}" TF_FIXTURE_DIR="${TF_FIXTURE_DIR}"
     TF_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${A_TIMEOUT})
 endfunction()
 
 # tf_bench(NAME SOURCES ... DEPS ...)
