@@ -55,7 +55,9 @@ TEST(BowAimMath, ForceAndAngleComeFromThePullInScreenFractions) {
     EXPECT_NEAR(back.force, r.force, 1e-4f);
     EXPECT_NEAR(back.b, r.b, 1e-3f);
     EXPECT_EQ(back.right, c.facingRight);
-    if (r.force > 0) EXPECT_EQ(back.a, r.a);
+    if (r.force > 0) {
+      EXPECT_EQ(back.a, r.a);
+    }
   }
   EXPECT_EQ(BowAim::direction1(BowAim::fromPull({0, 0}, {-100, 0}, screen, false)), 200 + 180);
 }
