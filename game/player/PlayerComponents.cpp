@@ -6,6 +6,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PositionConstraint.h"
+#include "game/player/StateDisplay.h"
 #include "game/player/WeaponCharge.h"
 
 namespace tf {
@@ -17,6 +18,7 @@ void registerPlayerComponents(Engine& engine) {
   c.add<ArrowMovement>("ArrowMovement");
   c.add<WeaponCharge>("WeaponCharge");
   c.add<PositionConstraint>("PositionConstraint");
+  c.add<StateDisplay>("StateDisplay");
   c.add<WearArmor>("WearArmor");
 }
 

@@ -547,6 +547,60 @@ def sounds():
                   {"wave": "triangle", "frequency": 1320, "amplitude": 0.1, "start": 0.1, "length": 0.2}], 0.35)
 
 
+# ---------------------------------------------------------------- the equipment info panel
+ICON_COLORS = [("F", (0.95, 0.35, 0.15)), ("I", (0.45, 0.8, 1.0)), ("T", (1.0, 0.85, 0.2)),
+               ("P", (0.7, 0.3, 0.9)), ("A", (0.5, 0.9, 0.3)), ("D", (0.35, 0.25, 0.5))]
+
+
+def icons():
+    paths = []
+    for letter, rgb in ICON_COLORS:  # shields for defences
+        paths.append(sprite("Icons/Defence" + letter, [
+            poly([[-0.5, 0.5], [0.5, 0.5], [0.45, -0.1], [0, -0.55], [-0.45, -0.1]], hexcolor(rgb)),
+            poly([[-0.3, 0.35], [0.3, 0.35], [0.27, -0.05], [0, -0.35], [-0.27, -0.05]], hexcolor(rgb, 0.5))]))
+    for letter, rgb in ICON_COLORS:  # arrowheads for damages
+        paths.append(sprite("Icons/Attack" + letter, [
+            poly([[0, 0.55], [0.4, -0.1], [0.12, -0.05], [0.12, -0.55], [-0.12, -0.55], [-0.12, -0.05], [-0.4, -0.1]],
+                 hexcolor(rgb))]))
+    sprite("Icons/Defence", [poly([[-0.5, 0.5], [0.5, 0.5], [0.45, -0.1], [0, -0.55], [-0.45, -0.1]], "#c8c8c8")])
+    sprite("Icons/Attack", [poly([[0, 0.55], [0.4, -0.1], [0.12, -0.05], [0.12, -0.55], [-0.12, -0.55],
+                                  [-0.12, -0.05], [-0.4, -0.1]], "#c8c8c8")])
+    return paths
+
+
+def rect_fields(pos, size, anchor=(0, 1), pivot=(0, 1)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+                                                "sizeDelta": list(size)}}
+
+
+def info_row(name, y, icon, value="0"):
+    return {"name": name, "transform": {"position": [0, y]}, "components": [
+        rect_fields((0, y), (48, 48)), {"type": "Image", "fields": {"sprite": icon}}],
+        "children": [{"name": "Value", "transform": {"position": [60, 0]}, "components": [
+            rect_fields((60, 0), (160, 48)),
+            {"type": "Text", "fields": {"text": value, "fontSize": 34, "color": "#ffffff", "alignment": "middle-left"}}]}]}
+
+
+def state_display(icon_paths):
+    defence = [info_row("Defence", 0, "asset:Player/Icons/Defence")]
+    defence += [info_row("Element%d" % k, -60 * k, icon_paths[0]) for k in range(1, 6)]
+    defence.append({"name": "SetBonus", "transform": {"position": [0, -360]}, "components": [
+        rect_fields((0, -360), (420, 48)),
+        {"type": "Text", "fields": {"text": "", "fontSize": 30, "color": "#ffffff", "alignment": "middle-left"}}]})
+    attack = [info_row("Attack", 0, "asset:Player/Icons/Attack")]
+    attack += [info_row("Element%d" % k, -60 * k, icon_paths[6]) for k in range(1, 3)]
+    write("StateDisplay.prefab", {
+        "name": "StateDisplay",
+        "components": [rect_fields((0, 0), (520, 420), (0.5, 0.5), (0.5, 0.5)),
+                       {"type": "StateDisplay", "fields": {"defenceInfo": "@DefenceInfo", "attackInfo": "@AttackInfo",
+                                                           "icons": icon_paths}}],
+        "children": [
+            {"name": "DefenceInfo", "transform": {"position": [-250, 200]}, "components": [rect_fields((-250, 200), (240, 420))],
+             "children": defence},
+            {"name": "AttackInfo", "transform": {"position": [20, 200]}, "components": [rect_fields((20, 200), (240, 200))],
+             "children": attack}]})
+
+
 def main():
     roster = json.load(open(os.path.join(ROOT, "OtherItems", "ArmorInfo1.json")))["Monsters"]
     elements = {}
@@ -568,6 +622,7 @@ def main():
         armor_template(nn, i, elements.get(i, ""))
         weapon_templates(nn, i, elements.get(i, ""))
     player_prefab(body)
+    state_display(icons())
     controller()
     sounds()
 

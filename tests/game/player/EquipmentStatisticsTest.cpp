@@ -2,6 +2,10 @@
 #include "game/core/WeaponInfo.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/EquipmentStatistics.h"
+#include "game/player/StateDisplay.h"
+#include "engine/assets/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +263,68 @@ TEST_F(PlayerStatistics, TheLocalPlayerSendsItsEquipmentAndSavesWhenRebuilt) {
   EXPECT_EQ(syn.weaponEquipped.get(), 104);
   EXPECT_EQ(syn.skillEquiped.get(), "3|5|");
   EXPECT_TRUE(std::filesystem::exists(phone.folder / ProfileFile::kFileName));
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+class EquipmentInfoPanel : public ::testing::Test {
+ protected:
+  Engine engine{test::HunterPhone::config("panel")};
+  StateDisplay* panel = nullptr;
+
+  void SetUp() override {
+    test::registerHunterModules(engine);
+    GameObject& go = engine.assets().load<Prefab>("Player/StateDisplay")->instantiate(engine.scene());
+    panel = go.getComponent<StateDisplay>();
+    ASSERT_NE(panel, nullptr);
+    engine.frame();
+  }
+  GameObject& row(const Ref<Transform>& info, int k) { return *info->gameObject().child(static_cast<std::size_t>(k)); }
+  std::string value(const Ref<Transform>& info, int k) { return row(info, k).child(0)->getComponent<Text>()->text(); }
+  const Sprite* icon(const Ref<Transform>& info, int k) { return row(info, k).getComponent<Image>()->sprite().get(); }
+};
+
+TEST_F(EquipmentInfoPanel, ShowsDefencesAndDamagesAtTheirLevelsWithElementIcons) {
+  ArmorInfo a = armour(3, "ATK|0.1", "Corrosive Plate");
+  a.Defence = "40|F-5|X-9|D-3";  // a letter that is no element takes no row
+  WeaponInfo w = bow(3);
+  w.Attack = "40|C-0.1|T-6";
+  panel->setInfo(a, w, 2, 1);
+  EXPECT_EQ(value(panel->defenceInfo, 0), "48");
+  EXPECT_TRUE(row(panel->defenceInfo, 1).activeSelf());
+  EXPECT_EQ(value(panel->defenceInfo, 1), "9");
+  EXPECT_EQ(icon(panel->defenceInfo, 1), panel->icons[0].get());  // fire defence
+  EXPECT_EQ(value(panel->defenceInfo, 2), "7");
+  EXPECT_EQ(icon(panel->defenceInfo, 2), panel->icons[5].get());  // dark defence
+  for (int k = 3; k <= 5; ++k) EXPECT_FALSE(row(panel->defenceInfo, k).activeSelf()) << k;
+  EXPECT_EQ(value(panel->attackInfo, 0), "43");
+  EXPECT_EQ(value(panel->attackInfo, 1), "8");
+  EXPECT_EQ(icon(panel->attackInfo, 1), panel->icons[6 + 2].get());  // thunder damage
+  EXPECT_FALSE(row(panel->attackInfo, 2).activeSelf());
+  GameObject& label = row(panel->defenceInfo, 6);
+  EXPECT_TRUE(label.activeSelf());
+  EXPECT_EQ(label.getComponent<Text>()->text(), "Corrosive Plate");
+  EXPECT_EQ(label.getComponent<Text>()->color(), Color(1, 1, 1, 1));  // the indices match
+}
+
+TEST_F(EquipmentInfoPanel, ALevelOfMinusOneLeavesItsHalfAndTheLabelFollowsTheIndices) {
+  panel->setInfo(armour(3, "ATK|0.1", "Corrosive Plate"), bow(3), 0, 0);
+  ArmorInfo plain = armour(3, "");
+  plain.SpecialName = "";
+  plain.Defence = "12";
+  panel->setInfo(plain, bow(4), -1, 2);
+  EXPECT_EQ(value(panel->defenceInfo, 0), "40");  // untouched
+  EXPECT_TRUE(row(panel->defenceInfo, 1).activeSelf());
+  EXPECT_EQ(value(panel->attackInfo, 0), "46");
+  EXPECT_FALSE(row(panel->defenceInfo, 6).activeSelf());  // no set bonus to name
+  panel->setInfo(armour(3, "ATK|0.1", "Corrosive Plate"), bow(4), 1, -1);
+  EXPECT_EQ(value(panel->defenceInfo, 0), "44");
+  EXPECT_EQ(value(panel->attackInfo, 0), "46");
+  EXPECT_EQ(row(panel->defenceInfo, 6).getComponent<Text>()->color(), Color(0.5f, 0.5f, 0.5f, 1));
 }
 
 }  // namespace
