@@ -12,6 +12,7 @@
 #include "game/player/itemUsage.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LanguageManger.h"
+#include "game/services/backendManager.h"
 #include "game/services/progressionManager.h"
 
 namespace tf {
@@ -24,6 +25,7 @@ void registerHuntFlowComponents(Engine& engine) {
   c.add<AdsManager>("AdsManager");
   c.add<progressionManager>("progressionManager");
   c.add<LanguageManger>("LanguageManger");
+  c.add<backendManager>("backendManager");
   c.add<HomeScreenUi>("HomeScreenUi");
   c.add<EnvironmentController>("EnvironmentController");
   c.add<EnvironmentState>("EnvironmentState");

@@ -26,6 +26,7 @@
 #include "game/player/PlayerState.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LanguageManger.h"
+#include "game/services/backendManager.h"
 #include "game/services/progressionManager.h"
 
 #include <charconv>
@@ -58,6 +59,7 @@ void UiManager::reflect(Reflector& r) {
   r.field("networkManager", networkManager);
   r.field("itemPrefab", itemPrefab);
   r.field("LanguageManger", LanguageManger);
+  r.field("backendManager", backendManager);
   r.field("adsManager", adsManager);
   r.field("inGameUISoundSource", inGameUISoundSource);
   r.field("inGameUIsounds", inGameUIsounds);

@@ -25,6 +25,7 @@ class LanguageManger;
 class PlayerState;
 class Prefab;
 class RectTransform;
+class backendManager;
 class Slider;
 class Sprite;
 class progressionManager;
@@ -58,6 +59,7 @@ class UiManager : public Component {
   Ref<net::NetworkManager> networkManager;
   std::vector<std::shared_ptr<const Prefab>> itemPrefab;  // consumable effects by consumable index
   Ref<tf::LanguageManger> LanguageManger;
+  Ref<tf::backendManager> backendManager;
   Ref<AdsManager> adsManager;
   Ref<AudioSource> inGameUISoundSource;
   std::vector<std::shared_ptr<const SoundClip>> inGameUIsounds;  // 1 empty slot, 2 item used, 3 failed, 4 won
