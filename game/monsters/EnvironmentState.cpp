@@ -1,7 +1,10 @@
 #include "game/monsters/EnvironmentState.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/reflect/Reflector.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SplineSprite.h"
 
 namespace tf {
 
@@ -9,7 +12,11 @@ EnvironmentState::EnvironmentState() = default;
 EnvironmentState::~EnvironmentState() = default;
 
 void EnvironmentState::reflect(Reflector& r) {
+  r.field("envSprite", envSprite);
+  r.field("movementSpeed", movementSpeed);
+  r.field("environmentEffect", environmentEffect);
   r.field("ground", ground);
+  r.field("playerSteps", playerSteps);
   r.field("ambiance", ambiance);
   r.field("ambiancevolume", ambiancevolume);
 }
