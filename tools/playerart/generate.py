@@ -122,8 +122,8 @@ ORDER = {"ThighBack": 1, "ShinBack": 1, "FootBack": 1, "UpperArmBack": 2, "Lower
 # ---------------------------------------------------------------- gear
 def gear_look(index, element):
     hue = ELEMENT_HUE.get(element, 0.08) + (index * 0.037) % 0.09
-    sat = 0.25 + (index % 4) * 0.15
-    val = 0.45 + (index % 3) * 0.15
+    sat = 0.5 + (index % 4) * 0.12
+    val = 0.55 + (index % 3) * 0.13
     main = hsv(hue, sat, val)
     trim = hsv(hue + 0.08, min(1, sat + 0.3), min(1, val + 0.3))
     dark = hsv(hue, sat, val * 0.55)
