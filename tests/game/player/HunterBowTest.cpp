@@ -2,6 +2,7 @@
 #include "engine/character/CharacterController2D.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/BowAim.h"
@@ -297,6 +298,112 @@ TEST_F(HunterBow, ChangingTheBowRecoloursTheEffectsAndEmptiesThePool) {
   phone.engine.frame();
   EXPECT_EQ(m().arrows[0]->gameObject().getComponentInChildren<SpriteRenderer>(true)->sprite(),
             arrowPrefab->root().getComponentInChildren<SpriteRenderer>(true)->sprite());
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// Arrows taken from a hunter's pool and loosed by hand at things in the scene.
+class ArrowContacts : public ::testing::Test {
+ protected:
+  test::HunterPhone phone{"arrows"};
+  PlayerState* player = nullptr;
+  void SetUp() override {
+    player = phone.startHunting();
+    ASSERT_NE(player, nullptr);
+    ArmorInfo armor;
+    WeaponInfo bow;
+    bow.Attack = "30";
+    player->setPlayerState(armor, bow, 0, 0);
+  }
+  PlayerMovement& m() { return phone.movement(); }
+  // Flying right, level, from (x, y).
+  ArrowMovement& loose(float x, float y, float speed = 20) {
+    GameObject* go = m().inactiveArrow->front().get();
+    m().inactiveArrow->pop_front();
+    ArrowMovement& a = *go->getComponent<ArrowMovement>();
+    a.launch({x, y, 0}, 90, {0.1f, 0.1f, 0.1f}, -speed, true, 0, {0, 0}, {0, 0, 0, 0, 0}, {0, 0}, 1);
+    return a;
+  }
+  GameObject& wall(float x, int layer) {
+    GameObject& w = phone.engine.scene().createGameObject("Wall");
+    w.setLayer(layer);
+    w.transform().setPosition({x, 1.5f, 0});
+    w.addComponent<BoxCollider2D>().setSize({0.3f, 2});
+    return w;
+  }
+  bool runUntil(const std::function<bool()>& done, int frames = 120) { return phone.engine.runUntil(done, frames); }
+};
+
+TEST_F(ArrowContacts, ADroppedArrowInTheWayMakesItHarmlessButItFliesOn) {
+  wall(3, ArrowMovement::kDroppedLayer);
+  ArrowMovement& a = loose(1, 1.5f);
+  EXPECT_EQ(a.rawdamage, 30);
+  EXPECT_NEAR(a.rb->velocity().x, 20, 1e-4f);  // it flies along -up
+  ASSERT_TRUE(runUntil([&] { return !a.inattck; }, 30));
+  EXPECT_FALSE(a.fading());
+  EXPECT_FALSE(a.rb->isKinematic());
+}
+
+TEST_F(ArrowContacts, AnyOtherWallBouncesItIntoAFade) {
+  wall(3, 0);
+  ArrowMovement& a = loose(1, 1.5f);
+  ASSERT_TRUE(runUntil([&] { return !a.inattck; }, 30));
+  EXPECT_TRUE(a.fading());
+  EXPECT_TRUE(a.rb->isKinematic());
+  EXPECT_EQ(a.rb->velocity(), Vec2(0, 0));
+  ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
+  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+}
+
+TEST_F(ArrowContacts, StuckThenShakenOffThenFadedAway) {
+  ArrowMovement& a = loose(1, 3);
+  phone.engine.runFrames(2);
+  GameObject& zone = phone.engine.scene().createGameObject("Zone");
+  a.gameObject().setParent(&zone);
+  a.stop();
+  EXPECT_TRUE(a.rb->isKinematic());
+  EXPECT_EQ(a.rb->velocity(), Vec2(0, 0));
+  EXPECT_TRUE((a.critical ? a.critialEffect : a.hitEffect)->gameObject().activeSelf());
+  EXPECT_TRUE(a.effect->gameObject().activeSelf());
+  phone.engine.runFrames(20);  // 0.33 s
+  EXPECT_FALSE(a.effect->gameObject().activeSelf());
+  EXPECT_EQ(a.gameObject().parent(), &zone);
+  a.drop();
+  EXPECT_EQ(a.gameObject().parent(), nullptr);
+  EXPECT_EQ(a.gameObject().layer(), ArrowMovement::kDroppedLayer);
+  EXPECT_FALSE(a.rb->isKinematic());
+  phone.engine.runFrames(10);
+  EXPECT_LT(a.rb->velocity().y, -1);  // falling, and turned to where it falls
+  EXPECT_NEAR(a.transform().up().y, 1, 0.05f);
+  a.arrowDisappear();
+  ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
+  EXPECT_EQ(a.gameObject().layer(), ArrowMovement::kFlyingLayer);
+  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+}
+
+TEST_F(ArrowContacts, AHardShellDeflectsItHarmlessly) {
+  ArrowMovement& a = loose(1, 3);
+  phone.engine.runFrames(2);
+  a.hardshellHit();
+  EXPECT_FALSE(a.inattck);
+  EXPECT_TRUE(a.fading());
+  EXPECT_EQ(a.rb->velocity(), Vec2(0, 0));
+  // Fading twice never puts one arrow in the pool twice.
+  a.arrowDisappear();
+  ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
+  phone.engine.runFrames(25);
+  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+}
+
+TEST_F(ArrowContacts, TheHuntersPooledArrowsGoWithIt) {
+  EXPECT_EQ(phone.engine.scene().findObjectsOfType<ArrowMovement>(true).size(), 10u);
+  phone.manager->stopServer();  // the network game ends and takes the hunter
+  phone.engine.runFrames(2);
+  EXPECT_EQ(phone.engine.scene().findObjectsOfType<ArrowMovement>(true).size(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/character/CharacterController2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +245,45 @@ TEST_F(HunterGestures, ADeadHunterTakesNoNewTouchesUntilReset) {
   EXPECT_FALSE(m().die);
   EXPECT_FALSE(phone.syn().synedDie);
   EXPECT_EQ(phone.camera->orthographicSize(), 6.0f);
+}
+
+TEST_F(HunterGestures, DashingBackwardTurnsAboutAndTheCameraReframes) {
+  EXPECT_EQ(phone.camera->screenX(), 0.2f);
+  const Vec2 p = HunterPhone::at(0.1f, 0.4f);
+  phone.touches({touch(0.01, 7, P::Began, p), touch(0.05, 7, P::Moved, p + Vec2{1, 0})});
+  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 7; }, 20));
+  EXPECT_FLOAT_EQ(m().horizontalMove, -11);  // backward first
+  // The turn animation flips the hunter, which then dashes forward the way the finger says.
+  ASSERT_TRUE(runUntil([&] { return !facingRight(); }, 60));
+  ASSERT_TRUE(runUntil([&] { return m().horizontalMove == -35; }, 10));
+  EXPECT_FALSE(m().back);
+  // Facing left, the camera slides the hunter toward the right of the picture.
+  ASSERT_TRUE(runUntil([&] { return phone.camera->screenX() == 0.8f; }, 180));
+  EXPECT_FALSE(m().turnCamera.valid());  // the reframing is over
+  // A reset faces right again with the camera back on the left.
+  m().reset();
+  EXPECT_TRUE(facingRight());
+  EXPECT_EQ(phone.camera->screenX(), 0.2f);
+}
+
+TEST_F(HunterGestures, TheDisplayLayerPutsTheHunterOnItsSortingLayerAndTheHubKeepsItStill) {
+  player->uiToggle("UI", 0.18f);
+  EXPECT_TRUE(player->getComponent<Rigidbody2D>()->isKinematic());
+  EXPECT_EQ(player->transform().localScale(), Vec3(0.18f, 0.18f, 0.18f));
+  GameObject& go = player->gameObject();
+  EXPECT_EQ(go.child(3)->child(0)->sortingLayer(), "UI");
+  EXPECT_EQ(go.child(4)->child(0)->sortingLayer(), "UI");
+  EXPECT_EQ(go.child(0)->child(1)->child(2)->sortingLayer(), "UI");
+  m().uiToggle("UI");
+  EXPECT_EQ(m().trail->gameObject().sortingLayer(), "UI");
+  EXPECT_EQ(m().arrows[0]->gameObject().sortingLayer(), "UI");
+  EXPECT_EQ(m().frontleg->gameObject().sortingLayer(), "UI");
+  player->uiToggle("Player", 0.1f);
+  EXPECT_FALSE(player->getComponent<Rigidbody2D>()->isKinematic());
+  EXPECT_EQ(go.child(3)->child(0)->sortingLayer(), "Player");
+  m().turn();  // facing left is kept through a scale change
+  player->uiToggle("UI", 0.18f);
+  EXPECT_EQ(player->transform().localScale().x, -0.18f);
 }
 
 }  // namespace
