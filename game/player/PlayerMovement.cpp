@@ -16,6 +16,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/monsters/EnvironmentController.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
 #include "game/player/PlayerBow.h"
@@ -102,6 +103,19 @@ void PlayerMovement::start() {
   if (!mainCamera) mainCamera = scene().findObjectOfType<FollowCamera>();
   if (playerstate) staminaCost = playerstate->getStaminaCosts();
   if (isLocal() && mainCamera) mainCamera->setFollow(&transform());
+  if (isLocal())
+    if (auto* env = scene().findObjectOfType<EnvironmentController>()) env->player = &transform();
+  bindShadow();
+}
+
+// The ground line exists only while a map is loaded: until then (and after) the shadow stays
+// under the feet, and the binding is looked for again now and then.
+void PlayerMovement::bindShadow() {
+  if (!shadow) return;
+  for (const PositionConstraint::Source& s : shadow->sources())
+    if (s.transform) return;
+  auto* env = scene().findObjectOfType<EnvironmentController>();
+  if (env && env->ground) shadow->setSources({{env->ground, 1}});
 }
 
 void PlayerMovement::onDestroy() {
@@ -151,6 +165,7 @@ void PlayerMovement::fixedUpdate() {
 void PlayerMovement::lateUpdate() {
   if (readyAttack) PlayerBow::aim(*this);
   SkinPose::pose(gameObject());
+  if (++shadowCheck_ % 30 == 0) bindShadow();
 }
 
 void PlayerMovement::touchMovement(const Touch& t) {

@@ -174,8 +174,10 @@ class PlayerMovement : public Component {
   void replayRemote();
   void playStep(int channel);
   void play(int channel);
+  void bindShadow();
 
   bool heavyHit_ = false;
+  unsigned shadowCheck_ = 0;
   float cameraVelocity_ = 0;
 };
 

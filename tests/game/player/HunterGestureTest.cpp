@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/monsters/EnvironmentController.h"
+#include "game/player/PositionConstraint.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/game/player/HunterPhone.h"
@@ -284,6 +286,22 @@ TEST_F(HunterGestures, TheDisplayLayerPutsTheHunterOnItsSortingLayerAndTheHubKee
   m().turn();  // facing left is kept through a scale change
   player->uiToggle("UI", 0.18f);
   EXPECT_EQ(player->transform().localScale().x, -0.18f);
+}
+
+TEST(HunterShadow, TheShadowStaysOnTheMapsGroundLineWhileTheHunterJumps) {
+  HunterPhone phone("shadow");
+  auto& env = phone.engine.scene().createGameObject("Environment").addComponent<EnvironmentController>();
+  GameObject& line = phone.engine.scene().createGameObject("GroundLine");
+  line.transform().setPosition({0, -0.05f, 0});
+  env.ground = &line.transform();
+  PlayerState* p = phone.startHunting();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(env.player.get(), &p->transform());  // the map follows the local hunter
+  PlayerMovement& m = phone.movement();
+  m.initiateJump(true);
+  ASSERT_TRUE(phone.engine.runUntil([&] { return p->transform().position().y > 0.5f; }, 40));
+  EXPECT_NEAR(m.shadow->transform().position().y, -0.05f, 1e-4f);
+  EXPECT_NEAR(m.shadow->transform().position().x, p->transform().position().x, 0.01f);
 }
 
 }  // namespace
