@@ -23,6 +23,7 @@
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/PlayerDressing.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerVitals.h"
 #include "game/player/SkillText.h"
 
 #include <algorithm>
@@ -197,6 +198,10 @@ void PlayerState::reflect(Reflector& r) {
   r.field("skeleton", skeleton);
   r.field("invulnerableTimeHeavy", invulnerableTimeHeavy);
   r.field("invulnerableTimeLight", invulnerableTimeLight);
+  // Combat vitals.
+  r.field("damageTriggers", damageTriggers);
+  r.field("poisonEffect", poisonEffect);
+  r.field("sunnedSEffect", sunnedSEffect);
 }
 
 std::string PlayerState::skillText() const { return SkillText::build(skillsEquipped); }
@@ -419,5 +424,16 @@ void PlayerState::onDestroy() {
 }
 
 // ---- end of hunt flow ----
+
+// ---- combat vitals (PlayerVitals) ----
+
+void PlayerState::hitPlayer(int damage, bool mode, bool reaction) { PlayerVitals::hitPlayer(*this, damage, mode, reaction); }
+void PlayerState::powerUp(float duration, float increase) { PlayerVitals::powerUp(*this, duration, increase); }
+void PlayerState::criticalUp(float duration, float increase) { PlayerVitals::criticalUp(*this, duration, increase); }
+void PlayerState::defenceUp(float duration, float increase) { PlayerVitals::defenceUp(*this, duration, increase); }
+void PlayerState::drainHp() { PlayerVitals::drainHp(*this); }
+void PlayerState::onCmdDamage(GameObject* enemy, int damage) { PlayerVitals::damageMonster(*this, enemy, damage); }
+
+// ---- end of combat vitals ----
 
 }  // namespace tf

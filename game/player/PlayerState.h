@@ -137,6 +137,25 @@ class PlayerState : public net::NetworkedComponent {
   void onDestroy() override;
   // ---- end of hunt flow ----
 
+  // ---- combat vitals: hits, refill, poison and stun, drain, drinks, the damage command ----
+  std::vector<Ref<Transform>> damageTriggers;  // the hurt boxes, each with a PlayerDamageTrigger
+  Ref<GameObject> poisonEffect, sunnedSEffect;  // poison cloud and stun stars
+  RoutineHandle powerUpRoutine, critUpRoutine, defenceRputine, autoRecovery;
+  float rawDamageOrigin = 0, critOrigin = 0;  // the values before the running drink
+  int defenceOrigin = 0;
+  bool hpdrainInporgress = false;
+
+  // mode: heavy hit; reaction: a silent hit with no flinch and no invulnerability window.
+  void hitPlayer(int damage, bool mode, bool reaction);
+  void powerUp(float duration, float increase);
+  void criticalUp(float duration, float increase);
+  void defenceUp(float duration, float increase);
+  void drainHp();
+  // Owner to host: an arrow hit that counts lowers the monster's remaining hit points there.
+  net::Command<GameObject*, int> CmdDamage{*this, "CmdDamage", &PlayerState::onCmdDamage};
+  void onCmdDamage(GameObject* enemy, int damage);
+  // ---- end of combat vitals ----
+
  private:
   Routine clockRoutine();
   GameObject& wear(const Prefab& piece, Ref<GameObject>& worn, int childPosition);

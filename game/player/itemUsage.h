@@ -1,7 +1,7 @@
 #pragma once
 // A consumable's effect object, one template per consumable index. The item bar makes it under
-// the player and applies it; afterwards it removes itself after its effect's time. So far the
-// potions and the antidote; the drinks and coatings come with the player's vitals.
+// the player and applies it; afterwards it removes itself after its effect's time: potions,
+// the antidote, the energy juice, the three timed drinks and the three coatings.
 #include "engine/scene/Component.h"
 
 #include <string>

@@ -11,6 +11,8 @@ class progressionManager : public Component {
   struct Shared {
     bool tutorialInprogress = false;  // the next hunt is the in-hunt tutorial
     int tribueHuntIndex = 0;          // story hunt number of the story hunt being played, 0 for none
+    int overallExperiencegained = 0;  // arrow hits on monsters since the home screen last started
+    bool tutorialNext = false;        // a step of the in-hunt tutorial is done
   };
   static Shared& shared(Engine& engine);
 

@@ -1,0 +1,52 @@
+#pragma once
+// A contact hazard: a monster's bullet that bursts on its first hit, a rock that breaks on its
+// first hit, or a lasting hazard (a striking body part, an area) that replays its effect on
+// every hit. The player's hurt box calls hit() and then reads the damage values. A bullet or a
+// rock ends its own flight when it comes down to the ground line or flies too long.
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace tf {
+
+class AudioSource;
+class Collider2D;
+class ParticleSystem;
+class Rigidbody2D;
+
+class DamagePlayerObject : public Component {
+ public:
+  static constexpr float kGroundY = -3.5f;
+
+  Ref<ParticleSystem> effect;  // burst or hit effect
+  Ref<Transform> staticBullet;  // the body of a static bullet, shrunk away after the hit
+  Ref<Rigidbody2D> rb;
+  int damage = 0, fireDamge = 0, iceDamage = 0, thunderDamage = 0, posionDamage = 0, acidDamage = 0, darkDamage = 0;
+  Ref<Collider2D> staticOff, staticOn;  // the collider in flight, the field's after a discharge
+  float stunGudge = 0, posionGudge = 0;
+  bool damageReactionMode = false;  // heavy hit
+  bool bullet = true;
+  bool rock = false;
+  bool finsihed = false;
+  float longestTime = 10;
+  bool staticEffect = false;
+  int elementConvert = 0;  // 0 as stored, 1 ice and thunder trade places, other: no hit-point damage
+  bool disperseEffect = false;
+  Ref<AudioSource> hitSound;
+  float pitch = 1;
+  bool playedSOund = false;
+
+  void reflect(Reflector& r) override;
+  void start() override;
+
+  void hit();
+  void DestroySelf();
+
+ private:
+  Routine flightWatch();
+  Routine burst();
+  Routine shrinkStatic();
+  void stopBody();
+  void staticDischarge();
+};
+
+}  // namespace tf

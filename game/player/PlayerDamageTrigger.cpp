@@ -1,0 +1,82 @@
+#include "game/player/PlayerDamageTrigger.h"
+
+#include "engine/core/Engine.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/Reflector.h"
+#include "game/monsters/DamagePlayerObject.h"
+#include "game/player/PlayerState.h"
+#include "game/player/PlayerVitals.h"
+#include "game/player/TrainingTarget.h"
+#include "game/services/progressionManager.h"
+
+#include <algorithm>
+
+namespace tf {
+
+void PlayerDamageTrigger::reflect(Reflector& r) { r.field("player", player); }
+
+int PlayerDamageTrigger::damageCalculation(int damage, int fireDamge, int iceDamage, int thunderDamage, int acidDamage,
+                                           int darkDamage) const {
+  const PlayerState& p = *player;
+  return std::max(1, damage - p.defence) + std::max(0, fireDamge - p.fireDefence) + std::max(0, iceDamage - p.IceDefence) +
+         std::max(0, thunderDamage - p.thunderDefence) + std::max(0, acidDamage - p.acidDefence) +
+         std::max(0, darkDamage - p.darkDefence);
+}
+
+void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
+  if (!player) return;
+  // During the tutorial a contact is a training target being reached, never a hit.
+  if (progressionManager::shared(engine()).tutorialInprogress) {
+    if (auto* target = other.gameObject().getComponent<TrainingTarget>()) target->targetReached();
+    return;
+  }
+  if (!player->hitable) return;
+  // The hazard sits on the collider's object or on the body that collider belongs to.
+  DamagePlayerObject* attack = other.gameObject().getComponent<DamagePlayerObject>();
+  if (!attack)
+    if (Rigidbody2D* body = other.attachedRigidbody()) attack = body->gameObject().getComponent<DamagePlayerObject>();
+  if (!attack) return;
+  attack->hit();  // first: a static bullet's discharge turns its reaction light
+  const DamagePlayerObject& a = *attack;
+  if (a.elementConvert == 0)
+    player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.iceDamage, a.thunderDamage, a.acidDamage, a.darkDamage),
+                      a.damageReactionMode, false);
+  else if (a.elementConvert == 1)  // its thunder meets the ice defence and its ice the thunder defence
+    player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.thunderDamage, a.iceDamage, a.acidDamage, a.darkDamage),
+                      a.damageReactionMode, false);
+  fillPoison(a.posionGudge, a.posionDamage);
+  fillStun(a.stunGudge);
+}
+
+void PlayerDamageTrigger::rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage,
+                                     int acidDamage, int darkDamage, float stun, float pgudge, bool reaction) {
+  if (!player || !player->hitable) return;
+  player->hitPlayer(damageCalculation(damage, fireDamge, iceDamage, thunderDamage, acidDamage, darkDamage), reaction, false);
+  fillPoison(pgudge, posionDamage);
+  fillStun(stun);
+}
+
+void PlayerDamageTrigger::fillPoison(float gauge, int posionDamage) {
+  PlayerState& p = *player;
+  if (!p.isLocalPlayer() || p.posioned) return;
+  p.posionedGudge += gauge;
+  if (p.posionedGudge < 1) return;
+  // Poison the defence fully absorbs never starts; the gauge empties either way.
+  const int tick = posionDamage - p.posionDefence;
+  if (tick > 0) PlayerVitals::becomePoisoned(p, tick);
+  p.posionedGudge = 0;
+}
+
+void PlayerDamageTrigger::fillStun(float gauge) {
+  PlayerState& p = *player;
+  if (!p.isLocalPlayer() || p.stunned || gauge <= 0) return;
+  if (random().value() >= 0.5f) return;
+  p.stunGudege += gauge;
+  if (p.stunGudege < 1) return;
+  PlayerVitals::becomeStunned(p);
+  p.stunGudege = 0;
+}
+
+}  // namespace tf

@@ -1,0 +1,179 @@
+#include "game/player/PlayerVitals.h"
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/monsters/EnemyState.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+
+#include <algorithm>
+
+namespace tf {
+namespace {
+
+bool running(PlayerState& p, RoutineHandle h) { return h.valid() && p.engine().routines().isRunning(h); }
+
+void stop(PlayerState& p, RoutineHandle& h) {
+  if (running(p, h)) p.stopRoutine(h);
+  h = {};
+}
+
+void show(const Ref<GameObject>& effect, bool on) {
+  if (effect) effect->setActive(on);
+}
+
+}  // namespace
+
+void PlayerVitals::hitPlayer(PlayerState& p, int damage, bool mode, bool reaction) {
+  if (!p.hitable) return;
+  if (p.isLocalPlayer()) {
+    p.HP -= damage;
+    p.RecoverableHP = p.HP + static_cast<int>(p.recoverablePercent * static_cast<float>(damage));
+  }
+  PlayerMovement* m = p.getComponent<PlayerMovement>();
+  if (p.HP <= 0) {
+    stop(p, p.autoRecovery);
+    p.RecoverableHP = 0;
+    if (m) m->Die();
+  } else {
+    restartRefill(p);
+  }
+  if (!m) return;
+  // A silent hit (a poison tick) only checks for the death animation.
+  if (reaction)
+    m->Damaged(false, false);
+  else
+    m->Damaged(mode, true);
+}
+
+void PlayerVitals::restartRefill(PlayerState& p) {
+  stop(p, p.autoRecovery);
+  p.autoRecovery = p.startRoutine(refill(p, p.recoverableDelay));
+}
+
+Routine PlayerVitals::refill(PlayerState& p, float delay) {
+  while (p.HP < p.RecoverableHP) {
+    p.HP += 1;
+    co_await seconds(delay);
+  }
+  p.autoRecovery = {};
+}
+
+void PlayerVitals::becomePoisoned(PlayerState& p, int tickDamage) {
+  p.posioned = true;
+  p.startRoutine(poisoned(p, tickDamage));
+}
+
+Routine PlayerVitals::poisoned(PlayerState& p, int tickDamage) {
+  show(p.poisonEffect, true);
+  const double start = p.time().frameTime();
+  // A tick while the hunter cannot be hit is lost; curing ends the ticks.
+  while (p.posioned && p.time().frameTime() - start < 10 && p.HP > 0) {
+    hitPlayer(p, tickDamage, false, true);
+    co_await seconds(2);
+  }
+  show(p.poisonEffect, false);
+  co_await seconds(0.5);
+  p.posioned = false;
+}
+
+void PlayerVitals::becomeStunned(PlayerState& p) {
+  p.stunned = true;
+  p.startRoutine(stunnedRoutine(p));
+}
+
+Routine PlayerVitals::stunnedRoutine(PlayerState& p) {
+  show(p.sunnedSEffect, true);
+  PlayerMovement* m = p.getComponent<PlayerMovement>();
+  if (m) {
+    m->tiredWait = 3;
+    m->externalCalledTired();
+  }
+  co_await seconds(3);
+  if (m) m->tiredWait = 2;
+  show(p.sunnedSEffect, false);
+  p.stunned = false;
+}
+
+void PlayerVitals::drainHp(PlayerState& p) {
+  if (p.HPDrain <= 0 || p.hpdrainInporgress) return;
+  p.hpdrainInporgress = true;
+  p.startRoutine(drain(p, static_cast<int>(p.HPDrain * 100)));
+}
+
+Routine PlayerVitals::drain(PlayerState& p, int points) {
+  for (int i = 0; i < points; ++i) {
+    p.HP = std::min(100, p.HP + 1);
+    p.RecoverableHP = std::min(100, p.RecoverableHP + 1);
+    co_await seconds(0.5);
+  }
+  p.hpdrainInporgress = false;
+}
+
+// A drink of a kind already running first gives back the value from before that drink.
+void PlayerVitals::powerUp(PlayerState& p, float duration, float increase) {
+  if (running(p, p.powerUpRoutine)) {
+    p.stopRoutine(p.powerUpRoutine);
+    p.rawDamageExtraPercent = p.rawDamageOrigin;
+  }
+  p.rawDamageOrigin = p.rawDamageExtraPercent;
+  p.rawDamageExtraPercent += increase;
+  p.powerUpRoutine = p.startRoutine(restorePower(p, duration));
+}
+
+Routine PlayerVitals::restorePower(PlayerState& p, float duration) {
+  co_await seconds(duration);
+  p.rawDamageExtraPercent = p.rawDamageOrigin;
+  p.powerUpRoutine = {};
+}
+
+void PlayerVitals::criticalUp(PlayerState& p, float duration, float increase) {
+  if (running(p, p.critUpRoutine)) {
+    p.stopRoutine(p.critUpRoutine);
+    p.critialChance = p.critOrigin;
+  }
+  p.critOrigin = p.critialChance;
+  p.critialChance += increase;
+  p.critUpRoutine = p.startRoutine(restoreCritical(p, duration));
+}
+
+Routine PlayerVitals::restoreCritical(PlayerState& p, float duration) {
+  co_await seconds(duration);
+  p.critialChance = p.critOrigin;
+  p.critUpRoutine = {};
+}
+
+// Only the raw defence rises; the element defences stay.
+void PlayerVitals::defenceUp(PlayerState& p, float duration, float increase) {
+  if (running(p, p.defenceRputine)) {
+    p.stopRoutine(p.defenceRputine);
+    p.defence = p.defenceOrigin;
+  }
+  p.defenceOrigin = p.defence;
+  p.defence += static_cast<int>(increase * static_cast<float>(p.defence));
+  p.defenceRputine = p.startRoutine(restoreDefence(p, duration));
+}
+
+Routine PlayerVitals::restoreDefence(PlayerState& p, float duration) {
+  co_await seconds(duration);
+  p.defence = p.defenceOrigin;
+  p.defenceRputine = {};
+}
+
+// Arrow damage only ever lowers a monster: a reference that is no monster here, or a negative
+// amount that would heal one, is refused.
+void PlayerVitals::damageMonster(PlayerState& p, GameObject* enemy, int damage) {
+  EnemyState* state = enemy ? enemy->getComponentInChildren<EnemyState>(true) : nullptr;
+  if (!state) {
+    log::warn("CmdDamage from player {} names no monster on this host; dropped", p.netId());
+    return;
+  }
+  if (damage < 0) {
+    log::warn("CmdDamage from player {} with damage {} refused: damage is never negative", p.netId(), damage);
+    return;
+  }
+  state->remainHp.set(state->remainHp.get() - static_cast<float>(damage));
+}
+
+}  // namespace tf
