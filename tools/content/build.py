@@ -262,6 +262,8 @@ def build():
     for map_index in range(1, 8):
         files["OtherItems/MAP%dSCOUT.json" % map_index] = catalogue(scout_rows(map_index, hunts[map_index]))
     design_files(files)
+    from icons import icon_files
+    icon_files(files)
     from readme import readme
     files["README.md"] = readme(hunts)
     return files

@@ -17,7 +17,8 @@ from build import build  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 # Folders that hold nothing but generated files: anything else in them is stale.
-GENERATED_ONLY = ["HuntInfo1", "HuntInfo2", "HuntInfo3", "HuntInfo4"]
+GENERATED_ONLY = ["HuntInfo1", "HuntInfo2", "HuntInfo3", "HuntInfo4", "OtherItems/material", "OtherItems/otherItems",
+                  "OtherItems/baits"]
 
 
 def write(files, out):
