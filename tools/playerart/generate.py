@@ -321,8 +321,9 @@ def player_prefab(body):
                 "remoteTouch": "@:CorvaneTouchSyn", "shadow": "@Effects/Shadow:PositionConstraint",
                 "frontleg": "@Effects/FrontDust:ParticleSystem", "backleg": "@Effects/BackDust:ParticleSystem",
                 "trail": "@Effects/Trail:TrailRenderer", "arrowTrajectory": "@Effects/Trajectory:LineRenderer",
-                "audioSource": ["@Audio/FrontStep:AudioSource", "@Audio/BackStep:AudioSource", "@Audio/Jump:AudioSource",
-                                "@Audio/Roll:AudioSource", "@Audio/Bow:AudioSource"],
+                "audioSource": ["@Effects/Audio/FrontStep:AudioSource", "@Effects/Audio/BackStep:AudioSource",
+                                "@Effects/Audio/Jump:AudioSource", "@Effects/Audio/Roll:AudioSource",
+                                "@Effects/Audio/Bow:AudioSource"],
                 "stepSounds": [sound("Step%d" % i) for i in range(5)],
                 "attackSounds": [sound(n) for n in ("Pull0", "Pull1", "Pull2", "Release0", "Release1", "Release2",
                                                     "Charge2", "Charge3")],
@@ -339,7 +340,13 @@ def player_prefab(body):
         "children": [
             {"name": "Body", "children": [
                 {"name": "Skeleton", "children": [skeleton_node("Hips", body)]},
-                {"name": "Parts", "children": parts}]},
+                {"name": "Parts", "children": parts},
+                # Hurt boxes: what monster attacks touch (head and body, legs).
+                {"name": "HurtBoxes", "children": [
+                    {"name": "Upper", "layer": 14, "components": [
+                        {"type": "BoxCollider2D", "fields": {"size": [5, 9], "offset": [0, 13], "isTrigger": True}}]},
+                    {"name": "Lower", "layer": 14, "components": [
+                        {"type": "BoxCollider2D", "fields": {"size": [4.5, 8.5], "offset": [0, 4.3], "isTrigger": True}}]}]}]},
             {"name": "Effects", "children": [
                 {"name": "Shadow", "components": [
                     {"type": "SpriteRenderer", "fields": {"sortingOrder": -5, "sprite": sprite("Fx/Shadow", [
@@ -354,7 +361,11 @@ def player_prefab(body):
                     {"type": "TrailRenderer", "fields": {"time": 0.3, "startColor": [0, 0, 0, 0.53], "endColor": [0, 0, 0, 0],
                                                          "startWidth": 0.6, "endWidth": 0.0, "minVertexDistance": 0.1}}]},
                 {"name": "Trajectory", "active": False, "components": [
-                    {"type": "LineRenderer", "fields": {"useWorldSpace": True, "startWidth": 0.06, "endWidth": 0.02}}]}]},
+                    {"type": "LineRenderer", "fields": {"useWorldSpace": True, "startWidth": 0.06, "endWidth": 0.02}}]},
+                {"name": "Audio", "children": [
+                    {"name": n, "components": [{"type": "AudioSource", "fields": dict(
+                        {"volume": 0.7}, **({"clip": sound(n)} if n in ("Jump", "Roll") else {}))}]}
+                    for n in ("FrontStep", "BackStep", "Jump", "Roll", "Bow")]}]},
             {"name": "Rig", "children": [
                 {"name": "AimHolder", "transform": {"position": [0.4, 15.0]}, "children": [
                     {"name": n, "transform": {"position": p}} for n, p in rig_poses] + [
@@ -373,13 +384,8 @@ def player_prefab(body):
                 {"name": "WeaponSolver", "components": [{"type": "TwoBoneIkSolver", "fields": {
                     "effector": "@" + bone_path("HandFront"), "target": "@Rig/WeaponTarget"}}]},
                 {"name": "PullSolver", "components": [{"type": "TwoBoneIkSolver", "fields": {
-                    "effector": "@" + bone_path("HandBack"), "target": "@Rig/PullTarget", "flip": True}}]}]},
-            {"name": "Audio", "children": [
-                {"name": n, "components": [{"type": "AudioSource", "fields": {"volume": 0.7}}]}
-                for n in ("FrontStep", "BackStep", "Jump", "Roll", "Bow")]}]}
-    # The jump and roll channels keep their one clip.
-    prefab["children"][3]["children"][2]["components"][0]["fields"]["clip"] = sound("Jump")
-    prefab["children"][3]["children"][3]["components"][0]["fields"]["clip"] = sound("Roll")
+                    "effector": "@" + bone_path("HandBack"), "target": "@Rig/PullTarget", "flip": True}}]}]}
+        ]}
     write("Player.prefab", prefab)
 
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/SpriteSkin.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/monsters/EnvironmentController.h"
@@ -33,9 +34,22 @@ class HunterGestures : public ::testing::Test {
 
 TEST_F(HunterGestures, TheHunterStandsWearingTheStarterGear) {
   GameObject& go = player->gameObject();
-  ASSERT_GE(go.childCount(), 5u);
+  ASSERT_EQ(go.childCount(), 5u);  // body, effects, rig, then the worn armour and bow
   EXPECT_EQ(go.child(3)->name(), "00Armor");
   EXPECT_EQ(go.child(4)->name(), "00Weapon");
+  // Changing both in one frame leaves them at their places and nothing behind.
+  player->loadArmor("Player/05/05Armor", 5, 0);
+  player->loadWeapon("Player/05/05Weapon", "Player/05/05Arrow", "Player/05/05WC", 5, 0);
+  EXPECT_EQ(go.child(3)->name(), "05Armor");
+  EXPECT_EQ(go.child(4)->name(), "05Weapon");
+  phone.engine.frame();
+  ASSERT_EQ(go.childCount(), 5u);
+  EXPECT_EQ(go.child(3)->name(), "05Armor");
+  EXPECT_EQ(go.child(4)->name(), "05Weapon");
+  // Every part of the worn gear follows the bone its code names: the helmet sits on the head.
+  const Vec3 head = m().head->position();
+  EXPECT_NEAR(Vec3::distance(go.child(3)->find("Helm")->transform().position(), head), 0, 1e-4f);
+  EXPECT_EQ(go.child(3)->find("Belt")->getComponent<SpriteSkin>()->bones.size(), 1u);  // code 100: hips, then torso
   EXPECT_NEAR(go.transform().position().y, 0.0f, 0.05f);  // standing on the ground
   EXPECT_EQ(m().stamina, 1.0f);
   EXPECT_EQ(m().screenPos, (std::array<int, 4>{250, 500, 750, 250}));
