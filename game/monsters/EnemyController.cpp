@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/UiManager.h"
 #include "game/monsters/EnemyState.h"
+#include "game/monsters/SmallEnemySpawner.h"
 #include "game/player/PlayerState.h"
 
 #include <algorithm>
@@ -134,24 +135,11 @@ void EnemyController::starEnvrionmentRoute() {
     startRoutine(spawnSmallEnemy(static_cast<int>(e.x), static_cast<int>(e.y), static_cast<int>(e.z)));
 }
 
-// inputX = D·10000 + I·100 + P (percent), inputY = T·10 + N.
 Routine EnemyController::spawnSmallEnemy(int inputX, int inputY, int index) {
-  const int SpawnAmount = inputY % 10;
-  const int interval = inputY / 10;
-  float currentProbability = static_cast<float>(inputX % 100) / 100.0f;
-  const float increaseProbability = static_cast<float>((inputX / 100) % 100) / 100.0f;
-  const float decreaseProbility = static_cast<float>((inputX / 10000) % 100) / 100.0f;
-  int spawnedAmount = 0;
-  while (shared(engine()).gameInProgess && spawnedAmount < SpawnAmount) {
-    const float r = random().value();
-    if (r < currentProbability) {
-      spawnEnemy(index, determinePos(1), false);
-      ++spawnedAmount;
-      currentProbability = std::max(0.0f, currentProbability - decreaseProbility);
-    } else {
-      currentProbability += increaseProbability;
-    }
-    co_await seconds(interval);
+  SmallEnemySpawner spawner = SmallEnemySpawner::decode(inputX, inputY);
+  while (shared(engine()).gameInProgess && spawner.wantsMore()) {
+    if (spawner.attempt(random().value())) spawnEnemy(index, determinePos(1), false);
+    co_await seconds(spawner.interval);
   }
 }
 
