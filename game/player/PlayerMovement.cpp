@@ -325,6 +325,9 @@ void PlayerMovement::RollFinish() {
 
 void PlayerMovement::turn() {
   if (controller) controller->Flip();
+  // The solvers bend to one side of the world; a mirrored hunter bends its arms the other way.
+  for (Ref<TwoBoneIkSolver>* s : {&sovlerWeapon, &solverPull})
+    if (*s) (*s)->flip = !(*s)->flip;
   if (animator) animator->setBool("FastTurn", false);
 }
 
