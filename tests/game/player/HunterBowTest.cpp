@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/TwoBoneIkSolver.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -144,6 +145,31 @@ TEST_F(HunterBow, PullingBackwardTurnsTheHunterInsteadOfAiming) {
   EXPECT_TRUE(m().readyAttack);
   EXPECT_FALSE(player->getComponent<Animator>()->getBool("FastTurn"));
   EXPECT_NEAR(phone.syn().synAttackDirection1, 200, 1e-3f);
+}
+
+TEST_F(HunterBow, AHunterFacingLeftDrawsTheMirrorImageOfOneFacingRight) {
+  auto elbowAndHand = [&] {
+    const Vec3 root = player->transform().position();
+    const Transform* hand = m().sovlerWeapon->effector.get();
+    return std::make_pair(hand->parent()->position() - root, hand->position() - root);
+  };
+  drawTo({-0.2f, -0.1f});
+  phone.engine.runFrames(30);
+  const auto right = elbowAndHand();
+  lift();
+  ASSERT_TRUE(runUntil([&] { return !m().drawing() && !m().attack; }, 120));
+  m().turn();
+  phone.engine.runFrames(5);
+  const Vec2 pull{0.2f, -0.1f};
+  const Vec2 to{origin.x + pull.x * HunterPhone::kWidth, origin.y + pull.y * HunterPhone::kHeight};
+  phone.touches({touch(0.01, 1, P::Began, origin), touch(0.08, 1, P::Moved, to)});
+  ASSERT_TRUE(runUntil([&] { return m().readyAttack; }));
+  phone.engine.runFrames(30);
+  const auto left = elbowAndHand();
+  EXPECT_NEAR(left.first.x, -right.first.x, 0.02f);
+  EXPECT_NEAR(left.first.y, right.first.y, 0.02f);
+  EXPECT_NEAR(left.second.x, -right.second.x, 0.02f);
+  EXPECT_NEAR(left.second.y, right.second.y, 0.02f);
 }
 
 TEST_F(HunterBow, ThreeArrowsLeaveAtZeroPlusFiveAndMinusFiveAndTheHandLosesOne) {
