@@ -25,6 +25,7 @@ bool PlayerDressing::wear(PlayerState& p, int armorCode, int weaponCode) {
                weaponCode);
     return false;
   }
+  const int wornArmor = p.equipedArmor, wornWeapon = p.equipedWeapon;
   p.equipedArmor = armorCode;
   p.equipedWeapon = weaponCode;
   try {
@@ -33,6 +34,8 @@ bool PlayerDressing::wear(PlayerState& p, int armorCode, int weaponCode) {
                  EquipmentPaths::charge(weaponCode), weaponCode, weaponCode / 100);
   } catch (const AssetError& e) {
     log::error("Player {}: cannot wear armour {} and bow {}: {}", p.netId(), armorCode, weaponCode, e.what());
+    p.equipedArmor = wornArmor;
+    p.equipedWeapon = wornWeapon;
     return false;
   }
   return true;

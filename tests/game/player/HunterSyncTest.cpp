@@ -244,6 +244,7 @@ TEST(HunterDressing, GearAnotherPhoneNamesThatDoesNotExistIsRefusedAndLogged) {
   EXPECT_TRUE(log.containsPart("name no gear"));
   phone.engine.frame();
   EXPECT_EQ(p->gameObject().child(3)->name(), "00Armor");  // still dressed
+  EXPECT_EQ(p->equipedArmor, 0);                           // and saying what it wears
 }
 
 TEST(HunterDressing, SkillTextsAddEachCodeOnce) {
