@@ -1,0 +1,49 @@
+#include "game/monsters/LongLazerMovement.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "game/monsters/HazardAxes.h"
+
+#include <limits>
+
+namespace tf {
+
+void LongLazerMovement::reflect(Reflector& r) {
+  r.field("lazer", lazer);
+  r.field("charge", charge);
+  r.field("startLineLength", startLineLength);
+  r.field("incrementLength", incrementLength);
+  r.field("incrementTime", incrementTime);
+  r.field("endLineLength", endLineLength);
+  r.field("boundTime", boundTime);
+  r.field("startDelay", startDelay);
+  r.field("chargeIncrement", chargeIncrement);
+}
+
+void LongLazerMovement::start() { lineLength = startLineLength; }
+
+void LongLazerMovement::fixedUpdate() {
+  const float step = Component::time().fixedDeltaTime();
+  totalTime += step;
+  if (totalTime < startDelay) {
+    if (charge) charge->setLocalScale(charge->localScale() + chargeIncrement);
+  } else if (totalTime < boundTime) {
+    time += step;
+    if (time > incrementTime) lineLength = mathf::clamp(lineLength + incrementLength, 0.0f, endLineLength);
+    if (charge)
+      charge->setLocalScale(mathf::smoothDamp(charge->localScale(), Vec3{}, reference, 0.5f,
+                                              std::numeric_limits<float>::infinity(), step));
+    if (lazer) {
+      const Vec2 f = HazardAxes::forward(transform());
+      lazer->setPosition(transform().position() + Vec3{f.x * lineLength, f.y * lineLength, 0});
+    }
+  }
+  if (totalTime > boundTime && !ending_) {
+    ending_ = true;
+    scene().destroy(gameObject(), 1.0);
+  }
+}
+
+}  // namespace tf
