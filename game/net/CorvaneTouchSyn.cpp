@@ -37,7 +37,7 @@ void CorvaneTouchSyn::update() {
 void CorvaneTouchSyn::followOwner() {
   const float dt = time().deltaTime();
   if (dt <= 0) return;
-  transform().setPosition(mathf::smoothDamp(transform().position(), targetPos.get(), reference, easeTime,
+  transform().setPosition(mathf::smoothDamp(transform().position(), targetPos.get(), reference, kEaseTime,
                                             std::numeric_limits<float>::infinity(), dt));
 }
 

@@ -35,7 +35,7 @@ class CorvaneTouchSyn : public net::NetworkedComponent {
   bool synedDie = false;
   Vec3 reference;  // velocity state of the position easing
 
-  float easeTime = 0.2f;
+  static constexpr float kEaseTime = 0.2f;  // smoothing time of a copy easing toward its owner
 
   net::Command<int, int, int, float, float, Vec3, int, bool> CmdClientToServerSync{
       *this, "CmdClientToServerSync", &CorvaneTouchSyn::onClientToServerSync};
