@@ -1,17 +1,50 @@
 #include "game/hub/HomeScreenUi.h"
 
 #include "engine/net/NetworkManager.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Sprite.h"
+#include "game/core/Huntinfo.h"
+#include "game/core/IngameMenu.h"
 #include "game/core/UiManager.h"
+#include "game/hub/uiHuntInfoPanel.h"
+#include "game/player/PlayerState.h"
+
+#include <array>
 
 namespace tf {
 
 HomeScreenUi::HomeScreenUi() = default;
 HomeScreenUi::~HomeScreenUi() = default;
 
+void HomeScreenUi::reflect(Reflector& r) { r.field("huntInfoPanelScrip", huntInfoPanelScrip); }
+
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;
   networkmanager = netManager;
   if (gamestart && netManager) netManager->startHost();
+}
+
+// ---- the hunt start ----
+
+void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
+                                   const Huntinfo& info) {
+  if (gameStart) return;
+  gameStart = true;
+  std::array<int, 3> targets{-1, -1, -1};
+  std::array<int, 3> counts{};
+  std::array<std::shared_ptr<const Sprite>, 3> icons{};
+  for (std::size_t i = 0; i < 3 && i < info.monsterIndex.size(); ++i) {
+    targets[i] = info.monsterIndex[i];
+    counts[i] = i < info.mCount.size() ? info.mCount[i] : 0;
+    if (huntInfoPanelScrip && targets[i] >= 0 && static_cast<std::size_t>(targets[i]) < huntInfoPanelScrip->monsterIndex.size())
+      icons[i] = huntInfoPanelScrip->monsterIndex[static_cast<std::size_t>(targets[i])];
+  }
+  PlayerState* player = manager ? manager->getPlayer() : nullptr;
+  if (player) player->reset();
+  if (manager && manager->ingGameMenu) manager->ingGameMenu->setHuntInfo(targets, counts, icons);
+  if (player) player->setStatus(mapIndex * 100 + localHuntIndex);
+  if (player) player->uiToggle("Player", 0.1f);
+  if (manager) manager->setEnvironment(mapIndex, huntMonsterInfos);
 }
 
 }  // namespace tf

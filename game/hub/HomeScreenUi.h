@@ -4,13 +4,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/core/ArmorInfo.h"
+#include "game/core/HuntMonsterInfo.h"
 #include "game/core/WeaponInfo.h"
 
 #include <vector>
 
 namespace tf {
 
+class Huntinfo;
 class UiManager;
+class uiHuntInfoPanel;
 namespace net {
 class NetworkManager;
 }
@@ -22,13 +25,22 @@ class HomeScreenUi : public Component {
   // The equipment catalogues every hub panel reads (and the player's statistics come from).
   std::vector<ArmorInfo> armorInfo;
   std::vector<WeaponInfo> weaponInfo;
+  // ---- the hunt start ----
+  Ref<uiHuntInfoPanel> huntInfoPanelScrip;
+  bool gameStart = false;  // a hunt start has begun on this screen
 
   HomeScreenUi();
   ~HomeScreenUi() override;
 
+  void reflect(Reflector& r) override;
+
   // Right after the screen is made; gamestart only for the screen of the application start,
   // which makes this phone the host of a network game of one.
   void setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart);
+
+  // Turns a chosen hunt into a running one; a screen starts at most one hunt.
+  void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
+                       const Huntinfo& info);
 };
 
 }  // namespace tf
