@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/WearArmor.h"
 #include "game/player/ArrowMovement.h"
+#include "game/player/PlayerDamageTrigger.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PositionConstraint.h"
@@ -20,6 +21,7 @@ void registerPlayerComponents(Engine& engine) {
   c.add<PositionConstraint>("PositionConstraint");
   c.add<StateDisplay>("StateDisplay");
   c.add<WearArmor>("WearArmor");
+  c.add<PlayerDamageTrigger>("PlayerDamageTrigger");  // the hurt boxes of the player prefab
 }
 
 }  // namespace tf

@@ -314,7 +314,9 @@ def player_prefab(body):
             {"type": "Animator", "fields": {"controller": "asset:Player/PlayerAnimator"}},
             {"type": "PlayerState", "fields": {
                 "skeleton": ["@" + bone_path(b[0]) for b in BONES],
-                "invulnerableTimeHeavy": 1.2, "invulnerableTimeLight": 0.6}},
+                "invulnerableTimeHeavy": 1.2, "invulnerableTimeLight": 0.6,
+                "damageTriggers": ["@Body/HurtBoxes/Upper", "@Body/HurtBoxes/Lower"],
+                "poisonEffect": "@Effects/PoisonCloud", "sunnedSEffect": "@Effects/StunStars"}},
             {"type": "CorvaneTouchSyn"},
             {"type": "PlayerMovement", "fields": {
                 "controller": "@:CharacterController2D", "animator": "@:Animator", "playerstate": "@:PlayerState",
@@ -341,12 +343,15 @@ def player_prefab(body):
             {"name": "Body", "children": [
                 {"name": "Skeleton", "children": [skeleton_node("Hips", body)]},
                 {"name": "Parts", "children": parts},
-                # Hurt boxes: what monster attacks touch (head and body, legs).
+                # Hurt boxes: what monster attacks touch (head and body, legs). On the "Player" layer
+                # and a little wider than the body's box, so that a beam's ray meets them first.
                 {"name": "HurtBoxes", "children": [
-                    {"name": "Upper", "layer": 14, "components": [
-                        {"type": "BoxCollider2D", "fields": {"size": [5, 9], "offset": [0, 13], "isTrigger": True}}]},
-                    {"name": "Lower", "layer": 14, "components": [
-                        {"type": "BoxCollider2D", "fields": {"size": [4.5, 8.5], "offset": [0, 4.3], "isTrigger": True}}]}]}]},
+                    {"name": "Upper", "layer": 8, "components": [
+                        {"type": "BoxCollider2D", "fields": {"size": [5.6, 9.8], "offset": [0, 13.5], "isTrigger": True}},
+                        {"type": "PlayerDamageTrigger", "fields": {"player": "@:PlayerState"}}]},
+                    {"name": "Lower", "layer": 8, "components": [
+                        {"type": "BoxCollider2D", "fields": {"size": [5.6, 8.6], "offset": [0, 4.4], "isTrigger": True}},
+                        {"type": "PlayerDamageTrigger", "fields": {"player": "@:PlayerState"}}]}]}]},
             {"name": "Effects", "children": [
                 {"name": "Shadow", "components": [
                     {"type": "SpriteRenderer", "fields": {"sortingOrder": -5, "sprite": sprite("Fx/Shadow", [
@@ -365,7 +370,30 @@ def player_prefab(body):
                 {"name": "Audio", "children": [
                     {"name": n, "components": [{"type": "AudioSource", "fields": dict(
                         {"volume": 0.7}, **({"clip": sound(n)} if n in ("Jump", "Roll") else {}))}]}
-                    for n in ("FrontStep", "BackStep", "Jump", "Roll", "Bow")]}]},
+                    for n in ("FrontStep", "BackStep", "Jump", "Roll", "Bow")]},
+                # Status effects, shown while poisoned or stunned.
+                {"name": "PoisonCloud", "active": False, "transform": {"position": [0, 9]}, "components": [
+                    {"type": "ParticleSystem", "fields": {
+                        "looping": True, "playOnAwake": True, "duration": 1, "startLifetime": 0.9, "startSpeed": 2.5,
+                        "startSize": 0.12, "startColor": rgba((0.45, 0.85, 0.25), 0.8), "emissionRate": 14, "angle": 90,
+                        "spread": 60, "shapeRadius": 2.5, "gravityModifier": -0.05, "maxParticles": 40,
+                        "useColorOverLifetime": True,
+                        "colorOverLifetime": {"colorKeys": [{"color": rgba((0.45, 0.85, 0.25)), "time": 0},
+                                                            {"color": rgba((0.3, 0.5, 0.2)), "time": 1}],
+                                              "alphaKeys": [{"alpha": 0.8, "time": 0}, {"alpha": 0, "time": 1}]},
+                        "sortingOrder": 26}}]},
+                {"name": "StunStars", "active": False, "transform": {"position": [0, 20]}, "components": [
+                    {"type": "SpriteRenderer", "fields": {"sortingOrder": 27, "sprite": sprite("Fx/StunStars", [
+                        poly([[-2.6, 0.3], [-2.3, 0.3], [-2.2, 0.6], [-2.1, 0.3], [-1.8, 0.3], [-2.05, 0.1], [-1.95, -0.2],
+                              [-2.2, 0], [-2.45, -0.2], [-2.35, 0.1]], hexcolor((1, 0.9, 0.2))),
+                        poly([[-0.3, 0.9], [0, 0.9], [0.1, 1.2], [0.2, 0.9], [0.5, 0.9], [0.25, 0.7], [0.35, 0.4],
+                              [0.1, 0.6], [-0.15, 0.4], [-0.05, 0.7]], hexcolor((1, 0.9, 0.2))),
+                        poly([[1.8, 0.3], [2.1, 0.3], [2.2, 0.6], [2.3, 0.3], [2.6, 0.3], [2.35, 0.1], [2.45, -0.2],
+                              [2.2, 0], [1.95, -0.2], [2.05, 0.1]], hexcolor((1, 0.9, 0.2)))])}},
+                    {"type": "ParticleSystem", "fields": {
+                        "looping": True, "playOnAwake": True, "duration": 1, "startLifetime": 0.5, "startSpeed": 0.8,
+                        "startSize": 0.08, "startColor": rgba((1, 0.95, 0.5), 1.0), "emissionRate": 8, "spread": 360,
+                        "shapeRadius": 2.4, "maxParticles": 20, "sortingOrder": 27}}]}]},
             {"name": "Rig", "children": [
                 {"name": "AimHolder", "transform": {"position": [0.4, 15.0]}, "children": [
                     {"name": n, "transform": {"position": p}} for n, p in rig_poses] + [
