@@ -27,7 +27,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  // The device opens paused, so the mixer can be made for the spec it really has.
+  // The device opens paused, so the mixer can be made for the format it really has.
   d->mixer_ = std::make_shared<SoftwareMixer>(have.freq, have.channels);
   log::info("audio: {} at {} Hz, {} channels", SDL_GetCurrentAudioDriver(), have.freq, static_cast<int>(have.channels));
   SDL_PauseAudioDevice(d->device_, 0);
