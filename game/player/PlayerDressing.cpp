@@ -47,9 +47,13 @@ void PlayerDressing::addSkills(PlayerState& p, const std::string& text) {
       p.skillsEquipped.push_back(code);
 }
 
-bool PlayerDressing::rebuild(PlayerState& p) {
+HomeScreenUi* PlayerDressing::homeScreen(PlayerState& p) {
   UiManager* ui = manager(p);
-  HomeScreenUi* home = ui && ui->home ? ui->home.get() : p.scene().findObjectOfType<HomeScreenUi>();
+  return ui && ui->home ? ui->home.get() : p.scene().findObjectOfType<HomeScreenUi>();
+}
+
+bool PlayerDressing::rebuild(PlayerState& p) {
+  HomeScreenUi* home = homeScreen(p);
   if (!home) return false;
   const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100), w = static_cast<std::size_t>(p.equipedWeapon % 100);
   if (a >= home->armorInfo.size() || w >= home->weaponInfo.size()) {
@@ -70,7 +74,7 @@ void PlayerDressing::showAsCoPlayer(PlayerState& p) {
 
 void PlayerDressing::dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills) {
   if (!wear(p, armorCode, weaponCode)) return;
-  if (!manager(p) || !(manager(p)->home || p.scene().findObjectOfType<HomeScreenUi>())) return;  // in a hunt
+  if (!homeScreen(p)) return;  // in a hunt
   addSkills(p, skills);
   rebuild(p);
   showAsCoPlayer(p);

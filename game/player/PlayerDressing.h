@@ -7,6 +7,7 @@
 namespace tf {
 
 class CorvaneTouchSyn;
+class HomeScreenUi;
 class PlayerState;
 class UiManager;
 
@@ -24,6 +25,7 @@ class PlayerDressing {
   static bool wear(PlayerState& p, int armorCode, int weaponCode);
   static bool rebuild(PlayerState& p);  // false without a home screen
   static UiManager* manager(PlayerState& p);
+  static HomeScreenUi* homeScreen(PlayerState& p);
   static void showAsCoPlayer(PlayerState& p);
 };
 

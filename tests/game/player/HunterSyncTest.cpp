@@ -2,7 +2,10 @@
 #include "engine/assets/Prefab.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/log/LogCapture.h"
+#include "game/core/CatalogueCodes.h"
+#include "game/core/CatalogueSet.h"
 #include "game/core/ProfileDefaults.h"
+#include "game/hub/HomeScreenUi.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/PlayerDressing.h"
 #include "tests/game/player/HunterPhone.h"
@@ -231,6 +234,29 @@ TEST(HunterDressing, EquipmentCodesNameTheirTemplates) {
     phone.engine.frame();
     EXPECT_EQ(p->gameObject().child(3)->name(), std::string(c.armourPath).substr(10));
   }
+}
+
+TEST(HunterDressing, AtHomeACopyAlsoTakesItsSkillsStatisticsAndCoPlayerLayer) {
+  HunterPhone phone{"dress-home"};
+  PlayerState* p = phone.startHunting();
+  ASSERT_NE(p, nullptr);
+  auto& home = phone.engine.scene().createGameObject("Home").addComponent<HomeScreenUi>();
+  const CatalogueSet cat = CatalogueSet::load(phone.engine.assets(), 1);
+  home.armorInfo = cat.armorInfo;
+  home.weaponInfo = cat.weaponInfo;
+  PlayerDressing::dress(*p, 203, 103, "20|10021|");
+  EXPECT_EQ(p->skillsEquipped, (std::vector<int>{20, 10021}));
+  const auto def = CatalogueCodes::decodeDefence(cat.armorInfo[3].Defence);
+  const auto max = CatalogueCodes::decodeArmorMax(cat.armorInfo[3].Max);
+  EXPECT_EQ(p->defence, def.base + 2 * max.defencePerLevel);
+  EXPECT_EQ(p->chargeLevel, 2.0f);
+  EXPECT_EQ(p->numArrowsToshoot, 2);
+  const auto atk = CatalogueCodes::decodeAttack(cat.weaponInfo[3].Attack);
+  const auto bmax = CatalogueCodes::decodeBowMax(cat.weaponInfo[3].Max);
+  EXPECT_EQ(phone.movement().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage,
+            atk.base + bmax.damagePerLevel);
+  EXPECT_EQ(p->gameObject().child(3)->child(0)->sortingLayer(), "ClientPlayer0");  // no game manager here
+  EXPECT_FLOAT_EQ(p->transform().localScale().y, 0.1f);
 }
 
 TEST(HunterDressing, GearAnotherPhoneNamesThatDoesNotExistIsRefusedAndLogged) {
