@@ -1,8 +1,11 @@
 #include "game/hub/HomeScreenUi.h"
 
+#include "engine/core/Engine.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Catalogue.h"
+#include "game/core/CataloguePaths.h"
 #include "game/core/Huntinfo.h"
 #include "game/core/IngameMenu.h"
 #include "game/core/UiManager.h"
@@ -17,6 +20,14 @@ HomeScreenUi::HomeScreenUi() = default;
 HomeScreenUi::~HomeScreenUi() = default;
 
 void HomeScreenUi::reflect(Reflector& r) { r.field("huntInfoPanelScrip", huntInfoPanelScrip); }
+
+// The equipment catalogues of the profile's language, which the player's statistics need.
+void HomeScreenUi::start() {
+  PlayerState* player = manager ? manager->getPlayer() : nullptr;
+  const int L = player ? player->languageindex : 1;
+  armorInfo = Catalogue::load<ArmorInfo>(engine().assets(), CataloguePaths::armorInfo(L));
+  weaponInfo = Catalogue::load<WeaponInfo>(engine().assets(), CataloguePaths::weaponInfo(L));
+}
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;

@@ -33,6 +33,7 @@ class HomeScreenUi : public Component {
   ~HomeScreenUi() override;
 
   void reflect(Reflector& r) override;
+  void start() override;
 
   // Right after the screen is made; gamestart only for the screen of the application start,
   // which makes this phone the host of a network game of one.
