@@ -172,6 +172,22 @@ TEST_F(HunterBow, AHunterFacingLeftDrawsTheMirrorImageOfOneFacingRight) {
   EXPECT_NEAR(left.second.y, right.second.y, 0.02f);
 }
 
+TEST_F(HunterBow, PullingTheStringCostsStaminaEachFrameAndItSpringsBackAfterTheShot) {
+  m().stamina = 0.9f;
+  drawTo({-0.2f, 0});
+  const float before = m().stamina;
+  phone.engine.runFrames(10);
+  EXPECT_NEAR(before - m().stamina, 10 * 0.0008f, 1e-5f);  // no recovery while drawing
+  // The string point was put on the drawing hand this frame, before the aim moved the arm.
+  EXPECT_LT(Vec3::distance(m().weaponStringPos->position(), m().shootingHandPos->position()), 0.15f);
+  lift();
+  ASSERT_TRUE(runUntil([&] { return m().attack && m().readyAttack; }, 10));
+  phone.engine.runFrames(8);
+  const Vec3 rest = m().weaponStringPos->localPosition();
+  EXPECT_NEAR(rest.x, -1.88f, 0.05f);
+  EXPECT_NEAR(rest.y, -0.3f, 0.05f);
+}
+
 TEST_F(HunterBow, ThreeArrowsLeaveAtZeroPlusFiveAndMinusFiveAndTheHandLosesOne) {
   equip({10021, 10031});
   ASSERT_EQ(player->numArrowsToshoot, 3);
