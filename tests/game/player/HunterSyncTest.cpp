@@ -139,6 +139,19 @@ TEST_F(HunterSync, ADrawTheAimAndTheReleaseAreReplayedWithArrowsThatDoNotCount) 
   ASSERT_TRUE(until([&] { return !on(b, aId).replayingShot && !on(host, aId).replayingShot && !on(b, aId).drawing(); }, 120));
 }
 
+TEST_F(HunterSync, AShotWhoseReleaseWasNeverSeenStillEndsAndTheNextOneIsReplayed) {
+  // The release pulse folded away between two updates: the draw code goes straight back to 0.
+  a.syn().synAttackMovement = 1;
+  ASSERT_TRUE(until([&] { return on(b, aId).replayingShot; }, 120));
+  a.syn().synAttackMovement = 0;
+  ASSERT_TRUE(until([&] { return !on(b, aId).replayingShot; }, 120));
+  EXPECT_TRUE(on(b, aId).attack || !on(b, aId).drawing());
+  run(60);
+  const Vec2 origin = HunterPhone::at(0.7f, 0.5f);
+  a.touches({touch(0.01, 0, P::Began, origin), touch(0.08, 0, P::Moved, origin + Vec2{-200, -40})});
+  ASSERT_TRUE(until([&] { return on(b, aId).replayingShot && on(b, aId).drawing(); }, 120));
+}
+
 TEST_F(HunterSync, TheHostsOwnHunterIsReplayedOnTheClients) {
   host.touches({touch(0.01, 0, P::Began, HunterPhone::at(0.6f, 0.4f)), touch(0.05, 0, P::Moved, HunterPhone::at(0.6f, 0.41f))});
   ASSERT_TRUE(until([&] { return on(a, hostId).horizontalMove == 18 && on(b, hostId).horizontalMove == 18; }));
