@@ -251,6 +251,30 @@ TEST_F(PlayerStatistics, ThePoolIsRebuiltWithTheBowsDamages) {
   EXPECT_EQ(arrows, 10u);
 }
 
+TEST_F(PlayerStatistics, TwoHuntersWithTheSameBowAtDifferentLevelsKeepTheirOwnArrowDamage) {
+  GameObject& other = phone.engine.assets().load<Prefab>("Player/Player")->instantiate(phone.engine.scene());
+  phone.engine.frame();
+  PlayerState& second = *other.getComponent<PlayerState>();
+  second.loadWeapon("Player/03/03Weapon", "Player/03/03Arrow", "Player/03/03WC", 3, 0);
+  player->loadWeapon("Player/03/03Weapon", "Player/03/03Arrow", "Player/03/03WC", 203, 2);
+  player->setPlayerState(armour(3, ""), bow(3), 0, 2);
+  second.setPlayerState(armour(3, ""), bow(3), 0, 0);
+  auto base = [](PlayerMovement& m) { return m.inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage; };
+  PlayerMovement& mine = phone.movement();
+  PlayerMovement& theirs = *other.getComponent<PlayerMovement>();
+  EXPECT_EQ(base(mine), 46);
+  EXPECT_EQ(base(theirs), 40);
+  // Arrows made when the pool has run dry carry the same.
+  mine.removeAllArrow();
+  mine.num_arrow_onHand = 1;
+  mine.releaseArrow();
+  ArrowMovement* made = nullptr;
+  for (ArrowMovement* a : phone.engine.scene().findObjectsOfType<ArrowMovement>())
+    if (a->inattck) made = a;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->baseDamage, 46);
+}
+
 TEST_F(PlayerStatistics, TheLocalPlayerSendsItsEquipmentAndSavesWhenRebuilt) {
   player->skillsEquipped = {3, 5};
   player->equipedArmor = 203;
