@@ -1,6 +1,7 @@
 // trailfang: the game. Until the game's own scene exists it shows the engine demo: in a window
 // when there is a display, otherwise headless; or offscreen into a PNG with --screenshot.
 #include "app/LaunchOptions.h"
+#include "app/hunt/HuntMain.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OffscreenRun.h"
@@ -19,6 +20,8 @@ constexpr int kScreenshotFrames = 60;
 int main(int argc, char** argv) {
   using tf::app::LaunchOptions;
   const char* env = std::getenv("TRAILFANG_ASSETS");
+  // A hunt from the command line (a developer tool, and the headless runner of the checks).
+  if (tf::app::HuntMain::wanted(argc, argv)) return tf::app::HuntMain::run(argc, argv, env ? env : TF_ASSET_DIR);
   const auto options = LaunchOptions::parse(argc, argv, env ? env : TF_ASSET_DIR);
   if (!options) {
     std::fputs(LaunchOptions::kUsage, stderr);

@@ -1,0 +1,98 @@
+#include "app/hunt/HuntLaunch.h"
+
+#include "app/hunt/HuntScene.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/CataloguePaths.h"
+#include "game/core/HuntMonsterInfo.h"
+#include "game/core/Huntinfo.h"
+#include "game/core/JsonHelper.h"
+#include "game/core/UiManager.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/hub/uiHuntInfoPanel.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace tf::app {
+namespace {
+
+std::optional<int> number(std::string_view s) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<HuntChoice> HuntChoice::parse(std::string_view text) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto map = number(text.substr(0, colon)), hunt = number(text.substr(colon + 1));
+  if (!map || !hunt || *map < 1 || *map > 8 || *hunt < 1) return std::nullopt;
+  return HuntChoice{*map, *hunt};
+}
+
+bool HuntLaunch::boot(Engine& engine, const HuntScene& scene, int maxFrames) {
+  UiManager& ui = *scene.ui;
+  return engine.runUntil(
+      [&] {
+        return ui.getPlayer() && ui.home && !UiManager::shared(engine).isLoading && ui.loadLeft &&
+               !ui.loadLeft->gameObject().activeSelf();
+      },
+      maxFrames);
+}
+
+std::vector<std::string> HuntLaunch::missingTemplates(Engine& engine, const HuntChoice& choice) {
+  std::vector<std::string> missing;
+  auto check = [&](const std::string& file) {
+    const auto records = JsonHelper::FromJson<HuntMonsterInfo>(engine.assets().load<TextAsset>(file)->text);
+    for (std::size_t i = 1; i < records.size(); ++i) {
+      const std::string& name = records[i].prefabName;
+      if (std::filesystem::exists(engine.assets().root() / (name + ".prefab"))) continue;
+      bool listed = false;
+      for (const std::string& m : missing) listed = listed || m == name;
+      if (!listed) missing.push_back(name);
+    }
+  };
+  check(CataloguePaths::huntMonsters(choice.map, choice.hunt));
+  check(CataloguePaths::mapCommonMonsters(choice.map));
+  return missing;
+}
+
+bool HuntLaunch::start(Engine& engine, const HuntScene& scene, const HuntChoice& choice, std::string& error) {
+  const std::string file = CataloguePaths::huntMonsters(choice.map, choice.hunt);
+  if (!std::filesystem::exists(engine.assets().root() / (file + ".json"))) {
+    error = "there is no hunt " + std::to_string(choice.hunt) + " on map " + std::to_string(choice.map);
+    return false;
+  }
+  std::vector<std::string> missing;
+  try {
+    missing = missingTemplates(engine, choice);
+  } catch (const AssetError& e) {
+    error = e.what();
+    return false;
+  }
+  if (!missing.empty()) {
+    error = "hunt " + std::to_string(choice.map) + ":" + std::to_string(choice.hunt) +
+            " cannot be played yet; these monsters have no template:";
+    for (const std::string& m : missing) error += " " + m;
+    return false;
+  }
+  HomeScreenUi* home = scene.ui->home.get();
+  if (!home || !home->huntInfoPanelScrip) {
+    error = "the home hub has no hunt info panel";
+    return false;
+  }
+  Huntinfo& info = scene.ui->gameObject().addComponent<Huntinfo>();
+  home->huntInfoPanelScrip->getHuntInfo(choice.map, choice.hunt, info, 0);
+  home->loadEnvironment(info.mapIndex, info.loacalHuntIndex, info.monsterInfo, info);
+  return true;
+}
+
+}  // namespace tf::app

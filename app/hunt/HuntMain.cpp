@@ -1,0 +1,165 @@
+#include "app/hunt/HuntMain.h"
+
+#include "app/hunt/HuntLaunch.h"
+#include "app/hunt/HuntRunner.h"
+#include "app/hunt/HuntScene.h"
+#include "app/hunt/HunterBot.h"
+#include "app/hunt/InputRecorder.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/OffscreenRun.h"
+#include "engine/platform/PlatformLoop.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "game/core/UiManager.h"
+#include "game/monsters/EnemyController.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace tf::app {
+namespace {
+
+template <class T> bool number(const char* s, T& out) {
+  const char* end = s + std::strlen(s);
+  auto [p, ec] = std::from_chars(s, end, out);
+  return ec == std::errc{} && p == end;
+}
+
+bool writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "trailfang: %s\n", why.c_str());
+  return 2;
+}
+
+}  // namespace
+
+bool HuntMain::wanted(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--hunt") == 0) return true;
+  return false;
+}
+
+std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::path defaultAssets, std::string& error) {
+  HuntArgs a;
+  a.assets = std::move(defaultAssets);
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto need = [&]() -> const char* {
+      if (!value) error = arg + " needs a value";
+      else ++i;
+      return value;
+    };
+    if (arg == "--headless") a.headless = true;
+    else if (arg == "--autoplay") a.autoplay = true;
+    else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
+    else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
+    else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
+    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } }
+    else if (arg == "--hash-every") { if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
+    else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
+    else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
+    else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
+    else if (arg == "--script") { if (!need()) return std::nullopt; a.script = value; }
+    else if (arg == "--screenshot") { if (!need()) return std::nullopt; a.screenshot = value; }
+    else if (arg == "--assets") { if (!need()) return std::nullopt; a.assets = value; }
+    else if (arg == "--size") {
+      if (!need()) return std::nullopt;
+      const std::string v = value;
+      const auto x = v.find('x');
+      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) || !number(v.substr(x + 1).c_str(), a.height) ||
+          a.width <= 0 || a.height <= 0) {
+        error = "--size wants WxH";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown argument " + arg;
+      return std::nullopt;
+    }
+  }
+  if (!HuntChoice::parse(a.hunt)) {
+    error = "--hunt wants MAP:HUNT (map 1-8, hunt 1 or more), not \"" + a.hunt + "\"";
+    return std::nullopt;
+  }
+  return a;
+}
+
+int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAssets) {
+  std::string error;
+  const auto parsed = HuntArgs::parse(argc, argv, defaultAssets, error);
+  if (!parsed) return fail(error);
+  const HuntArgs& a = *parsed;
+  const HuntChoice choice = *HuntChoice::parse(a.hunt);
+
+  if (a.headless && a.screenshot.empty()) {
+    HuntRunOptions o;
+    o.assets = a.assets;
+    o.hunt = choice;
+    o.autoplay = a.autoplay;
+    if (!a.script.empty()) o.script = a.script;
+    o.seed = a.seed;
+    o.maxSeconds = a.maxSeconds;
+    o.profileDir = a.profileDir;
+    o.hashEvery = a.hashEvery;
+    const HuntRunResult r = HuntRunner::run(o);
+    if (!r.error.empty()) return fail(r.error);
+    if (!a.dump.empty() && !writeFile(a.dump, r.toJson())) return fail("could not write " + a.dump.string());
+    std::printf("trailfang: hunt %s %s after %.1f s\n", a.hunt.c_str(), r.result.c_str(), r.seconds);
+    return 0;
+  }
+
+  HuntSceneOptions so{a.assets, a.profileDir, std::nullopt, true, a.screenshot.empty() ? 7777 : 0};
+  if (a.seeded || !a.screenshot.empty()) so.seed = a.seed;
+  Engine engine(HuntScene::config(so));
+  auto scene = HuntScene::build(engine, so);
+  if (!scene) return fail("the game's scene could not be built");
+
+  if (!a.screenshot.empty()) {
+    // Offscreen: the bot plays until the hunt has been going for --frames frames.
+    Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
+    if (!HuntLaunch::boot(engine, *scene)) return fail("the game did not reach the home hub");
+    if (!HuntLaunch::start(engine, *scene, choice, error)) return fail(error);
+    const bool began = engine.runUntil(
+        [&] { return UiManager::shared(engine).sceneState == "Game" && EnemyController::shared(engine).gameInProgess; },
+        60 * 60);
+    if (!began) return fail("the hunt did not begin");
+    engine.runFrames(a.frames);
+    return OffscreenRun::screenshot(engine, {static_cast<float>(a.width), static_cast<float>(a.height)}, 2, a.screenshot)
+               ? 0
+               : 1;
+  }
+
+  if (!SdlWindow::displayAvailable()) return fail("no display; use --headless");
+  PlatformSettings settings;
+  settings.window = {"Trailfang", a.width, a.height, true};
+  auto loop = PlatformLoop::open(engine, settings);
+  if (!loop) return fail("no window could be opened");
+  std::optional<InputRecorder> recorder;
+  if (!a.record.empty()) recorder.emplace(engine);
+  if (a.autoplay) Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
+  // The hub comes up and the hunt starts inside the window's own frames.
+  bool started = false;
+  const int hook = engine.addHook(Engine::Phase::EndOfFrame, [&] {
+    if (started) return;
+    UiManager& ui = *scene->ui;
+    if (!ui.getPlayer() || !ui.home || UiManager::shared(engine).isLoading) return;
+    started = true;
+    if (!HuntLaunch::start(engine, *scene, choice, error)) {
+      std::fprintf(stderr, "trailfang: %s\n", error.c_str());
+      engine.quit();
+    }
+  });
+  loop->run();
+  engine.removeHook(hook);
+  if (recorder && !recorder->write(a.record)) return 1;
+  return error.empty() ? 0 : 2;
+}
+
+}  // namespace tf::app

@@ -1,0 +1,41 @@
+#pragma once
+// trailfang --hunt MAP:HUNT: a hunt started from the command line as the home hub starts it,
+// in the window, headless for tests and checks, or offscreen into a screenshot.
+//   --headless            no window: the hunt runs on the fixed frame time to its end
+//   --autoplay            the hunter bot plays (through touches)
+//   --seed N              the random source's seed
+//   --max-seconds S       a headless hunt that lasts longer ends as "timeout"
+//   --profile-dir DIR     the profile's folder instead of the platform's data folder
+//   --dump FILE           the hunt's result as JSON (headless)
+//   --record FILE         the fingers of a hunt played in the window, as an input timeline
+//   --script FILE         play such a timeline back (headless)
+//   --screenshot FILE     run the hunt offscreen for --frames N frames and write a PNG
+//   --hash-every N        state hashes every N frames into the dump (determinism checks)
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tf::app {
+
+struct HuntArgs {
+  std::string hunt;
+  bool headless = false, autoplay = false;
+  std::uint64_t seed = 1;
+  bool seeded = false;
+  double maxSeconds = 300;
+  std::filesystem::path profileDir, dump, record, script, screenshot, assets;
+  int frames = 900;
+  int hashEvery = 0;
+  int width = 1280, height = 720;
+
+  // Nothing, with the reason in `error`, on arguments it does not understand.
+  static std::optional<HuntArgs> parse(int argc, char** argv, std::filesystem::path defaultAssets, std::string& error);
+};
+
+class HuntMain {
+ public:
+  static bool wanted(int argc, char** argv);  // --hunt is among the arguments
+  static int run(int argc, char** argv, const std::filesystem::path& defaultAssets);
+};
+
+}  // namespace tf::app

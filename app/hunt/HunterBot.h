@@ -1,0 +1,60 @@
+#pragma once
+// A hunter bot for checks and demos. It looks at the hunt as a player looks at the screen
+// (where the hunter and the monsters are) and answers with fingers only, through the same
+// touch pipeline as a person: it holds a thumb in the walk zone to close in on the nearest
+// monster, swipes back to draw and aim the bow, lets go to loose, and taps the result
+// screen's home control when the hunt is over. It never calls a game operation.
+#include "engine/input/InputSource.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+#include <optional>
+#include <vector>
+
+namespace tf {
+class Engine;
+class EnemyState;
+class PlayerState;
+class UiManager;
+}  // namespace tf
+
+namespace tf::app {
+
+class HunterBot final : public InputSource {
+ public:
+  static constexpr Vec2 kScreen{1280, 720};
+
+  HunterBot(Engine& engine, UiManager& ui) : engine_(engine), ui_(ui) {}
+
+  void poll(double now, std::vector<TouchEvent>& out) override;
+  std::optional<Vec2> screenSize() const override { return kScreen; }
+
+  // The launch angle (radians above the horizontal, along the facing) that lands an arrow of
+  // speed v at (dx, dy) from the hand, the flatter of the two; nothing when out of reach.
+  static std::optional<float> launchAngle(float dx, float dy, float v, float gravity);
+
+  int shots() const { return shots_; }
+
+ private:
+  enum class Phase { Idle, Walking, Drawing };
+  void decide(double now, std::vector<TouchEvent>& out);
+  void walk(double now, int side, std::vector<TouchEvent>& out);
+  void stopWalking(double now, std::vector<TouchEvent>& out);
+  bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
+  bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
+  EnemyState* nearestMonster(Vec3 from) const;
+  void deliver(double now, std::vector<TouchEvent>& out);
+
+  Engine& engine_;
+  UiManager& ui_;
+  Phase phase_ = Phase::Idle;
+  int walkSide_ = 0;  // -1 left, 1 right
+  double until_ = 0;  // the current gesture's next step
+  Vec2 drawOrigin_, drawTo_;
+  double releaseAt_ = 0;
+  double nextTap_ = 0;
+  int shots_ = 0;
+  std::vector<TouchEvent> queued_;  // gestures decided now, each handed out when its time comes
+};
+
+}  // namespace tf::app
