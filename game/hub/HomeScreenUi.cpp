@@ -1,6 +1,8 @@
 #include "game/hub/HomeScreenUi.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +15,7 @@
 #include "game/player/PlayerState.h"
 
 #include <array>
+#include <filesystem>
 
 namespace tf {
 
@@ -25,8 +28,15 @@ void HomeScreenUi::reflect(Reflector& r) { r.field("huntInfoPanelScrip", huntInf
 void HomeScreenUi::start() {
   PlayerState* player = manager ? manager->getPlayer() : nullptr;
   const int L = player ? player->languageindex : 1;
-  armorInfo = Catalogue::load<ArmorInfo>(engine().assets(), CataloguePaths::armorInfo(L));
-  weaponInfo = Catalogue::load<WeaponInfo>(engine().assets(), CataloguePaths::weaponInfo(L));
+  Assets& assets = engine().assets();
+  // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read.
+  const std::string armour = CataloguePaths::armorInfo(L), bows = CataloguePaths::weaponInfo(L);
+  if (!std::filesystem::exists(assets.root() / (armour + ".json")) || !std::filesystem::exists(assets.root() / (bows + ".json"))) {
+    log::warn("HomeScreenUi: no equipment catalogues for language {}", L);
+    return;
+  }
+  armorInfo = Catalogue::load<ArmorInfo>(assets, armour);
+  weaponInfo = Catalogue::load<WeaponInfo>(assets, bows);
 }
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
