@@ -171,7 +171,10 @@ struct DamagePhone {
     PlayerMovement::shared(engine).gameStart = true;
     player()->transform().setPosition({x, 0, 0});
     camera->setFollow(&player()->transform());
-    engine.runFrames(30);
+    // Past the equipment statistics the player applies 5 s after it starts, so that values a
+    // test sets stay set.
+    engine.runUntil([&] { return engine.time().frameTime() > 6; }, 600);
+    engine.runFrames(2);
   }
 
   // On the host: a dummy from its registered prefab at x on the ground, spawned everywhere.
