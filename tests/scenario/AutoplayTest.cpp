@@ -5,6 +5,7 @@
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputTimeline.h"
+#include "engine/log/LogCapture.h"
 #include "engine/time/DateTime.h"
 #include "game/core/ProfileDefaults.h"
 #include "tests/scenario/ScenarioPaths.h"
@@ -54,6 +55,21 @@ TEST_P(AutoplayWins, TheFirstForestHuntAndItsRewardsAreInTheSavedProfile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayWins, ::testing::Values(1u, 2u, 3u));
+
+// Every map's first hunt, so every small monster of the roster walks, hops or flies, turns,
+// attacks with its hazard and dies somewhere, with nothing broken in its assets.
+class EveryMap : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryMap, TheBotWinsTheFirstHuntAndNothingIsLoggedAsAnError) {
+  log::LogCapture capture;
+  const auto r = app::HuntRunner::run(options("map" + std::to_string(GetParam()), GetParam(), 1, 1, true));
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.result, "won") << r.toJson();
+  EXPECT_TRUE(r.wentHome);
+  for (const log::Entry& e : capture.entries()) EXPECT_LT(e.level, log::Level::Error) << e.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, ::testing::Range(1, 8));
 
 TEST(Autoplay, AHunterWhoStandsStillLosesToTheRimepups) {
   auto o = options("still", 7, 1, 5, false);
