@@ -26,7 +26,7 @@ MAPS = [
     {"folder": "RainForest", "name": "RainForest", "sky": (0.36, 0.46, 0.44), "far": (0.16, 0.36, 0.30), "near": (0.08, 0.28, 0.16),
      "soil": (0.24, 0.17, 0.11), "top": (0.12, 0.46, 0.20), "far_shape": "canopy", "near_shape": "palms", "deco": "ferns",
      "effect": "rain", "effect_color": (0.75, 0.85, 0.95), "steps": "wet", "ambience": "rain"},
-    {"folder": "Volcano", "name": "Volcano", "sky": (0.28, 0.10, 0.08), "far": (0.36, 0.14, 0.10), "near": (0.18, 0.10, 0.10),
+    {"folder": "Volcano", "name": "Volcano", "sky": (0.22, 0.08, 0.07), "far": (0.46, 0.19, 0.13), "near": (0.18, 0.10, 0.10),
      "soil": (0.14, 0.10, 0.10), "top": (0.60, 0.20, 0.06), "far_shape": "volcanoes", "near_shape": "spires", "deco": "lava",
      "effect": "embers", "effect_color": (1.0, 0.55, 0.15), "steps": "ash", "ambience": "rumble"},
     {"folder": "Snow", "name": "Snow", "sky": (0.74, 0.82, 0.92), "far": (0.82, 0.88, 0.96), "near": (0.50, 0.62, 0.70),
@@ -80,7 +80,10 @@ def silhouette(kind, color, rng):
     elif kind == "volcanoes":
         w, h = rng.uniform(10, 14), rng.uniform(4, 6)
         s.append(poly([(-w / 2, 0), (-0.9, h), (0.9, h), (w / 2, 0)], color))
-        s.append(poly([(-0.9, h), (0.9, h), (0.5, h - 1.2), (0.1, h - 0.4), (-0.4, h - 1.4)], (1.0, 0.45, 0.1)))
+        # A glowing crater rim and two lava runs down the flanks.
+        s.append(poly([(-0.9, h), (0.9, h), (0.75, h - 0.25), (-0.75, h - 0.25)], (1.0, 0.45, 0.1)))
+        s.append(poly([(-0.6, h - 0.2), (-0.35, h - 0.2), (-1.6, h - 2.6), (-1.9, h - 2.6)], (0.95, 0.35, 0.08)))
+        s.append(poly([(0.3, h - 0.2), (0.55, h - 0.2), (1.3, h - 1.8), (1.05, h - 1.8)], (0.95, 0.35, 0.08)))
     elif kind == "peaks":
         w, h = rng.uniform(9, 13), rng.uniform(4.5, 6.5)
         s.append(poly([(-w / 2, 0), (0, h), (w / 2, 0)], color))
@@ -302,20 +305,29 @@ def write(root):
         top["components"].append({"type": "SceneryRepeat", "fields": {"span": 48}})
         fx = effect(m["effect"], m["effect_color"])
         fx_at = fx.pop("at")
+        # An emitter spreads its particles along its direction only: falling and rising
+        # effects need a row of emitters across the view.
+        row = m["effect"] in ("rain", "snow", "drips", "embers")
+        offsets = [-12, -8, -4, 0, 4, 8, 12] if row else [0]
+        if row:
+            fx["emissionRate"] = round(fx["emissionRate"] / len(offsets) * 1.5, 2)
+            fx["shapeRadius"] = 1.5
+            fx["maxParticles"] = max(40, fx["maxParticles"] // 3)
+        effects = [{"name": "Effect%d" % i, "sortingLayer": "Effects",
+                    "transform": {"position": [fx_at[0] + dx, fx_at[1] + (0.6 * (i % 2) if row else 0)]},
+                    "components": [{"type": "ParticleSystem", "fields": fx}]} for i, dx in enumerate(offsets)]
         prefab = {
             "name": name,
             "components": [{"type": "EnvironmentState", "fields": {
                 "envSprite": ["@Sky:SplineSprite", "@Far:SplineSprite", "@Near:SplineSprite", "@Soil:SplineSprite", "@Top:SplineSprite"],
                 "movementSpeed": [0.97, 0.8, 0.45, 0, 0],
-                "environmentEffect": ["@Effect:ParticleSystem"],
+                "environmentEffect": ["@%s:ParticleSystem" % e["name"] for e in effects],
                 "ground": "@Ground",
                 "playerSteps": ["asset:Environment/%s/Step%d" % (folder, k) for k in range(4)],
                 "ambiance": "@Ambience:AudioSource",
                 "ambiancevolume": 0.3}}],
             "children": [
-                sky, far, near, fill, top,
-                {"name": "Effect", "sortingLayer": "Effects", "transform": {"position": fx_at},
-                 "components": [{"type": "ParticleSystem", "fields": fx}]},
+                sky, far, near, fill, top] + effects + [
                 {"name": "Ground", "layer": "Ground", "transform": {"position": [0, GROUND_Y, 0]},
                  "components": [{"type": "BoxCollider2D", "fields": {"size": [400, 6], "offset": [0, -3]}}]},
                 {"name": "Ambience", "components": [{"type": "AudioSource", "fields": {
