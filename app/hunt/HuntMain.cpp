@@ -104,6 +104,7 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
     o.hunt = choice;
     o.autoplay = a.autoplay;
     if (!a.script.empty()) o.script = a.script;
+    if (!a.record.empty()) o.record = a.record;
     o.seed = a.seed;
     o.maxSeconds = a.maxSeconds;
     o.profileDir = a.profileDir;

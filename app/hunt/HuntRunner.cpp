@@ -2,6 +2,7 @@
 
 #include "app/hunt/HuntScene.h"
 #include "app/hunt/HunterBot.h"
+#include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTimeline.h"
@@ -113,6 +114,16 @@ HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
     Input::of(engine).setSource(std::make_shared<NullInputSource>());
   }
 
+  std::optional<InputRecorder> recorder;
+  if (o.record) recorder.emplace(engine);
+  struct WriteAtEnd {
+    std::optional<InputRecorder>& r;
+    const std::optional<std::filesystem::path>& file;
+    ~WriteAtEnd() {
+      if (r && file) r->write(*file);
+    }
+  } writeAtEnd{recorder, o.record};
+
   if (!HuntLaunch::boot(engine, *scene)) {
     r.error = "the game did not reach the home hub";
     return r;
@@ -160,7 +171,7 @@ HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
         r.wentHome = true;
         break;
       }
-      if (now - *endedAt > (o.autoplay ? 40.0 : 8.0)) break;  // nobody took the hunter home
+      if (now - *endedAt > (o.autoplay || o.script ? 40.0 : 8.0)) break;  // nobody took the hunter home
     }
   }
   r.seconds = (endedAt ? *endedAt : engine.time().frameTime()) - begin;

@@ -19,6 +19,7 @@ struct HuntRunOptions {
   HuntChoice hunt;
   bool autoplay = false;
   std::optional<std::filesystem::path> script;  // a recorded input timeline to replay
+  std::optional<std::filesystem::path> record;  // write the hunt's fingers as a timeline
   std::uint64_t seed = 1;
   double maxSeconds = 300;
   std::filesystem::path profileDir;

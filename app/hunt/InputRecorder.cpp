@@ -37,7 +37,8 @@ InputRecorder::~InputRecorder() { engine_.removeHook(hook_); }
 void InputRecorder::capture() {
   const Input& in = Input::of(engine_);
   timeline_.screen = in.screenSize();
-  const double t = engine_.time().unscaledTime() - start_;
+  // A hair before the frame's time, so that a replay hands each event out in this same frame.
+  const double t = engine_.time().unscaledTime() - start_ - 0.001;
   std::set<int> seen;
   for (const Touch& touch : in.touches()) {
     seen.insert(touch.fingerId);

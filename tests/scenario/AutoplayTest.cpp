@@ -125,6 +125,25 @@ TEST(Autoplay, ARecordedTimelineReplaysTheHunt) {
   EXPECT_NE(app::HuntRunner::run(c).hashes, ra.hashes);
 }
 
+TEST(Autoplay, AHuntRecordedWhileThePlayerPlaysReplaysFrameByFrame) {
+  const auto file = scenarioFolder("recorded") / "hunt.json";
+  auto played = options("recA", 1, 2, 6, true);
+  played.record = file;
+  played.hashEvery = 60;
+  const auto a = app::HuntRunner::run(played);
+  ASSERT_EQ(a.error, "");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  auto replayed = options("recB", 1, 2, 6, false);
+  replayed.script = file;
+  replayed.hashEvery = 60;
+  const auto b = app::HuntRunner::run(replayed);
+  ASSERT_EQ(b.error, "");
+  EXPECT_EQ(b.result, a.result);
+  EXPECT_EQ(b.kills, a.kills);
+  EXPECT_EQ(b.hashes, a.hashes);
+  EXPECT_EQ(b.wentHome, a.wentHome);  // the tap on the result screen's home control too
+}
+
 TEST(HuntLaunchTest, TheMonstersWithoutATemplateAreNamedOnceEach) {
   EngineConfig c;
   c.assetRoot = std::string(TF_FIXTURE_DIR) + "/maps";
