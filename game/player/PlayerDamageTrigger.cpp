@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/Reflector.h"
+#include "engine/time/Time.h"
 #include "game/monsters/DamagePlayerObject.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PlayerVitals.h"
@@ -38,6 +39,10 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
   if (!attack)
     if (Rigidbody2D* body = other.attachedRigidbody()) attack = body->gameObject().getComponent<DamagePlayerObject>();
   if (!attack) return;
+  const std::int64_t step = time().fixedStepCount();
+  if (player->lastAttack == &attack->gameObject() && player->lastAttackStep == step) return;
+  player->lastAttack = &attack->gameObject();
+  player->lastAttackStep = step;
   attack->hit();  // first: a static bullet's discharge turns its reaction light
   const DamagePlayerObject& a = *attack;
   if (a.elementConvert == 0)

@@ -144,6 +144,9 @@ class PlayerState : public net::NetworkedComponent {
   float rawDamageOrigin = 0, critOrigin = 0;  // the values before the running drink
   int defenceOrigin = 0;
   bool hpdrainInporgress = false;
+  // One attack touching several hurt boxes in the same physics step hurts once.
+  Ref<GameObject> lastAttack;
+  std::int64_t lastAttackStep = -1;
 
   // mode: heavy hit; reaction: a silent hit with no flinch and no invulnerability window.
   void hitPlayer(int damage, bool mode, bool reaction);

@@ -41,10 +41,14 @@ void PlayerVitals::hitPlayer(PlayerState& p, int damage, bool mode, bool reactio
   }
   if (!m) return;
   // A silent hit (a poison tick) only checks for the death animation.
-  if (reaction)
+  if (reaction) {
     m->Damaged(false, false);
-  else
-    m->Damaged(mode, true);
+    return;
+  }
+  m->Damaged(mode, true);
+  // A flinch is no time to be hit again: the flame's other rays and the next frames would
+  // land before the window after the flinch begins. The window ends it as usual.
+  if (m->damaged) p.hitable = false;
 }
 
 void PlayerVitals::restartRefill(PlayerState& p) {
