@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/monsters/HazardAxes.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tf {
@@ -49,7 +50,8 @@ void ThrowrableObject::start() {
 
 Routine ThrowrableObject::grow(Vec3 target) {
   Vec3 velocity;
-  while (transform().localScale().x + 0.01f < target.x) {
+  // By size: a thrower facing -x leaves it mirrored.
+  while (std::fabs(transform().localScale().x) + 0.01f < std::fabs(target.x)) {
     transform().setLocalScale(mathf::smoothDamp(transform().localScale(), target, velocity, prepareRate,
                                                  std::numeric_limits<float>::infinity(), Component::time().deltaTime()));
     co_await nextFrame();
