@@ -3,6 +3,7 @@
 // from its copy of that hunter, as the bow's replay does.
 #include "tests/game/monsters/DamagePhone.h"
 
+#include "engine/log/LogCapture.h"
 #include "engine/ui/Slider.h"
 #include "tests/engine/net/WaitFor.h"
 
@@ -84,6 +85,17 @@ TEST_F(CoopDamage, AClientsHitReachesTheHostAsACommandAndBothPanelsFollow) {
   EXPECT_FLOAT_EQ(onHost->remainHp.get(), 580);
   EXPECT_NEAR(panel(host, *onHost), 580.0f / 600, 0.01f);
   EXPECT_NEAR(panel(client, *onClient), 580.0f / 600, 0.01f);
+}
+
+// The command needs the player's own authority: a client cannot speak for another hunter.
+TEST_F(CoopDamage, AClientCannotSendDamageThroughAnotherHunter) {
+  log::LogCapture logs;
+  partnerOn(client)->CmdDamage(&onClient->gameObject(), 100);
+  client.player()->CmdDamage(&onClient->gameObject(), 7);
+  ASSERT_TRUE(runUntil([&] { return onHost->remainHp.get() < 600; }));
+  runFrames(30);
+  EXPECT_FLOAT_EQ(onHost->remainHp.get(), 593);
+  EXPECT_TRUE(logs.containsPart("does not own it"));
 }
 
 TEST_F(CoopDamage, EachPhonePaysItsOwnRewardsOnTheKill) {

@@ -4,6 +4,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/player/TrainingTarget.h"
+#include "game/services/TutorialUi.h"
 #include "game/services/progressionManager.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,24 @@ TEST_F(DummyHit, EveryHitSeenCountsOnTheSharedHitCounter) {
   shootAt("Body/Torso");
   ASSERT_TRUE(runUntil([&] { return hits == start + 2; }));
   ASSERT_TRUE(runUntil([&] { return hp() < before; }));
+}
+
+// An attack target of the tutorial: an arrow that enters it counts it, and the target goes.
+TEST_F(DummyHit, AnArrowIntoATutorialAttackTargetCountsItAndRemovesTheTarget) {
+  GameObject& holder = phone.engine.scene().createGameObject("AttackTarget");
+  GameObject& target = phone.engine.scene().createGameObject("Target", &holder);
+  target.setLayer(phone.engine.settings().layerIndex("HitZone"));
+  target.transform().setPosition({0, 1.5f, 0});
+  auto& box = target.addComponent<BoxCollider2D>();
+  box.setTrigger(true);
+  box.setSize({0.8f, 0.8f});
+  target.addComponent<TrainingTarget>().attack = true;
+  Ref<GameObject> alive = &holder;
+  const int before = TutorialUi::shared(phone.engine).numberTargetReached;
+  phone.loose(*hunter, DamagePhone::aimFrom({0, 1.5f, 0}, 3, 25), 25, true);
+  ASSERT_TRUE(runUntil([&] { return !alive; }));
+  EXPECT_EQ(TutorialUi::shared(phone.engine).numberTargetReached, before + 1);
+  EXPECT_TRUE(progressionManager::shared(phone.engine).tutorialNext);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "tests/game/monsters/DamagePhone.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraShake.h"
+#include "game/player/PositionConstraint.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
 #include "game/monsters/CueText.h"
@@ -105,6 +107,35 @@ struct DummyCues : ::testing::Test {
     phone.hunt(0);
   }
 };
+
+TEST_F(DummyCues, StartUpPutsItUnderTheEnemyControllerWithItsShadowOnTheFloor) {
+  EnemyState& dummy = phone.spawn(3);
+  phone.engine.runFrames(2);
+  EXPECT_EQ(dummy.gameObject().parent(), &phone.enemies->gameObject());
+  EXPECT_EQ(dummy.ec.get(), phone.enemies);
+  EXPECT_EQ(dummy.ui.get(), phone.ui);
+  ASSERT_EQ(dummy.shadow->sources().size(), 1u);
+  EXPECT_EQ(dummy.shadow->sources()[0].transform.get(), &phone.ground->transform());
+  EXPECT_FLOAT_EQ(dummy.shadow->sources()[0].weight, 1);
+  EXPECT_FLOAT_EQ(dummy.scrrenWorldHalfHeight, 6);
+  EXPECT_FLOAT_EQ(dummy.screenWorldHalfWidth, 6 * Camera::main(phone.engine)->aspect());
+  EXPECT_EQ(dummy.topLimit.get(), &dummy.gameObject().find("Body/Head")->transform());
+  EXPECT_EQ(dummy.index, -1);  // no panel for a monster that is no boss
+  EXPECT_FLOAT_EQ(dummy.xPosRemote.get(), 3);
+  EXPECT_FALSE(dummy.remoteDirection.get());
+}
+
+TEST_F(DummyCues, TheShakeCueFiresItsShakeSource) {
+  EnemyState& dummy = phone.spawn(3);
+  phone.engine.runFrames(2);
+  const double now = phone.engine.time().frameTime();
+  EXPECT_FALSE(CameraShake::of(phone.engine).shaking(now));
+  dummy.shakeCamera(0);
+  EXPECT_TRUE(CameraShake::of(phone.engine).shaking(now + 0.05));
+  log::LogCapture logs;
+  dummy.shakeCamera(1);
+  EXPECT_TRUE(logs.containsPart("shake sources"));
+}
 
 TEST_F(DummyCues, PlaySoundPicksAClipOfTheRangeAroundTheAuthoredPitch) {
   EnemyState& dummy = phone.spawn(3);
