@@ -7,8 +7,10 @@
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/platform/PlatformLoop.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "game/core/UiManager.h"
 #include "game/monsters/EnemyController.h"
@@ -62,7 +64,7 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
     else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
     else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
-    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } }
+    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
     else if (arg == "--hash-every") { if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
     else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
     else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
@@ -140,25 +142,36 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
   if (!SdlWindow::displayAvailable()) return fail("no display; use --headless");
   PlatformSettings settings;
   settings.window = {"Trailfang", a.width, a.height, true};
+  if (a.framesGiven) settings.frames = a.frames;
   auto loop = PlatformLoop::open(engine, settings);
   if (!loop) return fail("no window could be opened");
   std::optional<InputRecorder> recorder;
   if (!a.record.empty()) recorder.emplace(engine);
-  if (a.autoplay) Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
-  // The hub comes up and the hunt starts inside the window's own frames.
-  bool started = false;
+  // The hub comes up and the hunt starts inside the window's own frames; the bot takes over
+  // the fingers from the window once its loop runs.
+  bool started = false, botOn = false;
   const int hook = engine.addHook(Engine::Phase::EndOfFrame, [&] {
+    if (a.autoplay && !botOn) {
+      Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
+      botOn = true;
+    }
     if (started) return;
     UiManager& ui = *scene->ui;
-    if (!ui.getPlayer() || !ui.home || UiManager::shared(engine).isLoading) return;
+    // As a person would: once the hub is up and its curtain has opened.
+    if (!ui.getPlayer() || !ui.home || UiManager::shared(engine).isLoading || !ui.loadLeft ||
+        ui.loadLeft->gameObject().activeSelf())
+      return;
     started = true;
     if (!HuntLaunch::start(engine, *scene, choice, error)) {
       std::fprintf(stderr, "trailfang: %s\n", error.c_str());
       engine.quit();
+      return;
     }
+    log::info("trailfang: hunt {} started", a.hunt);
   });
   loop->run();
   engine.removeHook(hook);
+  log::info("trailfang: the window closed after {:.1f} s of game time", engine.time().frameTime());
   if (recorder && !recorder->write(a.record)) return 1;
   return error.empty() ? 0 : 2;
 }

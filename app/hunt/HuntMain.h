@@ -25,6 +25,7 @@ struct HuntArgs {
   double maxSeconds = 300;
   std::filesystem::path profileDir, dump, record, script, screenshot, assets;
   int frames = 900;
+  bool framesGiven = false;  // in the window: stop after that many frames
   int hashEvery = 0;
   int width = 1280, height = 720;
 
