@@ -40,6 +40,7 @@ void SmallMonsterMovement::reflect(Reflector& r) {
   r.cue("Stop", &SmallMonsterMovement::Stop);
   r.cue("initiateBullet", &SmallMonsterMovement::initiateBullet);
   r.cue("finishMovement", &SmallMonsterMovement::finishMovement);
+  r.cue("Flip", &SmallMonsterMovement::Flip);
 }
 
 void SmallMonsterMovement::start() {
@@ -213,5 +214,9 @@ void SmallMonsterMovement::initiateBullet() {
 }
 
 void SmallMonsterMovement::finishMovement(int i) { setWord(i, false); }
+
+void SmallMonsterMovement::Flip() {
+  if (controller) controller->Flip();
+}
 
 }  // namespace tf

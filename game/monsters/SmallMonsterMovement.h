@@ -60,6 +60,9 @@ class SmallMonsterMovement : public net::NetworkedComponent {
   void Stop();
   void initiateBullet();
   void finishMovement(int i);
+  // The turn animation turns the monster through its controller, so that m_FacingRight stays
+  // true to the picture.
+  void Flip();
 
   bool moving() const;
 
