@@ -102,8 +102,6 @@ std::optional<HuntScene> HuntScene::build(Engine& engine, const HuntSceneOptions
     auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
 
     GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
-    // A camera canvas sorts with the world: on the top layer, over every map's scenery.
-    if (game.sortingLayer() == "Default") game.setSortingLayer("UI");
     h.ui = game.getComponent<UiManager>();
     if (!h.ui) {
       log::error("trailfang: \"UI/GameManager\" has no UiManager");
