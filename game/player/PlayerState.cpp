@@ -27,6 +27,8 @@
 #include "game/player/SkillText.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace tf {
 
@@ -128,68 +130,51 @@ void PlayerState::addCraftable(int index) {
   craftableWpn.push_back(index);
 }
 
+namespace {
+// The live profile fields and the saved members they map to, one to one.
+constexpr auto kProfileFields = std::make_tuple(
+    std::pair{&PlayerState::playerName, &PlayerData::playername},
+    std::pair{&PlayerState::customerId, &PlayerData::customerId},
+    std::pair{&PlayerState::soundvolume, &PlayerData::soundvolume},
+    std::pair{&PlayerState::equipedArmor, &PlayerData::equipedArmor},
+    std::pair{&PlayerState::equipedWeapon, &PlayerData::equipedWeapon},
+    std::pair{&PlayerState::languageindex, &PlayerData::languageIndex},
+    std::pair{&PlayerState::tutorialState, &PlayerData::tutorialState},
+    std::pair{&PlayerState::armorOWned, &PlayerData::armorOWned},
+    std::pair{&PlayerState::weaponOwned, &PlayerData::weaponOwned},
+    std::pair{&PlayerState::skillsOwned, &PlayerData::skillsOwned},
+    std::pair{&PlayerState::skillsEquipped, &PlayerData::skillsEquipped},
+    std::pair{&PlayerState::itemsEquipped, &PlayerData::itemsEquipped},
+    std::pair{&PlayerState::itemsOwned, &PlayerData::itemsOwned},
+    std::pair{&PlayerState::craftableitm, &PlayerData::craftableItm},
+    std::pair{&PlayerState::craftableWpn, &PlayerData::craftableWpn},
+    std::pair{&PlayerState::craftableArmor, &PlayerData::craftableArmor},
+    std::pair{&PlayerState::huntSearch, &PlayerData::huntsearch},
+    std::pair{&PlayerState::DailyHunt, &PlayerData::dailyHunts},
+    std::pair{&PlayerState::promotedItems, &PlayerData::promotitems},
+    std::pair{&PlayerState::materialowned, &PlayerData::materialOwned},
+    std::pair{&PlayerState::baitOwned, &PlayerData::baitOwned},
+    std::pair{&PlayerState::map1AvaHunt, &PlayerData::map1AvaHunt},
+    std::pair{&PlayerState::map2AvaHunt, &PlayerData::map2AvaHunt},
+    std::pair{&PlayerState::map3AvaHunt, &PlayerData::map3AvaHunt},
+    std::pair{&PlayerState::map4AvaHunt, &PlayerData::map4AvaHunt},
+    std::pair{&PlayerState::map5AvaHunt, &PlayerData::map5AvaHunt},
+    std::pair{&PlayerState::map6AvaHunt, &PlayerData::map6AvaHunt},
+    std::pair{&PlayerState::map7AvaHunt, &PlayerData::map7AvaHunt});
+
+template <class Fn> void forEachProfileField(Fn&& fn) {
+  std::apply([&](auto... field) { (fn(field.first, field.second), ...); }, kProfileFields);
+}
+}  // namespace
+
 PlayerData PlayerState::toData() const {
   PlayerData d;
-  d.playername = playerName;
-  d.customerId = customerId;
-  d.soundvolume = soundvolume;
-  d.equipedArmor = equipedArmor;
-  d.equipedWeapon = equipedWeapon;
-  d.languageIndex = languageindex;
-  d.tutorialState = tutorialState;
-  d.armorOWned = armorOWned;
-  d.weaponOwned = weaponOwned;
-  d.skillsOwned = skillsOwned;
-  d.skillsEquipped = skillsEquipped;
-  d.itemsEquipped = itemsEquipped;
-  d.itemsOwned = itemsOwned;
-  d.craftableItm = craftableitm;
-  d.craftableWpn = craftableWpn;
-  d.craftableArmor = craftableArmor;
-  d.huntsearch = huntSearch;
-  d.dailyHunts = DailyHunt;
-  d.promotitems = promotedItems;
-  d.materialOwned = materialowned;
-  d.baitOwned = baitOwned;
-  d.map1AvaHunt = map1AvaHunt;
-  d.map2AvaHunt = map2AvaHunt;
-  d.map3AvaHunt = map3AvaHunt;
-  d.map4AvaHunt = map4AvaHunt;
-  d.map5AvaHunt = map5AvaHunt;
-  d.map6AvaHunt = map6AvaHunt;
-  d.map7AvaHunt = map7AvaHunt;
+  forEachProfileField([&](auto live, auto saved) { d.*saved = this->*live; });
   return d;
 }
 
 void PlayerState::fromData(PlayerData d) {
-  playerName = std::move(d.playername);
-  customerId = std::move(d.customerId);
-  soundvolume = d.soundvolume;
-  equipedArmor = d.equipedArmor;
-  equipedWeapon = d.equipedWeapon;
-  languageindex = d.languageIndex;
-  tutorialState = d.tutorialState;
-  armorOWned = std::move(d.armorOWned);
-  weaponOwned = std::move(d.weaponOwned);
-  skillsOwned = std::move(d.skillsOwned);
-  skillsEquipped = std::move(d.skillsEquipped);
-  itemsEquipped = std::move(d.itemsEquipped);
-  itemsOwned = std::move(d.itemsOwned);
-  craftableitm = std::move(d.craftableItm);
-  craftableWpn = std::move(d.craftableWpn);
-  craftableArmor = std::move(d.craftableArmor);
-  huntSearch = std::move(d.huntsearch);
-  DailyHunt = std::move(d.dailyHunts);
-  promotedItems = std::move(d.promotitems);
-  materialowned = std::move(d.materialOwned);
-  baitOwned = std::move(d.baitOwned);
-  map1AvaHunt = std::move(d.map1AvaHunt);
-  map2AvaHunt = std::move(d.map2AvaHunt);
-  map3AvaHunt = std::move(d.map3AvaHunt);
-  map4AvaHunt = std::move(d.map4AvaHunt);
-  map5AvaHunt = std::move(d.map5AvaHunt);
-  map6AvaHunt = std::move(d.map6AvaHunt);
-  map7AvaHunt = std::move(d.map7AvaHunt);
+  forEachProfileField([&](auto live, auto saved) { this->*live = std::move(d.*saved); });
 }
 
 // ---- Equipment statistics ----
