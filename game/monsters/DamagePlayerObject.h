@@ -5,6 +5,7 @@
 // rock ends its own flight when it comes down to the ground line or flies too long.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/monsters/HazardDamage.h"
 
 namespace tf {
 
@@ -13,17 +14,14 @@ class Collider2D;
 class ParticleSystem;
 class Rigidbody2D;
 
-class DamagePlayerObject : public Component {
+class DamagePlayerObject : public Component, public HazardDamage {
  public:
   static constexpr float kGroundY = -3.5f;
 
   Ref<ParticleSystem> effect;  // burst or hit effect
   Ref<Transform> staticBullet;  // the body of a static bullet, shrunk away after the hit
   Ref<Rigidbody2D> rb;
-  int damage = 0, fireDamge = 0, iceDamage = 0, thunderDamage = 0, posionDamage = 0, acidDamage = 0, darkDamage = 0;
   Ref<Collider2D> staticOff, staticOn;  // the collider in flight, the field's after a discharge
-  float stunGudge = 0, posionGudge = 0;
-  bool damageReactionMode = false;  // heavy hit
   bool bullet = true;
   bool rock = false;
   bool finsihed = false;

@@ -13,12 +13,7 @@ namespace tf {
 void LongLazerMovement::reflect(Reflector& r) {
   r.field("lazer", lazer);
   r.field("charge", charge);
-  r.field("startLineLength", startLineLength);
-  r.field("incrementLength", incrementLength);
-  r.field("incrementTime", incrementTime);
-  r.field("endLineLength", endLineLength);
-  r.field("boundTime", boundTime);
-  r.field("startDelay", startDelay);
+  reflectReach(r);
   r.field("chargeIncrement", chargeIncrement);
 }
 
@@ -30,8 +25,7 @@ void LongLazerMovement::fixedUpdate() {
   if (totalTime < startDelay) {
     if (charge) charge->setLocalScale(charge->localScale() + chargeIncrement);
   } else if (totalTime < boundTime) {
-    time += step;
-    if (time > incrementTime) lineLength = mathf::clamp(lineLength + incrementLength, 0.0f, endLineLength);
+    lengthen(step);
     if (charge)
       charge->setLocalScale(mathf::smoothDamp(charge->localScale(), Vec3{}, reference, 0.5f,
                                               std::numeric_limits<float>::infinity(), step));

@@ -5,16 +5,16 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/monsters/BeamReach.h"
 
 namespace tf {
 
-class LongLazerMovement : public Component {
+class LongLazerMovement : public Component, public BeamReach {
  public:
+  using BeamReach::time;  // the beam's clock, not the component's time()
   Ref<Transform> lazer;   // the beam's tip
   Ref<Transform> charge;  // the charging ball
-  float startLineLength = 0, incrementLength = 0, incrementTime = 0, endLineLength = 0, boundTime = 0, startDelay = 0;
   Vec3 chargeIncrement;  // added to the ball's scale per physics step
-  float time = 0, totalTime = 0, lineLength = 0;
   Vec3 reference;  // smoothing velocity of the ball
 
   void reflect(Reflector& r) override;

@@ -1,31 +1,15 @@
 #include "game/monsters/flameThrowerDamge.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/time/Time.h"
 #include "game/monsters/HazardAxes.h"
 #include "game/monsters/HazardRay.h"
-#include "game/player/PlayerDamageTrigger.h"
 
 namespace tf {
 
 void flameThrowerDamge::reflect(Reflector& r) {
-  r.field("damage", damage);
-  r.field("fireDamge", fireDamge);
-  r.field("iceDamage", iceDamage);
-  r.field("thunderDamage", thunderDamage);
-  r.field("posionDamage", posionDamage);
-  r.field("acidDamage", acidDamage);
-  r.field("darkDamage", darkDamage);
-  r.field("stunGudge", stunGudge);
-  r.field("posionGudge", posionGudge);
-  r.field("damageReactionMode", damageReactionMode);
-  r.field("startLineLength", startLineLength);
-  r.field("incrementLength", incrementLength);
-  r.field("incrementTime", incrementTime);
-  r.field("endLineLength", endLineLength);
-  r.field("boundTime", boundTime);
-  r.field("startDelay", startDelay);
+  reflectDamage(r);
+  reflectReach(r);
   r.field("bound1", bound1);
   r.field("bound2", bound2);
   r.cue("startRayCast", &flameThrowerDamge::startRayCast);
@@ -45,8 +29,7 @@ Routine flameThrowerDamge::sweep() {
   co_await seconds(startDelay);
   while (time < boundTime) {
     // The fixed step, not the frame time: the jet's reach is tuned per physics step.
-    time += Component::time().fixedDeltaTime();
-    if (time > incrementTime) lineLength = mathf::clamp(lineLength + incrementLength, 0.0f, endLineLength);
+    lengthen(Component::time().fixedDeltaTime());
     castFrom(transform());
     if (bound1) castFrom(*bound1);
     if (bound2) castFrom(*bound2);
@@ -58,8 +41,7 @@ Routine flameThrowerDamge::sweep() {
 void flameThrowerDamge::castFrom(const Transform& from) {
   const RaycastHit2D hit = HazardRay::cast(engine(), from.position().xy(), HazardAxes::forward(from), lineLength);
   if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit))
-    box->rayCastHit(damage, fireDamge, iceDamage, thunderDamage, posionDamage, acidDamage, darkDamage, stunGudge,
-                    posionGudge, damageReactionMode);
+    hitByRay(*box);
 }
 
 }  // namespace tf

@@ -5,16 +5,14 @@
 // hit keeps the rays from hurting again at once.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/monsters/BeamReach.h"
+#include "game/monsters/HazardDamage.h"
 
 namespace tf {
 
-class flameThrowerDamge : public Component {
+class flameThrowerDamge : public Component, public HazardDamage, public BeamReach {
  public:
-  int damage = 0, fireDamge = 0, iceDamage = 0, thunderDamage = 0, posionDamage = 0, acidDamage = 0, darkDamage = 0;
-  float stunGudge = 0, posionGudge = 0;
-  bool damageReactionMode = false;
-  float startLineLength = 0, incrementLength = 0, incrementTime = 0, endLineLength = 0, boundTime = 0, startDelay = 0;
-  float time = 0, totalTime = 0, lineLength = 0;
+  using BeamReach::time;  // the beam's clock, not the component's time()
   Ref<Transform> bound1, bound2;  // the jet's two edges
 
   void reflect(Reflector& r) override;
