@@ -2,6 +2,7 @@
 #include "engine/net/DiscoveryComponent.h"
 #include "engine/net/Uri.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/net/LobbyRecords.h"
 #include "tests/engine/net/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +10,8 @@
 namespace tf::net {
 namespace {
 
-struct LobbyRequest {
-  std::string version;
-  void write(BinaryWriter& w) const { w.writeText(version); }
-  static LobbyRequest read(BinaryReader& r) { return {r.readText()}; }
-};
-
-struct LobbyResponse {
-  std::string uri;
-  std::string lobbyName;
-  std::int32_t numOfPlayer = 0;
-  void write(BinaryWriter& w) const {
-    w.writeText(uri);
-    w.writeText(lobbyName);
-    w.writeInt32(numOfPlayer);
-  }
-  static LobbyResponse read(BinaryReader& r) {
-    LobbyResponse o;
-    o.uri = r.readText();
-    o.lobbyName = r.readText();
-    o.numOfPlayer = r.readInt32();
-    return o;
-  }
-};
+using test::LobbyRequest;
+using test::LobbyResponse;
 
 // A game's specialisation, in the shape a lobby uses.
 class LobbyDiscovery : public DiscoveryComponent<LobbyRequest, LobbyResponse> {

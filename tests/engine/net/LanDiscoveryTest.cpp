@@ -1,6 +1,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/DiscoveryRecord.h"
 #include "engine/net/LanDiscovery.h"
+#include "tests/engine/net/LobbyRecords.h"
 #include "tests/engine/net/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +12,8 @@ namespace {
 using test::waitFor;
 using Bytes = std::vector<std::uint8_t>;
 
-struct Ask {
-  std::string version;
-  void write(BinaryWriter& w) const { w.writeText(version); }
-  static Ask read(BinaryReader& r) { return {r.readText()}; }
-};
-
-struct Offer {
-  std::string uri;
-  std::string lobbyName;
-  std::int32_t numOfPlayer = 0;
-  void write(BinaryWriter& w) const {
-    w.writeText(uri);
-    w.writeText(lobbyName);
-    w.writeInt32(numOfPlayer);
-  }
-  static Offer read(BinaryReader& r) {
-    Offer o;
-    o.uri = r.readText();
-    o.lobbyName = r.readText();
-    o.numOfPlayer = r.readInt32();
-    return o;
-  }
-};
+using Ask = test::LobbyRequest;
+using Offer = test::LobbyResponse;
 
 constexpr std::uint32_t kLoopback = 0x7F000001;
 

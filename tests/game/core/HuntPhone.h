@@ -35,6 +35,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/progressionManager.h"
+#include "tests/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -63,12 +64,7 @@ inline const fs::path& huntAssets() {
   return root;
 }
 
-inline fs::path freshDataFolder(const std::string& name) {
-  auto p = fs::temp_directory_path() / ("tf-hunt-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
+inline fs::path freshDataFolder(const std::string& name) { return tf::test::freshTempFolder("hunt-" + name); }
 
 struct HuntPhone {
   Engine engine;

@@ -40,6 +40,8 @@
 #include "game/player/targetHitZone.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/progressionManager.h"
+#include "tests/TempFolder.h"
+#include "tests/game/player/HunterPhone.h"
 
 #include <cmath>
 #include <filesystem>
@@ -72,24 +74,10 @@ inline const dfs::path& damageAssets() {
   return root;
 }
 
-inline dfs::path damageFolder(const std::string& name) {
-  auto p = dfs::temp_directory_path() / ("tf-damage-" + name + "-" + std::to_string(::getpid()));
-  dfs::remove_all(p);
-  dfs::create_directories(p);
-  return p;
-}
+inline dfs::path damageFolder(const std::string& name) { return tf::test::freshTempFolder("damage-" + name); }
 
 inline void registerDamageModules(Engine& e) {
-  registerPhysics(e);
-  registerCharacter(e);
-  registerAnimation(e);
-  registerInputModule(e);
-  registerCameraModule(e);
-  registerAudioModule(e);
-  registerRenderModule(e);
-  registerUiModule(e);
-  registerPlayerComponents(e);
-  registerNetComponents(e);
+  registerHunterModules(e);
   registerHuntFlowComponents(e);
   registerMonsterComponents(e);
   registerHazardComponents(e);

@@ -26,6 +26,7 @@
 #include "game/player/PlayerComponents.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
+#include "tests/TempFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,12 +38,7 @@
 
 namespace tf::test {
 
-inline std::filesystem::path hunterFolder(const std::string& name) {
-  auto p = std::filesystem::temp_directory_path() / ("tf-hunter-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
-}
+inline std::filesystem::path hunterFolder(const std::string& name) { return tf::test::freshTempFolder("hunter-" + name); }
 
 inline void registerHunterModules(Engine& e) {
   registerPhysics(e);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ProfileFile.h"
 #include "game/player/PlayerState.h"
+#include "tests/TempFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -15,12 +16,7 @@
 
 namespace tf::test {
 
-inline std::filesystem::path freshFolder(const std::string& name) {
-  auto p = std::filesystem::temp_directory_path() / ("tf-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(p);
-  std::filesystem::create_directories(p);
-  return p;
-}
+inline std::filesystem::path freshFolder(const std::string& name) { return tf::test::freshTempFolder(name); }
 
 inline EngineConfig peerConfig() {
   EngineConfig c;
