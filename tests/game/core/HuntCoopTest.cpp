@@ -2,12 +2,11 @@
 #include "tests/game/core/HuntPhone.h"
 
 #include "game/core/ProfileFile.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/game/PhonePair.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace tf::test {
 namespace {
@@ -17,27 +16,9 @@ struct CoopHunt : ::testing::Test {
   HuntPhone client{"coop-client", {0.5f, 3.0f, false}};
 
   bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    return net::test::waitFor(done, [&] {
-      host.engine.frame();
-      client.engine.frame();
-    }, limit);
+    return runBothUntil(host, client, done, limit);
   }
-  void runFrames(int n) {
-    for (int i = 0; i < n; ++i) {
-      host.engine.frame();
-      client.engine.frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  static std::string uri(HuntPhone& p) {
-    return "enet://127.0.0.1:" + std::to_string(p.network->transport().port());
-  }
-  // The other player's copy on a phone.
-  static PlayerState* partnerOn(HuntPhone& p) {
-    for (const Ref<PlayerState>& c : p.ui->coPlayers)
-      if (c && c.get() != p.player()) return c.get();
-    return nullptr;
-  }
+  void runFrames(int n) { runBothFrames(host, client, n); }
   static void dies(HuntPhone& p) {
     p.player()->HP = 0;
     p.player()->getComponent<CorvaneTouchSyn>()->synedDie = true;  // what a fatal hit publishes
@@ -47,14 +28,7 @@ struct CoopHunt : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(host.boot());
     ASSERT_TRUE(client.boot());
-    // The client stops hosting its own game and joins the host's.
-    client.network->stopClient();
-    client.network->stopServer();
-    ASSERT_TRUE(client.network->startClient(uri(host)));
-    ASSERT_TRUE(runUntil([&] {
-      return host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2 && client.player() &&
-             partnerOn(client) && partnerOn(host);
-    }));
+    ASSERT_TRUE(joinHost(host, client));
     host.startHunt({0, -1, -1}, {1, 0, 0}, {host.sprite("Monster"), nullptr, nullptr});
     client.startHunt({0, -1, -1}, {1, 0, 0}, {client.sprite("Monster"), nullptr, nullptr});
     ASSERT_TRUE(runUntil([&] {

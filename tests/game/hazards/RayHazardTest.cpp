@@ -1,5 +1,5 @@
 // Beams, flame jets and the laser from their templates, against the real hunter.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/hazards/HazardScene.h"
 
 #include "engine/render/ParticleSystem.h"
 #include "game/monsters/LongLazerMovement.h"
@@ -11,25 +11,9 @@
 namespace tf::test {
 namespace {
 
-struct RayHazards : ::testing::Test {
-  DamagePhone phone{"ray-hazards"};
-  PlayerState* p = nullptr;
-
-  void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt(0);
-    p = phone.player();
-    p->recoverablePercent = 0;
-    p->setDefenceAttibute({0, 0, 0, 0, 0, 0, 0});
-  }
-  GameObject& make(const std::string& path, Vec3 at, GameObject* parent = nullptr) {
-    GameObject& go = phone.engine.assets().load<Prefab>(path)->instantiate(phone.engine.scene(), parent);
-    go.transform().setPosition(at);
-    return go;
-  }
+struct RayHazards : HazardScene {
+  RayHazards() : HazardScene("ray-hazards") {}
   Vec3 chest(float dx) { return p->transform().position() + Vec3{dx, 1.3f, 0}; }
-  void frames(int n) { phone.engine.runFrames(n); }
-  double now() { return phone.engine.time().frameTime(); }
 };
 
 TEST_F(RayHazards, ABeamHurtsTheHunterItReachesAndIdlesAfterItsWindow) {

@@ -1,5 +1,5 @@
 // The area window and the small hazard classes from their templates.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/hazards/HazardScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,24 +18,8 @@
 namespace tf::test {
 namespace {
 
-struct SmallHazards : ::testing::Test {
-  DamagePhone phone{"small-hazards"};
-  PlayerState* p = nullptr;
-
-  void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt(0);
-    p = phone.player();
-    p->recoverablePercent = 0;
-    p->setDefenceAttibute({0, 0, 0, 0, 0, 0, 0});
-  }
-  GameObject& make(const std::string& path, Vec3 at, GameObject* parent = nullptr) {
-    GameObject& go = phone.engine.assets().load<Prefab>(path)->instantiate(phone.engine.scene(), parent);
-    go.transform().setPosition(at);
-    return go;
-  }
-  void frames(int n) { phone.engine.runFrames(n); }
-  double now() { return phone.engine.time().frameTime(); }
+struct SmallHazards : HazardScene {
+  SmallHazards() : HazardScene("small-hazards") {}
 };
 
 TEST_F(SmallHazards, AnAreaHurtsOnlyDuringItsWindowAndThenGoes) {

@@ -5,12 +5,11 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Slider.h"
-#include "tests/engine/net/WaitFor.h"
+#include "tests/game/PhonePair.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace tf::test {
 namespace {
@@ -22,36 +21,16 @@ struct CoopDamage : ::testing::Test {
   EnemyState* onClient = nullptr;
 
   bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    return net::test::waitFor(done, [&] {
-      host.engine.frame();
-      client.engine.frame();
-    }, limit);
+    return runBothUntil(host, client, done, limit);
   }
-  void runFrames(int n) {
-    for (int i = 0; i < n; ++i) {
-      host.engine.frame();
-      client.engine.frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  static PlayerState* partnerOn(DamagePhone& p) {
-    for (const Ref<PlayerState>& c : p.ui->coPlayers)
-      if (c && c.get() != p.player()) return c.get();
-    return nullptr;
-  }
+  void runFrames(int n) { runBothFrames(host, client, n); }
   static EnemyState* dummyOn(DamagePhone& p) { return p.engine.scene().findObjectOfType<EnemyState>(); }
   static float panel(DamagePhone& p, const EnemyState& m) { return p.ui->enemyPanels.at(static_cast<std::size_t>(m.index))->value(); }
 
   void SetUp() override {
     ASSERT_TRUE(host.boot());
     ASSERT_TRUE(client.boot());
-    client.network->stopClient();
-    client.network->stopServer();
-    ASSERT_TRUE(client.network->startClient("enet://127.0.0.1:" + std::to_string(host.network->transport().port())));
-    ASSERT_TRUE(runUntil([&] {
-      return host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2 && client.player() && partnerOn(host) &&
-             partnerOn(client);
-    }));
+    ASSERT_TRUE(joinHost(host, client));
     for (DamagePhone* p : {&host, &client}) {
       p->menu().setHuntInfo({0, -1, -1}, {1, 0, 0}, {p->dummyPortrait(), nullptr, nullptr});
       EnemyController::shared(p->engine).gameInProgess = true;
