@@ -23,6 +23,33 @@ void show(const Ref<GameObject>& effect, bool on) {
   if (effect) effect->setActive(on);
 }
 
+// A timed drink: which value it raises, where the value from before it is kept, and its routine.
+template <class T>
+struct Drink {
+  T PlayerState::*value;
+  T PlayerState::*origin;
+  RoutineHandle PlayerState::*routine;
+};
+
+template <class T>
+Routine wearOff(PlayerState& p, Drink<T> d, float duration) {
+  co_await seconds(duration);
+  p.*d.value = p.*d.origin;
+  p.*d.routine = {};
+}
+
+// A drink of a kind already running first gives back the value from before that drink.
+template <class T, class Raise>
+void drink(PlayerState& p, Drink<T> d, float duration, Raise raise) {
+  if (running(p, p.*d.routine)) {
+    p.stopRoutine(p.*d.routine);
+    p.*d.value = p.*d.origin;
+  }
+  p.*d.origin = p.*d.value;
+  p.*d.value = raise(p.*d.value);
+  p.*d.routine = p.startRoutine(wearOff(p, d, duration));
+}
+
 }  // namespace
 
 void PlayerVitals::hitPlayer(PlayerState& p, int damage, bool mode, bool reaction) {
@@ -115,54 +142,20 @@ Routine PlayerVitals::drain(PlayerState& p, int points) {
   p.hpdrainInporgress = false;
 }
 
-// A drink of a kind already running first gives back the value from before that drink.
 void PlayerVitals::powerUp(PlayerState& p, float duration, float increase) {
-  if (running(p, p.powerUpRoutine)) {
-    p.stopRoutine(p.powerUpRoutine);
-    p.rawDamageExtraPercent = p.rawDamageOrigin;
-  }
-  p.rawDamageOrigin = p.rawDamageExtraPercent;
-  p.rawDamageExtraPercent += increase;
-  p.powerUpRoutine = p.startRoutine(restorePower(p, duration));
-}
-
-Routine PlayerVitals::restorePower(PlayerState& p, float duration) {
-  co_await seconds(duration);
-  p.rawDamageExtraPercent = p.rawDamageOrigin;
-  p.powerUpRoutine = {};
+  drink(p, Drink<float>{&PlayerState::rawDamageExtraPercent, &PlayerState::rawDamageOrigin, &PlayerState::powerUpRoutine},
+        duration, [&](float v) { return v + increase; });
 }
 
 void PlayerVitals::criticalUp(PlayerState& p, float duration, float increase) {
-  if (running(p, p.critUpRoutine)) {
-    p.stopRoutine(p.critUpRoutine);
-    p.critialChance = p.critOrigin;
-  }
-  p.critOrigin = p.critialChance;
-  p.critialChance += increase;
-  p.critUpRoutine = p.startRoutine(restoreCritical(p, duration));
-}
-
-Routine PlayerVitals::restoreCritical(PlayerState& p, float duration) {
-  co_await seconds(duration);
-  p.critialChance = p.critOrigin;
-  p.critUpRoutine = {};
+  drink(p, Drink<float>{&PlayerState::critialChance, &PlayerState::critOrigin, &PlayerState::critUpRoutine}, duration,
+        [&](float v) { return v + increase; });
 }
 
 // Only the raw defence rises; the element defences stay.
 void PlayerVitals::defenceUp(PlayerState& p, float duration, float increase) {
-  if (running(p, p.defenceRputine)) {
-    p.stopRoutine(p.defenceRputine);
-    p.defence = p.defenceOrigin;
-  }
-  p.defenceOrigin = p.defence;
-  p.defence += static_cast<int>(increase * static_cast<float>(p.defence));
-  p.defenceRputine = p.startRoutine(restoreDefence(p, duration));
-}
-
-Routine PlayerVitals::restoreDefence(PlayerState& p, float duration) {
-  co_await seconds(duration);
-  p.defence = p.defenceOrigin;
-  p.defenceRputine = {};
+  drink(p, Drink<int>{&PlayerState::defence, &PlayerState::defenceOrigin, &PlayerState::defenceRputine}, duration,
+        [&](int v) { return v + static_cast<int>(increase * static_cast<float>(v)); });
 }
 
 // Arrow damage only ever lowers a monster: a reference that is no monster here, or a negative

@@ -28,9 +28,6 @@ class PlayerVitals {
   static Routine poisoned(PlayerState& p, int tickDamage);
   static Routine stunnedRoutine(PlayerState& p);
   static Routine drain(PlayerState& p, int points);
-  static Routine restorePower(PlayerState& p, float duration);
-  static Routine restoreCritical(PlayerState& p, float duration);
-  static Routine restoreDefence(PlayerState& p, float duration);
 };
 
 }  // namespace tf
