@@ -61,6 +61,7 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     };
     if (arg == "--headless") a.headless = true;
     else if (arg == "--autoplay") a.autoplay = true;
+    else if (arg == "--no-vsync") a.vsync = false;
     else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
     else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
     else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
@@ -141,7 +142,7 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
 
   if (!SdlWindow::displayAvailable()) return fail("no display; use --headless");
   PlatformSettings settings;
-  settings.window = {"Trailfang", a.width, a.height, true};
+  settings.window = {"Trailfang", a.width, a.height, a.vsync};
   if (a.framesGiven) settings.frames = a.frames;
   auto loop = PlatformLoop::open(engine, settings);
   if (!loop) return fail("no window could be opened");

@@ -11,6 +11,8 @@
 //   --script FILE         play such a timeline back (headless)
 //   --screenshot FILE     run the hunt offscreen for --frames N frames and write a PNG
 //   --hash-every N        state hashes every N frames into the dump (determinism checks)
+//   --size WxH            window or screenshot size; --no-vsync: do not wait for the display
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ struct HuntArgs {
   bool framesGiven = false;  // in the window: stop after that many frames
   int hashEvery = 0;
   int width = 1280, height = 720;
+  bool vsync = true;
 
   // Nothing, with the reason in `error`, on arguments it does not understand.
   static std::optional<HuntArgs> parse(int argc, char** argv, std::filesystem::path defaultAssets, std::string& error);
