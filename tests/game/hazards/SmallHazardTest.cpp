@@ -35,9 +35,10 @@ TEST_F(SmallHazards, AnAreaHurtsOnlyDuringItsWindowAndThenGoes) {
   EXPECT_EQ(p->HP, 100 - d.damage - d.fireDamge);
   EXPECT_TRUE(area.effect->isPlaying());  // shown where the hunter stood
   EXPECT_NEAR(area.effect->transform().position().x, p->transform().position().x, 0.01f);
+  const double life = area.delayTime + area.damageTime;  // read now: the area goes with its object
   Ref<GameObject> alive = &go;
   ASSERT_TRUE(phone.engine.runUntil([&] { return !alive; }, 120));
-  EXPECT_NEAR(now() - from, area.delayTime + area.damageTime, 0.05);
+  EXPECT_NEAR(now() - from, life, 0.05);
 }
 
 TEST_F(SmallHazards, ReEnablingAnAreaRestartsItsWindow) {
