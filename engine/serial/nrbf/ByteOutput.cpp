@@ -8,6 +8,10 @@ namespace tf::nrbf {
 
 void ByteOutput::enlarge(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), size_ + n + 16384)); }
 
+void ByteOutput::reserve(std::size_t n) {
+  if (n > bytes_.size()) bytes_.resize(n);
+}
+
 std::vector<std::uint8_t> ByteOutput::take() {
   bytes_.resize(size_);
   size_ = 0;

@@ -80,10 +80,10 @@ const ClassLayout& DotNetLayouts::pair() {
 
 std::string_view DotNetLayouts::pairTypeName() { return kPairName; }
 
-ClassLayout DotNetLayouts::forShape(const RecordShape& shape) {
-  ClassLayout l{shape.className(), shape.className(), Library::Record, {}};
-  l.members.reserve(shape.members().size());
-  for (const MemberShape& m : shape.members()) {
+ClassLayout DotNetLayouts::forShape(std::string_view className, std::span<const MemberShape> members) {
+  ClassLayout l{className, className, Library::Record, {}};
+  l.members.reserve(members.size());
+  for (const MemberShape& m : members) {
     switch (m.kind) {
       case MemberKind::String: l.members.push_back({m.name, BinaryType::String, PrimitiveType::None, {}, Library::Mscorlib}); break;
       case MemberKind::Single: l.members.push_back({m.name, BinaryType::Primitive, PrimitiveType::Single, {}, Library::Mscorlib}); break;

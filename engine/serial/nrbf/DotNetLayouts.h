@@ -2,8 +2,9 @@
 // The .NET classes behind each member kind, with the exact type names the reference
 // serialiser writes (mscorlib and System 4.0.0.0), and the layout of a record's own class.
 #include "engine/serial/nrbf/ClassLayout.h"
-#include "engine/serial/nrbf/RecordShape.h"
+#include "engine/serial/nrbf/MemberShape.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ class DotNetLayouts {
   static const ClassLayout& pair();            // KeyValuePair<Int32,Int32>: key, value
   static std::string_view pairTypeName();      // element type of the set's Items array
 
-  // Views into the shape: the layout lives no longer than it.
-  static ClassLayout forShape(const RecordShape& shape);
+  // Views of the name and members given: the layout lives no longer than they do.
+  static ClassLayout forShape(std::string_view className, std::span<const MemberShape> members);
 };
 
 }  // namespace tf::nrbf

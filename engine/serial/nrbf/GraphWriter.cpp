@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace tf::nrbf {
@@ -23,20 +24,24 @@ std::size_t itemCount(const MemberValue& v) {
   return 0;
 }
 
-// Strings as the reader counts them: every occurrence, shared or not.
-struct TextTotals {
-  std::size_t count = 0;
-  std::size_t bytes = 0;
+// Strings as the reader counts them (every occurrence, shared or not), and about how many
+// bytes the items of the collections come to, to size the output once.
+struct Totals {
+  std::size_t texts = 0;
+  std::size_t textBytes = 0;
+  std::size_t itemBytes = 0;
 };
 
-TextTotals textTotals(std::span<const MemberValue> values) {
-  TextTotals t;
+Totals totals(std::span<const MemberValue> values) {
+  Totals t;
   auto add = [&t](const std::string& s) {
-    ++t.count;
-    t.bytes += s.size();
+    ++t.texts;
+    t.textBytes += s.size();
   };
   for (const MemberValue& v : values) {
     if (const auto* s = std::get_if<std::string>(&v)) add(*s);
+    if (const auto* ints = std::get_if<Int32List>(&v)) t.itemBytes += 4 * static_cast<std::size_t>(ListCapacity::ofAdded(ints->size()));
+    if (const auto* map = std::get_if<Int32Map>(&v)) t.itemBytes += 17 * map->size();  // a ClassWithId record each
     if (const auto* strings = std::get_if<StringList>(&v))
       for (const auto& item : *strings)
         if (item) add(*item);
@@ -70,25 +75,22 @@ std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span
       throw std::length_error(fmt::format("{}.{} has more than {} items, more than a reader accepts", shape.className(),
                                           members[i].name, Limits::kMaxItems));
   }
-  TextTotals texts = textTotals(values);
-  if (texts.bytes > Limits::kMaxTextBytes)
+  Totals totals = nrbf::totals(values);
+  if (totals.textBytes > Limits::kMaxTextBytes)
     throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts", shape.className(),
                                         Limits::kMaxTextBytes));
-  ids_.expectTexts(texts.count);
-  ClassLayout root = DotNetLayouts::forShape(shape);
+  ids_.expectTexts(totals.texts);
+  // Records, ids and length prefixes: a few bytes per text, and some 8 KB of class metadata.
+  out_.reserve(totals.textBytes + 8 * totals.texts + totals.itemBytes + 64 * values.size() + 8192);
   std::int32_t rootId = ids_.fresh();
   recordType(out_, RecordType::Header);
   out_.int32(rootId);
   out_.int32(-1);  // header id
   out_.int32(1);   // major version
   out_.int32(0);   // minor version
-  beginClass(root, rootId);
+  beginClass(shape.layout(), rootId);
   for (const MemberValue& v : values) member(v);
-  while (!pending_.empty()) {
-    Pending p = pending_.front();
-    pending_.pop_front();
-    writePending(p);
-  }
+  while (pendingHead_ < pending_.size()) writePending(pending_[pendingHead_++]);
   recordType(out_, RecordType::MessageEnd);
   return out_.take();
 }
@@ -107,8 +109,7 @@ void GraphWriter::library(ClassLayout::Library which) {
 void GraphWriter::beginClass(const ClassLayout& layout, std::int32_t id) {
   if (&layout == lastLayout_) {  // the items of a dictionary, one after another
     recordType(out_, RecordType::ClassWithId);
-    out_.int32(id);
-    out_.int32(lastMetadataId_);
+    out_.int32s(std::array{id, lastMetadataId_});
     return;
   }
   for (const auto& [known, metadataId] : metadata_) {
@@ -195,7 +196,7 @@ void GraphWriter::sharedReference(ObjectIds::Shared which, Kind kind) {
   out_.int32(l.id);
 }
 
-void GraphWriter::writePending(const Pending& p) {
+void GraphWriter::writePending(Pending p) {
   static const Int32List kNoInts;
   static const StringList kNoStrings;
   switch (p.kind) {
@@ -240,7 +241,7 @@ void GraphWriter::int32Array(std::int32_t id, const Int32List& list) {
   out_.int32(id);
   out_.int32(capacity);
   out_.byte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-  for (std::int32_t v : list) out_.int32(v);
+  out_.int32s(list);
   out_.zeros(4 * (static_cast<std::size_t>(capacity) - list.size()));
 }
 
@@ -279,10 +280,10 @@ void GraphWriter::pairArray(std::int32_t id, const Int32Map& map) {
   out_.int32(static_cast<std::int32_t>(map.size()));
   out_.byte(static_cast<std::uint8_t>(BinaryType::SystemClass));
   out_.text(DotNetLayouts::pairTypeName());
+  const ClassLayout& pair = DotNetLayouts::pair();
   for (const auto& [key, value] : map) {
-    beginClass(DotNetLayouts::pair(), ids_.structId());
-    out_.int32(key);
-    out_.int32(value);
+    beginClass(pair, ids_.structId());
+    out_.int32s(std::array{key, value});
   }
 }
 

@@ -10,7 +10,6 @@
 #include "engine/serial/nrbf/RecordShape.h"
 
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -38,7 +37,7 @@ class GraphWriter {
   void text(std::string_view s);
   void reference(Kind kind, const void* data);
   void sharedReference(ObjectIds::Shared which, Kind kind);
-  void writePending(const Pending& p);
+  void writePending(Pending p);  // by value: it may add to pending_
   void int32List(std::int32_t id, const Int32List& list);
   void stringList(std::int32_t id, const StringList& list);
   void int32Array(std::int32_t id, const Int32List& list);
@@ -49,7 +48,8 @@ class GraphWriter {
   std::string_view libraryName_;
   ByteOutput out_;
   ObjectIds ids_;
-  std::deque<Pending> pending_;
+  std::vector<Pending> pending_;  // first in, first out: written from pendingHead_ on
+  std::size_t pendingHead_ = 0;
   std::vector<std::pair<const ClassLayout*, std::int32_t>> metadata_;  // layout -> id of its full record
   const ClassLayout* lastLayout_ = nullptr;  // the last one found in metadata_
   std::int32_t lastMetadataId_ = 0;

@@ -1,9 +1,29 @@
 #include "engine/serial/nrbf/ObjectIds.h"
 
 #include <bit>
-#include <functional>
+#include <cstring>
 
 namespace tf::nrbf {
+
+namespace {
+
+// Eight bytes at a time and a multiply-shift mix: the texts are short, and ours.
+std::size_t hashOf(std::string_view s) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  std::uint64_t tail = 0;
+  if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
+  h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
+}  // namespace
 
 std::int32_t ObjectIds::fresh() {
   last_ = Last::Other;
@@ -26,9 +46,6 @@ void ObjectIds::expectTexts(std::size_t n) {
 }
 
 ObjectIds::Lookup ObjectIds::text(std::string_view s) {
-  if (last_ == Last::Text && lastText_ == s) return {lastId_, false};
-  last_ = Last::Text;
-  lastText_ = s;
   if (2 * (textCount_ + 1) > texts_.size()) {  // more texts than announced: grow and rehash
     auto old = std::move(texts_);
     texts_.assign(std::bit_ceil(4 * textCount_ + 4), {});
@@ -36,6 +53,9 @@ ObjectIds::Lookup ObjectIds::text(std::string_view s) {
       if (e.second != 0) *slot(e.first) = e;
   }
   auto* e = slot(s);
+  // Equal texts are one object, and ids are unique: the same id is the same text.
+  if (last_ == Last::Text && e->second == lastId_) return {lastId_, false};
+  last_ = Last::Text;
   if (e->second == 0) {
     e->first = s;
     ++textCount_;
@@ -45,7 +65,7 @@ ObjectIds::Lookup ObjectIds::text(std::string_view s) {
 
 std::pair<std::string_view, std::int32_t>* ObjectIds::slot(std::string_view s) {
   std::size_t mask = texts_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(s) & mask;; i = (i + 1) & mask)
+  for (std::size_t i = hashOf(s) & mask;; i = (i + 1) & mask)
     if (texts_[i].second == 0 || texts_[i].first == s) return &texts_[i];
 }
 

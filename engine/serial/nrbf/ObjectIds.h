@@ -35,7 +35,6 @@ class ObjectIds {
 
   std::int32_t counter_ = 0;
   Last last_ = Last::Other;
-  std::string_view lastText_;
   Shared lastShared_ = Shared::Count;
   std::int32_t lastId_ = 0;
   // Open addressing, sized by expectTexts(): one allocation instead of a node per string.

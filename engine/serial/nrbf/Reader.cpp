@@ -1,7 +1,6 @@
 #include "engine/serial/nrbf/Reader.h"
 
 #include "engine/log/Log.h"
-#include "engine/serial/nrbf/DotNetLayouts.h"
 #include "engine/serial/nrbf/ReadFault.h"
 #include "engine/serial/nrbf/ShapeResolver.h"
 #include "engine/serial/nrbf/StreamParser.h"
@@ -18,7 +17,7 @@ ReadResult refuse(const RecordShape& shape, ReadError error) {
 }  // namespace
 
 ReadResult Reader::read(const RecordShape& shape, std::span<const std::uint8_t> bytes) {
-  ClassLayout root = DotNetLayouts::forShape(shape);
+  const ClassLayout& root = shape.layout();
   StreamParser parser(bytes, root);
   RecordTable table;
   try {
