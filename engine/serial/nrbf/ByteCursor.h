@@ -33,6 +33,7 @@ class ByteCursor {
   [[noreturn]] void endsInside(std::size_t n, std::string_view what) const;
 
   std::size_t position() const { return pos_; }
+  std::size_t size() const { return bytes_.size(); }
   std::size_t remaining() const { return bytes_.size() - pos_; }
 
  private:

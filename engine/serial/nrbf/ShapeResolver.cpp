@@ -138,7 +138,7 @@ MemberValue ShapeResolver::stringList(const Slot& slot) {
   if (size < 0 || size > items.length) fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
   inside("_items");
   StringList out(static_cast<std::size_t>(size));
-  for (const auto& [index, stringId] : items.items) {
+  for (const auto& [index, stringId] : table_.items(items)) {
     // The .NET list clears the slots past its size; a string there is not what it writes.
     offset_ = arrayAt;
     if (index >= size) fail(offset_, fmt::format("item {} past the list's size {} is not null", index, size));
@@ -166,12 +166,13 @@ MemberValue ShapeResolver::int32Map(const Slot& slot) {
     return out;
   }
   inside("Items");
-  const auto& items = object<RecordTable::PairArray>(table_.slot(set, 3), "a KeyValuePair array");
-  if (static_cast<std::size_t>(count) != items.pairs.size() || count < 0)
-    fail(setAt, fmt::format("count {} for {} items", count, items.pairs.size()));
-  for (const auto& [key, value] : items.pairs) {
-    if (!out.empty() && key <= out.rbegin()->first)
-      fail(offset_, fmt::format("key {} after key {}: the items are not in increasing key order", key, out.rbegin()->first));
+  auto pairs = table_.items(object<RecordTable::PairArray>(table_.slot(set, 3), "a KeyValuePair array"));
+  if (static_cast<std::size_t>(count) != pairs.size() || count < 0)
+    fail(setAt, fmt::format("count {} for {} items", count, pairs.size()));
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    auto [key, value] = pairs[i];
+    if (i > 0 && key <= pairs[i - 1].first)
+      fail(offset_, fmt::format("key {} after key {}: the items are not in increasing key order", key, pairs[i - 1].first));
     out.emplace_hint(out.end(), key, value);
   }
   return out;

@@ -20,6 +20,15 @@ StreamParser::StreamParser(std::span<const std::uint8_t> bytes, const ClassLayou
   table_.slots.reserve(bytes.size() / 32 + 16);
 }
 
+// Built in place: a variant handed over by value costs a stalled copy per object.
+template <class T> void StreamParser::add(std::int32_t id, std::size_t offset, const T& object) {
+  if (id <= 0) throw ReadFault{offset, fmt::format("object id {}; ids are positive", id)};
+  if (static_cast<std::size_t>(id) >= in_.size())
+    throw ReadFault{offset, fmt::format("object id {}, more than a stream of {} bytes numbers", id, in_.size())};
+  maxId_ = std::max(maxId_, id);
+  table_.objects.emplace_back(id, offset, object);
+}
+
 std::string StreamParser::currentRecord() const {
   if (!recordType_) return {};
   if (recordLayout_) return fmt::format("{} {}", recordLayout_->title, recordId_);
@@ -53,7 +62,7 @@ RecordTable StreamParser::parse() {
       case RecordType::BinaryArray: pairArray(); break;
       case RecordType::MessageEnd:
         if (in_.remaining() > 0) in_.fail(fmt::format("{} bytes follow the message end", in_.remaining()));
-        sortObjects();
+        indexObjects();
         return std::move(table_);
       default:
         recordType_.reset();
@@ -240,18 +249,19 @@ void StreamParser::stringArray() {
   recordId_ = in_.int32("an object id");
   // Nulls come in runs, so the length says nothing about the bytes: only real items are stored.
   std::int32_t n = count("a string array", 0);
-  RecordTable::StringArray array{n, {}};
+  auto& items = table_.stringItems;
+  RecordTable::StringArray array{n, {items.size(), 0}};
   std::int32_t i = 0;
   while (i < n) {
     std::size_t itemAt = in_.position();
     std::uint8_t b = in_.byte("an array item");
     std::int32_t nulls = 0;
     switch (static_cast<RecordType>(b)) {
-      case RecordType::ObjectString: array.items.emplace_back(i++, inlineString()); continue;
+      case RecordType::ObjectString: items.emplace_back(i++, inlineString()); continue;
       case RecordType::MemberReference: {
         std::int32_t id = in_.int32("a reference");
         if (id <= 0) in_.fail(fmt::format("a reference to object id {}; ids are positive", id));
-        array.items.emplace_back(i++, id);
+        items.emplace_back(i++, id);
         continue;
       }
       case RecordType::ObjectNull: nulls = 1; break;
@@ -263,7 +273,8 @@ void StreamParser::stringArray() {
     if (nulls < 1 || nulls > n - i) in_.fail(fmt::format("a run of {} nulls where {} items are left", nulls, n - i));
     i += nulls;
   }
-  add(recordId_, at, std::move(array));
+  array.items.count = items.size() - array.items.first;
+  add(recordId_, at, array);
 }
 
 void StreamParser::pairArray() {
@@ -279,18 +290,19 @@ void StreamParser::pairArray() {
     in_.fail(fmt::format("items declared as {}, expected SystemClass", Describe::binaryType(type)));
   std::string_view name = in_.name("an item type name");
   if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", Describe::typeName(name)));
-  RecordTable::PairArray array;
-  array.pairs.reserve(static_cast<std::size_t>(n));
+  auto& pairs = table_.pairs;
+  RecordTable::PairArray array{{pairs.size(), static_cast<std::size_t>(n)}};
+  pairs.reserve(pairs.size() + static_cast<std::size_t>(n));
   std::int32_t arrayId = recordId_;
-  for (std::int32_t i = 0; i < n; ++i) array.pairs.push_back(pair());
+  const ClassLayout& pairLayout = DotNetLayouts::pair();
+  for (std::int32_t i = 0; i < n; ++i) pairs.push_back(pair(pairLayout));
   recordLayout_ = nullptr;
   recordType_ = RecordType::BinaryArray;
   recordId_ = arrayId;
-  add(arrayId, at, std::move(array));
+  add(arrayId, at, array);
 }
 
-std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
-  const ClassLayout& pairLayout = DotNetLayouts::pair();
+RecordTable::IntPair StreamParser::pair(const ClassLayout& pairLayout) {
   std::size_t itemAt = in_.position();
   std::uint8_t b = in_.byte("an array item");
   auto type = static_cast<RecordType>(b);
@@ -314,21 +326,17 @@ std::pair<std::int32_t, std::int32_t> StreamParser::pair() {
   return {key, value};
 }
 
-void StreamParser::add(std::int32_t id, std::size_t offset, RecordTable::Object object) {
-  if (id <= 0) throw ReadFault{offset, fmt::format("object id {}; ids are positive", id)};
-  table_.objects.push_back({id, offset, std::move(object)});
-}
-
-void StreamParser::sortObjects() {
+void StreamParser::indexObjects() {
   auto& index = table_.byId;
-  index.reserve(table_.objects.size());
-  for (std::size_t i = 0; i < table_.objects.size(); ++i) index.emplace_back(table_.objects[i].id, i);
-  std::sort(index.begin(), index.end());
-  for (std::size_t i = 1; i < index.size(); ++i) {
-    if (index[i].first == index[i - 1].first) {
+  index.assign(static_cast<std::size_t>(maxId_) + 1, 0);
+  for (std::size_t i = 0; i < table_.objects.size(); ++i) {
+    const RecordTable::Entry& e = table_.objects[i];
+    std::uint32_t& at = index[static_cast<std::size_t>(e.id)];
+    if (at != 0) {
       recordType_.reset();
-      throw ReadFault{table_.objects[index[i].second].offset, fmt::format("object id {} is defined twice", index[i].first)};
+      throw ReadFault{e.offset, fmt::format("object id {} is defined twice", e.id)};
     }
+    at = static_cast<std::uint32_t>(i + 1);
   }
 }
 

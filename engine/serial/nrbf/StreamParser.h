@@ -3,6 +3,9 @@
 // the message end and fills a RecordTable. Only the records and classes a record of the given
 // shape can contain are accepted; every class record must match one of the known layouts
 // exactly (name, member names, declared types). Throws ReadFault at the first fault.
+// Object ids are refused from the size of the stream on: the serialiser hands out one number
+// per record or reference, each of them five bytes or more, so a real stream numbers below its
+// size, and the index by id stays within four bytes per byte of input.
 #include "engine/serial/nrbf/ByteCursor.h"
 #include "engine/serial/nrbf/ClassLayout.h"
 #include "engine/serial/nrbf/RecordTable.h"
@@ -36,19 +39,20 @@ class StreamParser {
   void memberTypes(const ClassLayout& layout);
   std::size_t slots(const ClassLayout& layout);
   const ClassLayout* knownMetadata(std::int32_t id);
-  void sortObjects();
+  void indexObjects();
   RecordTable::Slot slot(const ClassLayout::Member& m);
   std::int32_t inlineString();
   void int32Array();
   void stringArray();
   void pairArray();
-  std::pair<std::int32_t, std::int32_t> pair();
+  RecordTable::IntPair pair(const ClassLayout& pairLayout);
   std::int32_t count(std::string_view what, std::size_t bytesPerItem);
-  void add(std::int32_t id, std::size_t offset, RecordTable::Object object);
+  template <class T> void add(std::int32_t id, std::size_t offset, const T& object);
 
   ByteCursor in_;
   std::vector<const ClassLayout*> layouts_;
   RecordTable table_;
+  std::int32_t maxId_ = 0;
   std::unordered_map<std::int32_t, const ClassLayout*> metadata_;  // id of a full class record -> its layout
   std::int32_t lastMetadataId_ = 0;  // most ClassWithId records in a row name the same metadata
   const ClassLayout* lastMetadata_ = nullptr;

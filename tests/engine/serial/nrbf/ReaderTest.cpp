@@ -188,6 +188,20 @@ std::vector<BadInput> badInputs() {
          return b;
        },
        "PlayerData 1", "armorOWned", "a reference to object 999, which the stream does not hold"},
+      {"ObjectIdPastTheStreamSize",
+       [] {
+         Bytes b = newProfileFile();
+         patch(b, kPlayerName, cat({{0x06}, le32(1 << 30), {0x01, '-'}}));
+         return b;
+       },
+       "PlayerData 1", "playername", "object id 1073741824, more than a stream of"},
+      {"ObjectIdDefinedTwice",
+       [] {
+         Bytes b = newProfileFile();
+         patch(b, kPlayerName, cat({{0x06}, le32(1), {0x01, '-'}}));  // the root's id
+         return b;
+       },
+       "", "", "object id 1 is defined twice"},
       {"ReferenceToTheWrongKind",
        [] {
          Bytes b = newProfileFile();
