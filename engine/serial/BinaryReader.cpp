@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 
 #include <bit>
+#include <cstring>
 
 namespace tf {
 
@@ -119,6 +120,15 @@ bool BinaryReader::expectEnd() {
 bool isValidUtf8(std::span<const std::uint8_t> s) {
   std::size_t i = 0;
   while (i < s.size()) {
+    // Most text is ASCII: eight bytes at a time while no high bit is set.
+    if (s.size() - i >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      if ((w & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     std::uint8_t c = s[i];
     if (c < 0x80) {
       ++i;

@@ -17,9 +17,11 @@ std::size_t hashOf(std::string_view s) {
     h = (h ^ w) * 0xff51afd7ed558ccdull;
     h ^= h >> 32;
   }
-  std::uint64_t tail = 0;
-  if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
+  std::uint64_t tail = 0;  // byte by byte: a copy of variable size would go through memory
+  for (int shift = 0; i < s.size(); ++i, shift += 8) tail |= std::uint64_t{static_cast<unsigned char>(s[i])} << shift;
   h = (h ^ tail) * 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 32;  // the low bits used for the slot must depend on every byte
+  h *= 0xff51afd7ed558ccdull;
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 

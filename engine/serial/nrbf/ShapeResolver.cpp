@@ -62,7 +62,7 @@ MemberValue ShapeResolver::value(MemberKind kind, const Slot& slot) {
     case MemberKind::Int32: return slot.number;
     case MemberKind::String:
       if (slot.kind == Slot::Kind::Null) return Null{};
-      return text(slot);
+      return std::string(text(slot));
     case MemberKind::Int32List: return int32List(slot);
     case MemberKind::StringList: return stringList(slot);
     case MemberKind::Int32Map: return int32Map(slot);
@@ -96,14 +96,14 @@ template <class T> const T& ShapeResolver::object(const Slot& slot, const char* 
   return *o;
 }
 
-std::string ShapeResolver::text(const Slot& slot) {
+std::string_view ShapeResolver::text(const Slot& slot) {
   std::size_t at = offset_;
   std::string_view s = object<std::string_view>(slot, "a string");
   textBytes_ += s.size();
   if (textBytes_ > Limits::kMaxTextBytes)
     fail(offset_, fmt::format("the strings of the record come to more than {} bytes", Limits::kMaxTextBytes));
   offset_ = at;
-  return std::string(s);
+  return s;
 }
 
 MemberValue ShapeResolver::int32List(const Slot& slot) {
@@ -142,7 +142,7 @@ MemberValue ShapeResolver::stringList(const Slot& slot) {
     // The .NET list clears the slots past its size; a string there is not what it writes.
     offset_ = arrayAt;
     if (index >= size) fail(offset_, fmt::format("item {} past the list's size {} is not null", index, size));
-    out[static_cast<std::size_t>(index)] = text({Slot::Kind::Object, stringId, 0});
+    out[static_cast<std::size_t>(index)].emplace(text({Slot::Kind::Object, stringId, 0}));
   }
   return out;
 }

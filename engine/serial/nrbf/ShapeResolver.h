@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tf::nrbf {
@@ -32,7 +33,7 @@ class ShapeResolver {
   const ClassObject& classObject(const Slot& slot, const ClassLayout& expected, const ClassLayout* alternative = nullptr);
   template <class T> const T& object(const Slot& slot, const char* expected);
   MemberValue value(MemberKind kind, const Slot& slot);
-  std::string text(const Slot& slot);
+  std::string_view text(const Slot& slot);  // a view into the input, counted against the text budget
   MemberValue int32List(const Slot& slot);
   MemberValue stringList(const Slot& slot);
   MemberValue int32Map(const Slot& slot);

@@ -180,6 +180,21 @@ TEST(Utf8, AcceptsEveryEncodingLength) {
   EXPECT_TRUE(isValidUtf8({reinterpret_cast<const std::uint8_t*>(ok.data()), ok.size()}));
 }
 
+// Long ASCII runs are checked a word at a time: a fault anywhere in or after one still counts.
+TEST(Utf8, ChecksEveryByteOfLongText) {
+  auto valid = [](const std::string& t) { return isValidUtf8({reinterpret_cast<const std::uint8_t*>(t.data()), t.size()}); };
+  for (std::size_t at = 0; at < 20; ++at) {
+    std::string bad(20, 'x');
+    bad[at] = '\xff';
+    EXPECT_FALSE(valid(bad)) << at;
+    std::string good(20, 'x');
+    good.insert(at, "\xC3\xA4");
+    EXPECT_TRUE(valid(good)) << at;
+  }
+  EXPECT_FALSE(valid(std::string(16, 'x') + "\xE6\x97"));  // cut short after a run
+  EXPECT_FALSE(valid(std::string(8, 'x') + "\xED\xA0\x80" + std::string(8, 'x')));  // a surrogate between runs
+}
+
 // Random bytes through every read kind: the reader must stay inside the input.
 TEST(BinaryReader, RandomBytesNeverReadPastTheEnd) {
   std::mt19937 rng(1234);
