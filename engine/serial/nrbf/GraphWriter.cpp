@@ -107,11 +107,16 @@ void GraphWriter::library(ClassLayout::Library which) {
 }
 
 void GraphWriter::beginClass(const ClassLayout& layout, std::int32_t id) {
-  if (&layout == lastLayout_) {  // the items of a dictionary, one after another
-    recordType(out_, RecordType::ClassWithId);
-    out_.int32s(std::array{id, lastMetadataId_});
+  if (&layout != lastLayout_) {
+    beginOtherClass(layout, id);
     return;
   }
+  // The items of a dictionary, one after another: kept small, to be inlined in their loop.
+  recordType(out_, RecordType::ClassWithId);
+  out_.int32s(std::array{id, lastMetadataId_});
+}
+
+void GraphWriter::beginOtherClass(const ClassLayout& layout, std::int32_t id) {
   for (const auto& [known, metadataId] : metadata_) {
     if (known == &layout) {
       lastLayout_ = &layout;

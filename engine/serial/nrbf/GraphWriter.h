@@ -32,6 +32,7 @@ class GraphWriter {
   };
 
   void beginClass(const ClassLayout& layout, std::int32_t id);
+  void beginOtherClass(const ClassLayout& layout, std::int32_t id);  // than the last one found
   void library(ClassLayout::Library which);
   void member(const MemberValue& value);
   void text(std::string_view s);

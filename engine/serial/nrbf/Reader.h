@@ -4,7 +4,8 @@
 // capacities and versions, set versions and library name, and refuses anything else (other
 // classes or members, other declared types, bad references, truncated data, trailing bytes,
 // lengths past the data or past Limits) with a logged error. Reads nothing past the end of
-// the input; allocates only for records present and for Limits-bounded collections.
+// the input; allocates only for records present, for Limits-bounded collections, and for an
+// index by object id that ids below the input's size keep within four bytes per input byte.
 // Instantiates nothing beyond the shape: it builds member values, not objects.
 #include "engine/serial/nrbf/ReadResult.h"
 #include "engine/serial/nrbf/RecordShape.h"

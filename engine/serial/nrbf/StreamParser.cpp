@@ -183,8 +183,7 @@ std::size_t StreamParser::slots(const ClassLayout& layout) {
   return first;
 }
 
-const ClassLayout* StreamParser::knownMetadata(std::int32_t id) {
-  if (lastMetadata_ && id == lastMetadataId_) return lastMetadata_;
+const ClassLayout* StreamParser::lookUpMetadata(std::int32_t id) {
   auto it = metadata_.find(id);
   if (it == metadata_.end()) return nullptr;
   lastMetadataId_ = id;

@@ -38,7 +38,10 @@ class StreamParser {
   const ClassLayout& metadata(RecordType type, std::int32_t id);
   void memberTypes(const ClassLayout& layout);
   std::size_t slots(const ClassLayout& layout);
-  const ClassLayout* knownMetadata(std::int32_t id);
+  const ClassLayout* knownMetadata(std::int32_t id) {  // inline for runs of ClassWithId records
+    return lastMetadata_ && id == lastMetadataId_ ? lastMetadata_ : lookUpMetadata(id);
+  }
+  const ClassLayout* lookUpMetadata(std::int32_t id);
   void indexObjects();
   RecordTable::Slot slot(const ClassLayout::Member& m);
   std::int32_t inlineString();
