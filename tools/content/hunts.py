@@ -9,6 +9,7 @@ at most 5; a hunt with a legendary target is difficulty 6, the board's "above 5"
 """
 
 from lang import T
+from roster import BIG, LEGENDARY, MID, SMALL
 
 MAP_NAMES = {
     1: T("Forest", "森林", "森林", "森"),
@@ -92,6 +93,10 @@ LARGE_X = [40, 62, 84, 106, 128]     # where large monsters stand, in order of t
 SMALL_X = [18, 26, 32]               # where the first small targets stand
 SMALL_PLACED = 2                     # small targets placed at the start; the spawner brings the rest
 SPARE = 2                            # a spawner brings this many more than the hunt needs
+
+# Scouting chances by class: base, expert, master; and what one bait adds.
+SCOUT_CHANCES = {SMALL: (0.5, 0.3, 0.3), MID: (0.35, 0.4, 0.1), BIG: (0.15, 0.3, 0.3), LEGENDARY: (0.05, 0.0, 0.1)}
+BAIT_INCREASE = 0.3
 
 TRAINING_MAP = 8
 TUTORIAL = (T("Basic Training", "基础训练", "基礎訓練", "基礎訓練"),

@@ -3,11 +3,11 @@
 import math
 
 import hunts as H
-from gear import PRICE_STEP, SETS, STARTER_DAMAGE, material
+from gear import BONUSES, PRICE_STEP, SETS, STARTER_DAMAGE, material, number
+from hunt_model import all_hunts, hunt_texts
 from items import BAITS, COATING_GROUP, CONSUMABLES, SLOT_CAP, STARTER_BAIT
 from roster import (BIG, DROP_CHANCES, DROPS_PER_KILL, GAUGE_LIMITS, LARGE, LEGENDARY, MATERIALS, MID, MONSTERS,
                     SMALL, BY_CODE, minion_prefab)
-from build import BAIT_INCREASE, SCOUT_CHANCES
 from story import STORY
 from ui_texts import SKILLS
 
@@ -116,7 +116,6 @@ def gear_section():
 
 
 def bonus_text(s):
-    from gear import BONUSES, number
     name, pairs, step = BONUSES[s.index]
     return "%s: %s (+%s per level)" % (name.en, ", ".join("%s %s" % (k, number(v)) for k, v in pairs), number(step))
 
@@ -147,7 +146,6 @@ def hunt_section(hunts):
                         "%d–%d" % (min(h.difficulty for h in lst), max(h.difficulty for h in lst)),
                         round(sum(money(h) for h in lst) / len(lst))])
     parts.append(table(["Map", "Name", "Hunts", "Targets met there", "Difficulty", "Average money"], summary))
-    from build import hunt_texts
     for map_index in range(1, 9):
         lst = hunts[map_index]
         rows = []
@@ -240,7 +238,6 @@ def book_section():
 
 def story_section():
     rows = []
-    from build import all_hunts, hunt_texts
     hunts = all_hunts()
     for stage, code, number in STORY:
         h = hunts[code % 10][code // 10 - 1]
@@ -279,8 +276,8 @@ def readme(hunts):
         gauges=", ".join("%s %d / %d" % (c, *GAUGE_LIMITS[c]) for c in (MID, BIG, LEGENDARY)),
         drop_rule="; ".join("%s %d per kill from %s %%" % (c.lower(), DROPS_PER_KILL[c], " / ".join(map(str, DROP_CHANCES[c])))
                             for c in (SMALL, MID, BIG, LEGENDARY)),
-        bait_increase=BAIT_INCREASE,
-        scout_chances="; ".join("%s %s" % (c.lower(), " / ".join(str(x) for x in SCOUT_CHANCES[c]))
+        bait_increase=H.BAIT_INCREASE,
+        scout_chances="; ".join("%s %s" % (c.lower(), " / ".join(str(x) for x in H.SCOUT_CHANCES[c]))
                                 for c in (SMALL, MID, BIG, LEGENDARY)),
         large_x=", ".join(str(x) for x in H.LARGE_X[:3]), small_placed=H.SMALL_PLACED, spare=H.SPARE,
         target_spawner=spawner_text(H.TARGET_SPAWNER), ambient_spawner=spawner_text(H.AMBIENT_SPAWNER),

@@ -1,6 +1,5 @@
-"""Small helpers shared by the map and monster generators: colours and file writers."""
+"""Small helpers shared by the map and monster generators: colours and file texts."""
 import json
-import os
 
 
 def hexcolor(rgb, a=1.0):
@@ -14,20 +13,11 @@ def mix(a, b, t):
     return tuple(a[i] * (1 - t) + b[i] * t for i in range(3))
 
 
-def _write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+def readable(obj):
+    """Prefabs, controllers and sounds: indented, so that reviews read them."""
+    return json.dumps(obj, indent=1) + "\n"
 
 
-def dump(path, obj):
-    """Prefabs and controllers: indented, so that reviews read them."""
-    _write(path, json.dumps(obj, indent=1) + "\n")
-
-
-def sprite_file(path, obj):
-    _write(path, json.dumps(obj, separators=(",", ":")) + "\n")
-
-
-def sound_file(path, obj):
-    _write(path, json.dumps(obj, indent=1) + "\n")
+def compact(obj):
+    """Sprites: one line of points."""
+    return json.dumps(obj, separators=(",", ":")) + "\n"

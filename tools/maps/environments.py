@@ -4,7 +4,7 @@ line with its collider, four footstep sounds and an ambience loop for each map."
 import math
 import random
 
-from common import dump, hexcolor, mix, sprite_file, sound_file
+from common import compact, hexcolor, mix, readable
 
 # The ground line: hazards burst and shadows lie here.
 GROUND_Y = -3.5
@@ -279,18 +279,20 @@ def pieces(folder, prefix, count, span, y, order, layer, scale_range, rng, color
     return out
 
 
-def write(root):
+def files():
+    """{path under assets/: file text} of every map."""
+    out = {}
     for m in MAPS:
         folder, name = m["folder"], m["name"]
         rng = random.Random(name)
-        out = "%s/Environment/%s" % (root, folder)
+        at = "Environment/%s/" % folder
         for i in range(3):
-            sprite_file("%s/Far%d.sprite" % (out, i), silhouette(m["far_shape"], m["far"], rng))
-            sprite_file("%s/Near%d.sprite" % (out, i), silhouette(m["near_shape"], m["near"], rng))
-            sprite_file("%s/Deco%d.sprite" % (out, i), decoration(m["deco"], rng))
+            out[at + "Far%d.sprite" % i] = compact(silhouette(m["far_shape"], m["far"], rng))
+            out[at + "Near%d.sprite" % i] = compact(silhouette(m["near_shape"], m["near"], rng))
+            out[at + "Deco%d.sprite" % i] = compact(decoration(m["deco"], rng))
         for k in range(4):
-            sound_file("%s/Step%d.sound" % (out, k), step_sound(m["steps"], k))
-        sound_file("%s/Ambience.sound" % out, ambience(m["ambience"]))
+            out[at + "Step%d.sound" % k] = readable(step_sound(m["steps"], k))
+        out[at + "Ambience.sound"] = readable(ambience(m["ambience"]))
 
         far = band("Far", GROUND_Y + 0.8, 2.4, m["far"], -80, "Background",
                    {"children": pieces(folder, "Far", 6, 90, -1.2, -81, "Background", (0.9, 1.3), rng)})
@@ -333,4 +335,5 @@ def write(root):
                 {"name": "Ambience", "components": [{"type": "AudioSource", "fields": {
                     "clip": "asset:Environment/%s/Ambience" % folder, "volume": 0, "loop": True, "playOnAwake": True}}]},
             ]}
-        dump("%s/%s.prefab" % (out, name), prefab)
+        out[at + name + ".prefab"] = readable(prefab)
+    return out

@@ -1,18 +1,33 @@
 #!/usr/bin/env python3
 """Writes the map environments under assets/Environment/, the small monsters under
 assets/Monsters/Small/ (prefabs, animator controllers, sprites, attacks, sounds) and the
-monster portraits under assets/Monsters/Portraits/ (one per roster index).
-Run from anywhere: python3 tools/maps/generate.py"""
+monster portraits under assets/Monsters/Portraits/ (one per roster index of the content's
+OtherItems/MonsterRoster.json).
+
+  generate.py [--out DIR]    write into DIR (default: the repository's assets/)
+  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
+"""
+import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
+sys.dont_write_bytecode = True  # keep the source folder clean when run from a test
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]
 
 import environments  # noqa: E402
+import generated_assets  # noqa: E402
 import monsters  # noqa: E402
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+ASSETS = os.path.join(HERE, "..", "..", "assets")
+GENERATED_ONLY = ["Environment", "Monsters/Portraits", "Monsters/Small"]
+
+
+def build(assets):
+    with open(os.path.join(assets, "OtherItems", "MonsterRoster.json"), encoding="utf-8") as f:
+        roster = json.load(f)["Monsters"]
+    return {**environments.files(), **monsters.files(roster)}
+
 
 if __name__ == "__main__":
-    environments.write(ROOT)
-    monsters.write(ROOT)
+    sys.exit(generated_assets.main(__doc__, build, ASSETS, GENERATED_ONLY, "tools/maps/generate.py"))

@@ -5,11 +5,9 @@ attackers, and sounds. Also one portrait per roster index, the picture by which 
 and kill counts know a monster kind.
 
 Pictures face right (+x); the root's origin is at the feet, in world units."""
-import json
 import math
-import os
 
-from common import dump, hexcolor, mix, sprite_file, sound_file
+from common import compact, hexcolor, mix, readable
 
 GROUND_Y = -3.5
 CLASS_RING = {"Small": (0.55, 0.75, 0.45), "Mid": (0.45, 0.60, 0.85), "Big": (0.85, 0.55, 0.30), "Legendary": (0.85, 0.35, 0.75)}
@@ -382,25 +380,27 @@ def monster(record, k, parts):
         "children": children}
 
 
-def write(root):
-    roster = json.load(open(os.path.join(root, "OtherItems", "MonsterRoster.json"), encoding="utf-8"))["Monsters"]
+def files(roster):
+    """{path under assets/: file text}: a portrait for every kind of the roster and the small monsters."""
+    out = {}
     for record in roster:
-        sprite_file(os.path.join(root, "Monsters", "Portraits", "%d.sprite" % record["index"]), portrait(record))
+        out["Monsters/Portraits/%d.sprite" % record["index"]] = compact(portrait(record))
     for record in roster:
         if record["class"] != "Small":
             continue
         name = record["name"]
         k = KINDS[name]
         parts = body_parts(name, k)
-        out = os.path.join(root, "Monsters", "Small")
+        at = "Monsters/Small/"
         for bone, _, _, shapes, _ in parts:
-            sprite_file(os.path.join(out, name, bone + ".sprite"), {"shapes": shapes})
-        sprite_file(os.path.join(out, name, "Shadow.sprite"), {"shapes": [ellipse(0, 0, 0.5, 0.1, (0, 0, 0))]})
+            out[at + name + "/" + bone + ".sprite"] = compact({"shapes": shapes})
+        out[at + name + "/Shadow.sprite"] = compact({"shapes": [ellipse(0, 0, 0.5, 0.1, (0, 0, 0))]})
         for clip, recipe in sounds_for(name, k).items():
-            sound_file(os.path.join(out, name, clip + ".sound"), recipe)
-        dump(os.path.join(out, name + "Animator.json"), controller(name, k, parts))
+            out[at + name + "/" + clip + ".sound"] = readable(recipe)
+        out[at + name + "Animator.json"] = readable(controller(name, k, parts))
         if k["attack"]:
             if k["attack"] in ("spit", "wave"):
-                sprite_file(os.path.join(out, name, "Shot.sprite"), shot_sprite(k))
-            dump(os.path.join(out, name + "Attack.prefab"), hazard(name, k))
-        dump(os.path.join(out, name + ".prefab"), monster(record, k, parts))
+                out[at + name + "/Shot.sprite"] = compact(shot_sprite(k))
+            out[at + name + "Attack.prefab"] = readable(hazard(name, k))
+        out[at + name + ".prefab"] = readable(monster(record, k, parts))
+    return out

@@ -5,14 +5,23 @@ the roster the four equipment templates NN/NNArmor, NNWeapon, NNArrow and NNWC w
 
 Shapes are drawn in the space of the bone they are bound to (x along the bone), in the
 character's own units: the hunter stands 19 units tall and is shown at scale 0.1.
-Run from the repository root: python3 tools/playerart/generate.py
+
+  generate.py [--out DIR]    write into DIR (default: the repository's assets/), reading the gear
+                             of DIR/OtherItems
+  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
 """
 import colorsys
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
-OUT = os.path.join(ROOT, "Player")
+sys.dont_write_bytecode = True  # keep the source folder clean when run from a test
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import generated_assets  # noqa: E402
+
+ASSETS = os.path.join(HERE, "..", "..", "assets")
 
 # Skeleton, in bone-code order. (name, parent, local position, rest rotation)
 BONES = [
@@ -60,12 +69,8 @@ def hsv(h, s, v):
     return colorsys.hsv_to_rgb(h % 1.0, max(0, min(1, s)), max(0, min(1, v)))
 
 
-def write(path, data):
-    full = os.path.join(OUT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1 if path.endswith(".prefab") or path.endswith(".json") else None)
-        f.write("\n")
+def write(files, path, data):
+    files["Player/" + path] = json.dumps(data, indent=1 if path.endswith(".prefab") or path.endswith(".json") else None) + "\n"
 
 
 def rect(x0, y0, x1, y1):
@@ -77,8 +82,8 @@ def limb(length, w0, w1):
     return [[0, -w0], [length, -w1], [length, w1], [0, w0]]
 
 
-def sprite(path, shapes):
-    write(path + ".sprite", {"shapes": shapes})
+def sprite(files, path, shapes):
+    write(files, path + ".sprite", {"shapes": shapes})
     return "asset:Player/" + path
 
 
@@ -96,20 +101,20 @@ SKIN_DARK = hexcolor((0.80, 0.62, 0.50))
 CLOTH = hexcolor((0.30, 0.27, 0.24))
 
 
-def body_sprites():
+def body_sprites(files):
     s = {}
-    s["Hips"] = sprite("Body/Hips", [poly(rect(-0.8, -1.6, 1.2, 1.6), CLOTH)])
-    s["Torso"] = sprite("Body/Torso", [poly([[0, -1.5], [5.2, -1.8], [5.6, 1.6], [0, 1.4]], CLOTH)])
-    s["Head"] = sprite("Body/Head", [poly(rect(-0.3, -0.6, 0.9, 0.6), SKIN), circle(2.0, 0.1, 1.7, SKIN),
+    s["Hips"] = sprite(files, "Body/Hips", [poly(rect(-0.8, -1.6, 1.2, 1.6), CLOTH)])
+    s["Torso"] = sprite(files, "Body/Torso", [poly([[0, -1.5], [5.2, -1.8], [5.6, 1.6], [0, 1.4]], CLOTH)])
+    s["Head"] = sprite(files, "Body/Head", [poly(rect(-0.3, -0.6, 0.9, 0.6), SKIN), circle(2.0, 0.1, 1.7, SKIN),
                                      circle(2.3, -1.0, 0.25, hexcolor((0.1, 0.1, 0.1)), 10)])
     for side, col in (("Front", SKIN), ("Back", SKIN_DARK)):
-        s["UpperArm" + side] = sprite("Body/UpperArm" + side, [poly(limb(3.0, 0.6, 0.5), col)])
-        s["LowerArm" + side] = sprite("Body/LowerArm" + side, [poly(limb(3.0, 0.5, 0.4), col)])
-        s["Hand" + side] = sprite("Body/Hand" + side, [circle(0.4, 0, 0.55, col, 12)])
+        s["UpperArm" + side] = sprite(files, "Body/UpperArm" + side, [poly(limb(3.0, 0.6, 0.5), col)])
+        s["LowerArm" + side] = sprite(files, "Body/LowerArm" + side, [poly(limb(3.0, 0.5, 0.4), col)])
+        s["Hand" + side] = sprite(files, "Body/Hand" + side, [circle(0.4, 0, 0.55, col, 12)])
         legcol = CLOTH if side == "Front" else hexcolor((0.24, 0.21, 0.19))
-        s["Thigh" + side] = sprite("Body/Thigh" + side, [poly(limb(4.5, 0.9, 0.7), legcol)])
-        s["Shin" + side] = sprite("Body/Shin" + side, [poly(limb(4.5, 0.7, 0.55), legcol)])
-        s["Foot" + side] = sprite("Body/Foot" + side, [poly([[-0.6, -0.2], [2.2, -0.2], [2.2, 0.4], [0.4, 1.0], [-0.6, 1.0]], legcol)])
+        s["Thigh" + side] = sprite(files, "Body/Thigh" + side, [poly(limb(4.5, 0.9, 0.7), legcol)])
+        s["Shin" + side] = sprite(files, "Body/Shin" + side, [poly(limb(4.5, 0.7, 0.55), legcol)])
+        s["Foot" + side] = sprite(files, "Body/Foot" + side, [poly([[-0.6, -0.2], [2.2, -0.2], [2.2, 0.4], [0.4, 1.0], [-0.6, 1.0]], legcol)])
     return s
 
 
@@ -131,7 +136,7 @@ def gear_look(index, element):
     return main, trim, dark, glow
 
 
-def armor_template(nn, index, element):
+def armor_template(files, nn, index, element):
     main, trim, dark, glow = gear_look(index, element)
     M, T, D = hexcolor(main), hexcolor(trim), hexcolor(dark)
     style = index % 4
@@ -174,11 +179,11 @@ def armor_template(nn, index, element):
     children = []
     for name, code, shapes, order in parts:
         children.append({"name": name, "components": [
-            {"type": "SpriteRenderer", "fields": {"sortingOrder": order, "sprite": sprite("%s/%s%s" % (nn, nn, name), shapes)}},
+            {"type": "SpriteRenderer", "fields": {"sortingOrder": order, "sprite": sprite(files, "%s/%s%s" % (nn, nn, name), shapes)}},
             {"type": "SpriteSkin"}]})
     trail_start = rgba(glow, 0.53) if index else [0, 0, 0, 0.53]
     trail_end = rgba(glow, 0.0) if index else [0, 0, 0, 0]
-    write("%s/%sArmor.prefab" % (nn, nn), {
+    write(files, "%s/%sArmor.prefab" % (nn, nn), {
         "name": nn + "Armor",
         "components": [{"type": "WearArmor", "fields": {
             "color1": trail_start, "color2": trail_end, "color3": [1, 1, 1, 1],
@@ -186,7 +191,7 @@ def armor_template(nn, index, element):
         "children": children})
 
 
-def weapon_templates(nn, index, element):
+def weapon_templates(files, nn, index, element):
     main, trim, dark, glow = gear_look(index, element)
     if index == 0:
         main, trim, dark, glow = (0.45, 0.3, 0.18), (0.6, 0.5, 0.35), (0.3, 0.2, 0.1), (1.0, 0.2, 0.2)
@@ -205,7 +210,7 @@ def weapon_templates(nn, index, element):
         bow.append(circle(curve * 0.6, reach, 0.35, T, 10))
     quiver = [poly(rect(-0.6, 1.2, 4.2, 2.4), D), poly(rect(3.6, 1.0, 4.6, 2.6), T)]
     parts = [("Bow", BONE_INDEX["HandFront"], bow, 12), ("Quiver", BONE_INDEX["Torso"], quiver, 0)]
-    write("%s/%sWeapon.prefab" % (nn, nn), {
+    write(files, "%s/%sWeapon.prefab" % (nn, nn), {
         "name": nn + "Weapon",
         "components": [{"type": "WearArmor", "fields": {
             "color1": rgba(glow, 1.0) if index else [1, 0, 0, 1],
@@ -213,15 +218,15 @@ def weapon_templates(nn, index, element):
             "color3": rgba(glow, 1.0) if index else [1, 0, 0, 1],
             "bones": [p[1] for p in parts]}}],
         "children": [{"name": n, "components": [
-            {"type": "SpriteRenderer", "fields": {"sortingOrder": o, "sprite": sprite("%s/%s%s" % (nn, nn, n), sh)}},
+            {"type": "SpriteRenderer", "fields": {"sortingOrder": o, "sprite": sprite(files, "%s/%s%s" % (nn, nn, n), sh)}},
             {"type": "SpriteSkin"}]} for n, _, sh, o in parts]})
 
     # The arrow: its up axis points backward, the tip lies 4 units along -up.
-    arrow_sprite = sprite("%s/%sArrowSprite" % (nn, nn), [
+    arrow_sprite = sprite(files, "%s/%sArrowSprite" % (nn, nn), [
         poly(rect(-0.12, -3.4, 0.12, 0.6), hexcolor((0.55, 0.4, 0.25))),
         poly([[-0.45, -3.3], [0.45, -3.3], [0, -4.0]], T),
         poly([[-0.5, 0.8], [0, 0.1], [0.5, 0.8], [0, 0.5]], hexcolor(glow))])
-    write("%s/%sArrow.prefab" % (nn, nn), {
+    write(files, "%s/%sArrow.prefab" % (nn, nn), {
         "name": nn + "Arrow", "layer": 10, "active": False,
         "components": [
             {"type": "Rigidbody2D", "fields": {"gravityScale": 3, "mass": 0.05, "freezeRotation": True}},
@@ -244,7 +249,7 @@ def weapon_templates(nn, index, element):
             {"name": "Critical", "active": False, "transform": {"position": [0, -4]}, "components": [
                 {"type": "ParticleSystem", "fields": burst_fields((1, 0.35, 0.1), 16, 0.4)}]}]})
 
-    write("%s/%sWC.prefab" % (nn, nn), {
+    write(files, "%s/%sWC.prefab" % (nn, nn), {
         "name": nn + "WC", "transform": {"position": [3.8, 0]},
         "components": [{"type": "WeaponCharge", "fields": {"chargesEffects": ["@Orb:ParticleSystem", "@Burst:ParticleSystem",
                                                                           "@Glow2a:ParticleSystem", "@Glow2b:ParticleSystem",
@@ -290,7 +295,7 @@ def skeleton_node(name, body_sprite):
     return node
 
 
-def player_prefab(body):
+def player_prefab(files, body):
     parts = []
     for name, _, _, _ in BONES:
         parts.append({"name": name, "components": [
@@ -354,7 +359,7 @@ def player_prefab(body):
                         {"type": "PlayerDamageTrigger", "fields": {"player": "@:PlayerState"}}]}]}]},
             {"name": "Effects", "children": [
                 {"name": "Shadow", "components": [
-                    {"type": "SpriteRenderer", "fields": {"sortingOrder": -5, "sprite": sprite("Fx/Shadow", [
+                    {"type": "SpriteRenderer", "fields": {"sortingOrder": -5, "sprite": sprite(files, "Fx/Shadow", [
                         {"center": [0, 0], "radius": 3.2, "color": "#00000055", "segments": 24}])}},
                     {"type": "PositionConstraint", "fields": {"freezeY": True, "freezeX": False}}],
                  "transform": {"scale": [1, 0.25, 1]}},
@@ -383,7 +388,7 @@ def player_prefab(body):
                                               "alphaKeys": [{"alpha": 0.8, "time": 0}, {"alpha": 0, "time": 1}]},
                         "sortingOrder": 26}}]},
                 {"name": "StunStars", "active": False, "transform": {"position": [0, 20]}, "components": [
-                    {"type": "SpriteRenderer", "fields": {"sortingOrder": 27, "sprite": sprite("Fx/StunStars", [
+                    {"type": "SpriteRenderer", "fields": {"sortingOrder": 27, "sprite": sprite(files, "Fx/StunStars", [
                         poly([[-2.6, 0.3], [-2.3, 0.3], [-2.2, 0.6], [-2.1, 0.3], [-1.8, 0.3], [-2.05, 0.1], [-1.95, -0.2],
                               [-2.2, 0], [-2.45, -0.2], [-2.35, 0.1]], hexcolor((1, 0.9, 0.2))),
                         poly([[-0.3, 0.9], [0, 0.9], [0.1, 1.2], [0.2, 0.9], [0.5, 0.9], [0.25, 0.7], [0.35, 0.4],
@@ -414,7 +419,7 @@ def player_prefab(body):
                 {"name": "PullSolver", "components": [{"type": "TwoBoneIkSolver", "fields": {
                     "effector": "@" + bone_path("HandBack"), "target": "@Rig/PullTarget", "flip": True}}]}]}
         ]}
-    write("Player.prefab", prefab)
+    write(files, "Player.prefab", prefab)
 
 
 # ---------------------------------------------------------------- animation
@@ -461,7 +466,7 @@ def aim_pose(length):
             track("Rig/PullTarget", position=[[0, 2.4, 12.8], [length, 1.8, 15.0]])]
 
 
-def controller():
+def controller(files):
     P = lambda n, t="bool": {"name": n, "type": t}
     params = [P(n) for n in ("Back", "Jump", "Roll", "PrepareAttack", "FastAttack", "Attack", "ReadyAttack",
                              "Tired", "FastTurn", "Flinch", "Down", "Die")] + [P("RunningSpeed", "float")]
@@ -550,14 +555,14 @@ def controller():
         T("Jump", "Idle", exit=1),
         T("Tired", "Idle", [B("Tired", False)]),
     ]
-    write("PlayerAnimator.json", {"parameters": params, "clips": clips, "states": states, "defaultState": "Idle",
+    write(files, "PlayerAnimator.json", {"parameters": params, "clips": clips, "states": states, "defaultState": "Idle",
                                   "transitions": transitions})
 
 
 # ---------------------------------------------------------------- sounds
-def sounds():
+def sounds(files):
     def s(name, layers, length):
-        write("Sounds/%s.sound" % name, {"sampleRate": 22050, "length": length, "seed": sum(map(ord, name)) % 1000 + 1,
+        write(files, "Sounds/%s.sound" % name, {"sampleRate": 22050, "length": length, "seed": sum(map(ord, name)) % 1000 + 1,
                                          "layers": layers})
     for i in range(5):
         s("Step%d" % i, [{"wave": "noise", "amplitude": 0.25, "length": 0.06 + 0.01 * i,
@@ -586,18 +591,18 @@ ICON_COLORS = [("F", (0.95, 0.35, 0.15)), ("I", (0.45, 0.8, 1.0)), ("T", (1.0, 0
                ("P", (0.7, 0.3, 0.9)), ("A", (0.5, 0.9, 0.3)), ("D", (0.35, 0.25, 0.5))]
 
 
-def icons():
+def icons(files):
     paths = []
     for letter, rgb in ICON_COLORS:  # shields for defences
-        paths.append(sprite("Icons/Defence" + letter, [
+        paths.append(sprite(files, "Icons/Defence" + letter, [
             poly([[-0.5, 0.5], [0.5, 0.5], [0.45, -0.1], [0, -0.55], [-0.45, -0.1]], hexcolor(rgb)),
             poly([[-0.3, 0.35], [0.3, 0.35], [0.27, -0.05], [0, -0.35], [-0.27, -0.05]], hexcolor(rgb, 0.5))]))
     for letter, rgb in ICON_COLORS:  # arrowheads for damages
-        paths.append(sprite("Icons/Attack" + letter, [
+        paths.append(sprite(files, "Icons/Attack" + letter, [
             poly([[0, 0.55], [0.4, -0.1], [0.12, -0.05], [0.12, -0.55], [-0.12, -0.55], [-0.12, -0.05], [-0.4, -0.1]],
                  hexcolor(rgb))]))
-    sprite("Icons/Defence", [poly([[-0.5, 0.5], [0.5, 0.5], [0.45, -0.1], [0, -0.55], [-0.45, -0.1]], "#c8c8c8")])
-    sprite("Icons/Attack", [poly([[0, 0.55], [0.4, -0.1], [0.12, -0.05], [0.12, -0.55], [-0.12, -0.55],
+    sprite(files, "Icons/Defence", [poly([[-0.5, 0.5], [0.5, 0.5], [0.45, -0.1], [0, -0.55], [-0.45, -0.1]], "#c8c8c8")])
+    sprite(files, "Icons/Attack", [poly([[0, 0.55], [0.4, -0.1], [0.12, -0.05], [0.12, -0.55], [-0.12, -0.55],
                                   [-0.12, -0.05], [-0.4, -0.1]], "#c8c8c8")])
     return paths
 
@@ -615,7 +620,7 @@ def info_row(name, y, icon, value="0"):
             {"type": "Text", "fields": {"text": value, "fontSize": 34, "color": "#ffffff", "alignment": "middle-left"}}]}]}
 
 
-def state_display(icon_paths):
+def state_display(files, icon_paths):
     defence = [info_row("Defence", 0, "asset:Player/Icons/Defence")]
     defence += [info_row("Element%d" % k, -60 * k, icon_paths[0]) for k in range(1, 6)]
     defence.append({"name": "SetBonus", "transform": {"position": [0, -360]}, "components": [
@@ -623,7 +628,7 @@ def state_display(icon_paths):
         {"type": "Text", "fields": {"text": "", "fontSize": 30, "color": "#ffffff", "alignment": "middle-left"}}]})
     attack = [info_row("Attack", 0, "asset:Player/Icons/Attack")]
     attack += [info_row("Element%d" % k, -60 * k, icon_paths[6]) for k in range(1, 3)]
-    write("StateDisplay.prefab", {
+    write(files, "StateDisplay.prefab", {
         "name": "StateDisplay",
         "components": [rect_fields((0, 0), (520, 420), (0.5, 0.5), (0.5, 0.5)),
                        {"type": "StateDisplay", "fields": {"defenceInfo": "@DefenceInfo", "attackInfo": "@AttackInfo",
@@ -635,31 +640,35 @@ def state_display(icon_paths):
              "children": attack}]})
 
 
-def main():
-    roster = json.load(open(os.path.join(ROOT, "OtherItems", "ArmorInfo1.json")))["Monsters"]
+def build(assets):
+    with open(os.path.join(assets, "OtherItems", "ArmorInfo1.json"), encoding="utf-8") as f:
+        roster = json.load(f)["Monsters"]
     elements = {}
-    monsters_file = os.path.join(ROOT, "OtherItems", "MonsterRoster.json")
+    monsters_file = os.path.join(assets, "OtherItems", "MonsterRoster.json")
     if os.path.exists(monsters_file):
-        for m in json.load(open(monsters_file))["Monsters"]:
-            gear = m.get("Craftable", 0)
-            if gear:
-                elements[gear] = m.get("element", "")
+        with open(monsters_file, encoding="utf-8") as f:
+            for m in json.load(f)["Monsters"]:
+                gear = m.get("Craftable", 0)
+                if gear:
+                    elements[gear] = m.get("element", "")
     for rec in roster:
         # The element of a set shows in its defence text when it has one.
         d = rec["Defence"].split("|")
         if len(d) > 1:
             elements[rec["Index"]] = d[1].split("-")[0]
-    body = body_sprites()
+    files = {}
+    body = body_sprites(files)
     for rec in roster:
         i = rec["Index"]
         nn = "%02d" % i
-        armor_template(nn, i, elements.get(i, ""))
-        weapon_templates(nn, i, elements.get(i, ""))
-    player_prefab(body)
-    state_display(icons())
-    controller()
-    sounds()
+        armor_template(files, nn, i, elements.get(i, ""))
+        weapon_templates(files, nn, i, elements.get(i, ""))
+    player_prefab(files, body)
+    state_display(files, icons(files))
+    controller(files)
+    sounds(files)
+    return files
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated_assets.main(__doc__, build, ASSETS, ["Player"], "tools/playerart/generate.py"))
