@@ -5,8 +5,8 @@
 #include "app/save/SaveJson.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/time/DateTime.h"
-#include "game/core/PlayerDataCodec.h"
-#include "game/core/ProfileDefaults.h"
+#include "game/data/PlayerDataCodec.h"
+#include "game/data/ProfileDefaults.h"
 
 #include <cstdio>
 #include <string>

@@ -1,17 +1,17 @@
 #include "app/hunt/HuntLaunch.h"
 
-#include "app/hunt/HuntScene.h"
+#include "game/scene/GameScene.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/CataloguePaths.h"
-#include "game/core/HuntMonsterInfo.h"
-#include "game/core/Huntinfo.h"
-#include "game/core/JsonHelper.h"
-#include "game/core/UiManager.h"
+#include "game/data/CataloguePaths.h"
+#include "game/data/HuntMonsterInfo.h"
+#include "game/hub/Huntinfo.h"
+#include "game/data/JsonHelper.h"
+#include "game/huntflow/UiManager.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/uiHuntInfoPanel.h"
 
@@ -38,7 +38,7 @@ std::optional<HuntChoice> HuntChoice::parse(std::string_view text) {
   return HuntChoice{*map, *hunt};
 }
 
-bool HuntLaunch::boot(Engine& engine, const HuntScene& scene, int maxFrames) {
+bool HuntLaunch::boot(Engine& engine, const GameScene& scene, int maxFrames) {
   UiManager& ui = *scene.ui;
   return engine.runUntil(
       [&] {
@@ -65,7 +65,7 @@ std::vector<std::string> HuntLaunch::missingTemplates(Engine& engine, const Hunt
   return missing;
 }
 
-bool HuntLaunch::start(Engine& engine, const HuntScene& scene, const HuntChoice& choice, std::string& error) {
+bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error) {
   const std::string file = CataloguePaths::huntMonsters(choice.map, choice.hunt);
   if (!std::filesystem::exists(engine.assets().root() / (file + ".json"))) {
     error = "there is no hunt " + std::to_string(choice.hunt) + " on map " + std::to_string(choice.map);
@@ -84,7 +84,7 @@ bool HuntLaunch::start(Engine& engine, const HuntScene& scene, const HuntChoice&
     for (const std::string& m : missing) error += " " + m;
     return false;
   }
-  HomeScreenUi* home = scene.ui->home.get();
+  auto* home = scene.ui->home ? dynamic_cast<HomeScreenUi*>(scene.ui->home.get()) : nullptr;
   if (!home || !home->huntInfoPanelScrip) {
     error = "the home hub has no hunt info panel";
     return false;

@@ -10,11 +10,10 @@
 
 namespace tf {
 class Engine;
-}
+struct GameScene;
+}  // namespace tf
 
 namespace tf::app {
-
-struct HuntScene;
 
 struct HuntChoice {
   int map = 1;
@@ -26,11 +25,11 @@ struct HuntChoice {
 class HuntLaunch {
  public:
   // Runs frames until the hub is up and this phone hosts its game; false after `maxFrames`.
-  static bool boot(Engine& engine, const HuntScene& scene, int maxFrames = 1200);
+  static bool boot(Engine& engine, const GameScene& scene, int maxFrames = 1200);
   // The monster templates a hunt names that are not in the assets (empty when all are).
   static std::vector<std::string> missingTemplates(Engine& engine, const HuntChoice& choice);
   // The hub's hunt start; false (with the reason in `error`) when the hunt cannot be played.
-  static bool start(Engine& engine, const HuntScene& scene, const HuntChoice& choice, std::string& error);
+  static bool start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error);
 };
 
 }  // namespace tf::app

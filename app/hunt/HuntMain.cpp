@@ -2,7 +2,7 @@
 
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HuntRunner.h"
-#include "app/hunt/HuntScene.h"
+#include "game/scene/GameScene.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
@@ -12,7 +12,7 @@
 #include "engine/platform/PlatformLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/sdl/SdlWindow.h"
-#include "game/core/UiManager.h"
+#include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 
 #include <charconv>
@@ -119,10 +119,10 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
     return 0;
   }
 
-  HuntSceneOptions so{a.assets, a.profileDir, std::nullopt, true, a.screenshot.empty() ? 7777 : 0};
+  GameSceneOptions so{a.assets, a.profileDir, std::nullopt, true, a.screenshot.empty() ? 7777 : 0};
   if (a.seeded || !a.screenshot.empty()) so.seed = a.seed;
-  Engine engine(HuntScene::config(so));
-  auto scene = HuntScene::build(engine, so);
+  Engine engine(GameScene::config(so));
+  auto scene = GameScene::build(engine, so);
   if (!scene) return fail("the game's scene could not be built");
 
   if (!a.screenshot.empty()) {

@@ -1,6 +1,6 @@
 #include "app/hunt/HuntRunner.h"
 
-#include "app/hunt/HuntScene.h"
+#include "game/scene/GameScene.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
@@ -12,10 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/IngameMenu.h"
-#include "game/core/PlayerData.h"
-#include "game/core/ProfileFile.h"
-#include "game/core/UiManager.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/data/PlayerData.h"
+#include "game/data/ProfileFile.h"
+#include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/player/PlayerState.h"
@@ -51,7 +51,7 @@ struct Fnv {
 };
 
 // What a replay has to reproduce: the hunter, its vitals, and every monster in child order.
-std::uint64_t stateHash(const HuntScene& scene) {
+std::uint64_t stateHash(const GameScene& scene) {
   Fnv f;
   if (PlayerState* p = scene.ui->getPlayer()) {
     const Vec3 at = p->transform().position();
@@ -92,9 +92,9 @@ std::string HuntRunResult::toJson() const {
 
 HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
   HuntRunResult r;
-  HuntSceneOptions so{o.assets, o.profileDir, o.seed, false, 0};
-  Engine engine(HuntScene::config(so));
-  auto scene = HuntScene::build(engine, so);
+  GameSceneOptions so{o.assets, o.profileDir, o.seed, false, 0};
+  Engine engine(GameScene::config(so));
+  auto scene = GameScene::build(engine, so);
   if (!scene) {
     r.error = "the game's scene could not be built";
     return r;

@@ -1,6 +1,6 @@
 #include "app/save/SaveJson.h"
 
-#include "game/core/PlayerDataMembers.h"
+#include "game/data/PlayerDataMembers.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // The save tool's JSON form of a profile: one key per member in file order, lists as arrays,
 // sorted maps as objects keyed by the decimal key, null strings as null, floats in their
 // shortest round-trip form.
-#include "game/core/PlayerData.h"
+#include "game/data/PlayerData.h"
 
 #include <optional>
 #include <string>

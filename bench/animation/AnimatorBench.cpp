@@ -1,6 +1,6 @@
 // One Animation phase of 100 animators: each walks a looping clip with three keyed bones and
 // two cues per loop, and switches between walking and running on a bool now and then.
-#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerLoader.h"
@@ -56,7 +56,7 @@ void AnimatorUpdateOf100Animators(benchmark::State& state) {
   tf::EngineConfig config;
   config.seed = 1;
   tf::Engine engine(config);
-  tf::registerAnimation(engine);
+  tf::registerAnimationModule(engine);
   auto controller =
       std::make_shared<const tf::AnimatorController>(tf::AnimatorControllerLoader::parse(kController, "bench"));
   std::vector<tf::Animator*> animators;

@@ -1,12 +1,12 @@
 // One frame of a small-monster hunt on the headless engine, simulation only: the forest's
 // first hunt with ten small monsters out and thirty arrows in flight.
 #include "app/hunt/HuntLaunch.h"
-#include "app/hunt/HuntScene.h"
+#include "game/scene/GameScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/core/UiManager.h"
+#include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/player/ArrowMovement.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace tf;
 
-int monstersOut(app::HuntScene& h) {
+int monstersOut(GameScene& h) {
   int n = 0;
   GameObject& root = h.enemies->gameObject();
   for (std::size_t i = 0; i < root.childCount(); ++i)
@@ -50,9 +50,9 @@ void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>
 void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
   const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-hunt-" + std::to_string(::getpid()));
   std::filesystem::remove_all(profile);
-  app::HuntSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
-  Engine engine(app::HuntScene::config(o));
-  auto scene = app::HuntScene::build(engine, o);
+  GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
+  Engine engine(GameScene::config(o));
+  auto scene = GameScene::build(engine, o);
   std::string error;
   if (!scene || !app::HuntLaunch::boot(engine, *scene) || !app::HuntLaunch::start(engine, *scene, {1, 1}, error) ||
       !engine.runUntil([&] { return EnemyController::shared(engine).gameInProgess; }, 3600)) {

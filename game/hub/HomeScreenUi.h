@@ -3,9 +3,11 @@
 // wiring to the game manager and the network game.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/core/ArmorInfo.h"
-#include "game/core/HuntMonsterInfo.h"
-#include "game/core/WeaponInfo.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/HuntMonsterInfo.h"
+#include "game/data/WeaponInfo.h"
+#include "game/huntflow/HomeHub.h"
+#include "game/player/EquipmentCatalogues.h"
 
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace net {
 class NetworkManager;
 }
 
-class HomeScreenUi : public Component {
+class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogues {
  public:
   Ref<UiManager> manager;
   Ref<net::NetworkManager> networkmanager;
@@ -35,9 +37,10 @@ class HomeScreenUi : public Component {
   void reflect(Reflector& r) override;
   void start() override;
 
-  // Right after the screen is made; gamestart only for the screen of the application start,
-  // which makes this phone the host of a network game of one.
-  void setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart);
+  void setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) override;
+  GameObject& hubObject() override { return gameObject(); }
+  const std::vector<ArmorInfo>& armorCatalogue() const override { return armorInfo; }
+  const std::vector<WeaponInfo>& weaponCatalogue() const override { return weaponInfo; }
 
   // Turns a chosen hunt into a running one; a screen starts at most one hunt.
   void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,

@@ -3,8 +3,7 @@ namespace tf {
 
 class Engine;
 
-// The hub's panel classes by their names for prefabs (the home screen itself is registered
-// with the hunt flow).
+// The home hub's classes by their names for prefabs.
 void registerHubComponents(Engine& engine);
 
 }  // namespace tf

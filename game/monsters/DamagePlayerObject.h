@@ -5,7 +5,8 @@
 // rock ends its own flight when it comes down to the ground line or flies too long.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/monsters/HazardDamage.h"
+#include "game/player/ContactHazard.h"
+#include "game/player/HazardDamage.h"
 
 namespace tf {
 
@@ -14,7 +15,7 @@ class Collider2D;
 class ParticleSystem;
 class Rigidbody2D;
 
-class DamagePlayerObject : public Component, public HazardDamage {
+class DamagePlayerObject : public Component, public HazardDamage, public ContactHazard {
  public:
   static constexpr float kGroundY = -3.5f;
 
@@ -36,8 +37,11 @@ class DamagePlayerObject : public Component, public HazardDamage {
   void reflect(Reflector& r) override;
   void start() override;
 
-  void hit();
+  void hit() override;
   void DestroySelf();
+  GameObject& hazardObject() override { return gameObject(); }
+  const HazardDamage& contactDamage() const override { return *this; }
+  int elementConversion() const override { return elementConvert; }
 
  private:
   Routine flightWatch();

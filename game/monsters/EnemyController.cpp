@@ -7,9 +7,10 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
-#include "game/core/UiManager.h"
+#include "game/monsters/HuntHud.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/SmallEnemySpawner.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ EnemyController::~EnemyController() = default;
 
 void EnemyController::reflect(Reflector& r) {
   r.field("enemeies", enemeies);
-  r.field("ui", ui);
   r.field("floor", floor);
 }
 
@@ -83,7 +83,6 @@ Routine EnemyController::loadingAssets(std::vector<std::string> names) {
 // ---- spawning ----
 
 net::NetworkManager* EnemyController::network() const {
-  if (ui && ui->networkManager) return ui->networkManager.get();
   return scene().findObjectOfType<net::NetworkManager>();
 }
 
@@ -128,8 +127,8 @@ void EnemyController::spawnEnemy(int index, float xPos, bool minuSpawn) {
 void EnemyController::starEnvrionmentRoute() {
   shared(engine()).gameInProgess = true;
   playerPos.clear();
-  if (ui)
-    for (const Ref<PlayerState>& p : ui->coPlayers)
+  if (const auto* roster = scene().findObjectOfType<PlayerRoster>())
+    for (const Ref<PlayerState>& p : roster->players())
       if (p) playerPos.emplace_back(&p->transform());
   for (const Vec3& e : environmentmonsterInfo)
     startRoutine(spawnSmallEnemy(static_cast<int>(e.x), static_cast<int>(e.y), static_cast<int>(e.z)));
@@ -163,7 +162,7 @@ void EnemyController::clear() {
   for (std::size_t i = 0; i < gameObject().childCount(); ++i)
     if (auto* m = gameObject().child(i)->getComponent<EnemyState>()) monsters.push_back(m);
   for (EnemyState* m : monsters) m->instantDeath();
-  if (ui) ui->clearPanels();
+  if (auto* hud = scene().findObjectOfType<HuntHud>()) hud->clearPanels();
   enemeies.clear();
   enemySpawnPoints.clear();
   spawnableMonsterIndex.clear();

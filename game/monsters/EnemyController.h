@@ -6,7 +6,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/net/NetworkedComponent.h"
 #include "engine/scene/Ref.h"
-#include "game/core/HuntMonsterInfo.h"
+#include "game/data/HuntMonsterInfo.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,6 @@
 namespace tf {
 
 class Prefab;
-class UiManager;
 namespace net {
 class NetworkManager;
 }
@@ -28,7 +27,6 @@ class EnemyController : public net::NetworkedComponent {
   static Shared& shared(Engine& engine);
 
   std::vector<std::shared_ptr<const Prefab>> enemeies;  // templates, in load order
-  Ref<UiManager> ui;
   Ref<Transform> floor;  // what the monsters' shadows follow
   // Each kept entry is (xPos, yPos, template index).
   std::vector<Vec3> enemySpawnPoints;  // main monsters

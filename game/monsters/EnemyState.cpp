@@ -13,15 +13,14 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "game/core/IngameMenu.h"
-#include "game/core/UiManager.h"
 #include "game/monsters/CueText.h"
 #include "game/monsters/DropTable.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentController.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PositionConstraint.h"
-#include "game/player/targetHitZone.h"
+#include "game/monsters/targetHitZone.h"
 
 #include <cmath>
 #include <limits>
@@ -74,7 +73,7 @@ void EnemyState::onStartClient() {
   screenWorldHalfWidth = 6 * (cam ? cam->aspect() : 1.0f);
   if (!topLimit) topLimit = &transform();
   foundCam = scene().findObjectOfType<FollowCamera>();
-  setupUi(scene().findObjectOfType<UiManager>());
+  setupUi(scene().findObjectOfType<HuntHud>());
   ec = scene().findObjectOfType<EnemyController>();
   if (ec) {
     setUpShadow(ec->floor.get());
@@ -97,17 +96,24 @@ void EnemyState::onStartClient() {
   }
 }
 
-void EnemyState::setupUi(UiManager* input) {
+void EnemyState::setupUi(HuntHud* input) {
   ui = input;
   index = boss && ui ? ui->createEnemyPanel(enemy, true) : -1;
 }
+
+PlayerState* EnemyState::localPlayer() const {
+  const auto* roster = scene().findObjectOfType<PlayerRoster>();
+  return roster ? roster->getPlayer() : nullptr;
+}
+
+void EnemyState::loseHitPoints(int damage) { remainHp.set(remainHp.get() - static_cast<float>(damage)); }
 
 void EnemyState::setUpShadow(Transform* input) {
   if (shadow) shadow->setSources({{input, 1.0f}});
 }
 
 bool EnemyState::checkIfTargetMonster() const {
-  return ui && ui->ingGameMenu && ui->ingGameMenu->checkIfHuntered(enemy);
+  return ui && ui->isHuntTarget(enemy);
 }
 
 // ---- every frame and physics step ----
@@ -183,7 +189,7 @@ void EnemyState::enemyDamage(int rawdamage, int fireDamage, int iceDamage, int t
   if (ui) ui->damageAppear(pos, damage, index, (remainHp.get() - static_cast<float>(damage)) / static_cast<float>(hp));
   if (!real) return;
   // Only the shooter's peer makes it count; every peer's hit points follow the host.
-  PlayerState* player = ui ? ui->getPlayer() : nullptr;
+  PlayerState* player = localPlayer();
   if (!player) {
     log::error("A hit on '{}' counts but there is no local player to send it", gameObject().name());
     return;
@@ -211,17 +217,13 @@ void EnemyState::startDie() {
   for (const Ref<targetHitZone>& z : hitZones)
     if (z) z->arrowsDisappear();
   // Each peer pays its own player for the kill.
-  IngameMenu* menu = ui ? ui->ingGameMenu.get() : nullptr;
-  if (!menu) {
+  if (!ui || !ui->countsKills()) {
     log::error("'{}' died with no in-hunt menu to pay its rewards", gameObject().name());
     return;
   }
-  if (isMinon) {
-    menu->monsterHuntered(nullptr, calculateMaterialDropped(), moneyReward);
-    return;
-  }
-  menu->monsterHuntered(enemy, calculateMaterialDropped(), moneyReward);
-  if (PlayerState* player = ui->getPlayer()) player->addCraftable(Craftable);
+  ui->countKill(isMinon ? nullptr : enemy, calculateMaterialDropped(), moneyReward);
+  if (isMinon) return;
+  if (PlayerState* player = localPlayer()) player->addCraftable(Craftable);
 }
 
 std::vector<int> EnemyState::calculateMaterialDropped() { return DropTable::draw(dropableItems, NumItemToDrop, random()); }

@@ -6,7 +6,10 @@
 // host owns its hit points and position; clients follow the host's position and facing.
 #include "engine/net/NetworkedComponent.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
+#include "game/monsters/HuntHud.h"
+#include "game/player/ArrowDamageReceiver.h"
 
 #include <memory>
 #include <string>
@@ -19,13 +22,13 @@ class AudioSource;
 class CameraShakeSource;
 class EnemyController;
 class FollowCamera;
+class PlayerState;
 class PositionConstraint;
 class Sprite;
-class UiManager;
 class targetHitZone;
 struct SoundClip;
 
-class EnemyState : public net::NetworkedComponent {
+class EnemyState : public net::NetworkedComponent, public ArrowDamageReceiver {
  public:
   // Class-wide values of one running game.
   struct Shared {
@@ -33,7 +36,7 @@ class EnemyState : public net::NetworkedComponent {
   };
   static Shared& shared(Engine& engine);
 
-  Ref<UiManager> ui;
+  InterfaceRef<HuntHud> ui;
   int hp = 0;                           // full hit points
   std::shared_ptr<const Sprite> enemy;  // the portrait, also the key of the monster kind
   Ref<Animator> animator;
@@ -88,7 +91,9 @@ class EnemyState : public net::NetworkedComponent {
   void destroyEnemy();
   std::vector<int> calculateMaterialDropped();
   bool checkIfTargetMonster() const;
-  void setupUi(UiManager* input);
+  void setupUi(HuntHud* input);
+  // Host: a co-op hunter's arrow damage, arrived by command.
+  void loseHitPoints(int damage) override;
   void setUpShadow(Transform* input);
 
   // Animation cues.
@@ -99,6 +104,7 @@ class EnemyState : public net::NetworkedComponent {
   bool begun() const { return begun_; }
 
  private:
+  PlayerState* localPlayer() const;
   Routine followPosition();
   Routine followFacing();
   Routine gradual(Ref<AudioSource> channel, float t, float v, float d);

@@ -10,10 +10,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SplineSprite.h"
 #include "engine/scene/Scene.h"
-#include "game/core/UiManager.h"
+#include "game/monsters/GameSceneFlags.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentState.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 
 namespace tf {
@@ -48,7 +49,7 @@ void EnvironmentController::loadEnvironment(int mode, const std::vector<HuntMons
 }
 
 Routine EnvironmentController::loading(int mode, std::vector<HuntMonsterInfo> monsterInfos) {
-  UiManager::shared(engine()).isLoading = true;
+  GameSceneFlags::of(engine()).isLoading = true;
   unloadEnvironemnt();
   if (enemyController) enemyController->loadEnemies(monsterInfos);
   const std::string path = environmentPath(mode);
@@ -57,7 +58,7 @@ Routine EnvironmentController::loading(int mode, std::vector<HuntMonsterInfo> mo
   if (!request.asset()) {
     // A missing map is a broken build; say so, and do not keep the curtain closed for ever.
     log::error("environment \"{}\" did not load: {}", path, request.error());
-    UiManager::shared(engine()).isLoading = false;
+    GameSceneFlags::of(engine()).isLoading = false;
     co_return;
   }
   GameObject& env = request.asset()->instantiate(scene(), &gameObject());
@@ -95,12 +96,12 @@ Routine EnvironmentController::loading(int mode, std::vector<HuntMonsterInfo> mo
   if (border) originalPosBoreder = border->position();
   gamePlay = true;
   if (state) {
-    if (auto* ui = scene().findObjectOfType<UiManager>())
-      for (const Ref<PlayerState>& p : ui->coPlayers)
+    if (const auto* roster = scene().findObjectOfType<PlayerRoster>())
+      for (const Ref<PlayerState>& p : roster->players())
         if (p)
           if (auto* move = p->getComponent<PlayerMovement>()) move->setUpStepSound(state->playerSteps);
   }
-  UiManager::shared(engine()).isLoading = false;
+  GameSceneFlags::of(engine()).isLoading = false;
 }
 
 void EnvironmentController::update() {
@@ -187,8 +188,8 @@ void EnvironmentController::unloadEnvironemnt() {
 }
 
 void EnvironmentController::resetLocalPlayer() {
-  if (auto* ui = scene().findObjectOfType<UiManager>())
-    if (PlayerState* p = ui->getPlayer()) p->reset();
+  if (const auto* roster = scene().findObjectOfType<PlayerRoster>())
+    if (PlayerState* p = roster->getPlayer()) p->reset();
 }
 
 }  // namespace tf

@@ -5,7 +5,8 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/core/HuntMonsterInfo.h"
+#include "game/data/HuntMonsterInfo.h"
+#include "game/player/PlayerMap.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class FollowCamera;
 class ParticleSystem;
 class SplineSprite;
 
-class EnvironmentController : public Component {
+class EnvironmentController : public Component, public PlayerMap {
  public:
   // Class-wide values of one running game.
   struct Shared {
@@ -45,6 +46,8 @@ class EnvironmentController : public Component {
   ~EnvironmentController() override;
 
   void reflect(Reflector& r) override;
+  void followPlayer(Transform& hunter) override { player = &hunter; }
+  Transform* groundLine() const override { return ground.get(); }
   void update() override;
 
   // Map 1-7 by index; any other index is the training ground.

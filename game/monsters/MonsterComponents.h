@@ -3,7 +3,8 @@ namespace tf {
 
 class Engine;
 
-// The small-monster behaviour and the map scenery helpers by their names for prefabs.
+// The monsters' classes by their names for prefabs: vitals, hit zones and shells, behaviours,
+// attacks and hazards, maps and spawning.
 void registerMonsterComponents(Engine& engine);
 
 }  // namespace tf

@@ -9,7 +9,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/core/UiManager.h"
+#include "game/player/PlayerRoster.h"
 #include "game/monsters/EnemyState.h"
 #include "game/player/PlayerState.h"
 
@@ -44,12 +44,12 @@ void SmallMonsterMovement::reflect(Reflector& r) {
 }
 
 void SmallMonsterMovement::start() {
-  UiManager* ui = scene().findObjectOfType<UiManager>();
-  const std::size_t players = ui ? ui->coPlayers.size() : 0;
+  const auto* roster = scene().findObjectOfType<PlayerRoster>();
+  const std::size_t players = roster ? roster->players().size() : 0;
   playerPos.assign(players, Ref<Transform>{});
   if (!isServer()) return;  // clients never hold a target
   for (std::size_t i = 0; i < players; ++i)
-    if (PlayerState* p = ui->coPlayers[i].get()) playerPos[i] = &p->transform();
+    if (PlayerState* p = roster->players()[i].get()) playerPos[i] = &p->transform();
   if (!targetedPlayer && !playerPos.empty())
     targetedPlayer = playerPos[static_cast<std::size_t>(random().range(0, static_cast<int>(playerPos.size())))];
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/monsters/BeamReach.h"
-#include "game/monsters/HazardDamage.h"
+#include "game/player/HazardDamage.h"
 
 namespace tf {
 

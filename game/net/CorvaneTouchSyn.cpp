@@ -4,10 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/core/EquipmentPaths.h"
-#include "game/player/PlayerDressing.h"
-#include "game/player/PlayerMovement.h"
-#include "game/player/PlayerState.h"
+#include "game/net/SyncedPlayer.h"
 
 #include <limits>
 
@@ -30,7 +27,7 @@ void CorvaneTouchSyn::update() {
   followOwner();
   if (targetDie) {
     synedDie = true;
-    if (auto* m = getComponent<PlayerMovement>()) m->Die();
+    if (auto* p = getComponent<SyncedPlayer>()) p->fallAsOwnerReported();
   }
 }
 
@@ -67,9 +64,7 @@ Routine CorvaneTouchSyn::askClientToInitiatePlayer() {
 
 void CorvaneTouchSyn::onClientMakePlayer() {
   if (isLocalPlayer()) return;  // the owner dressed itself
-  PlayerState* state = getComponent<PlayerState>();
-  if (!state) return;
-  PlayerDressing::dress(*state, armorEquiiped, weaponEquipped, skillEquiped);
+  if (auto* p = getComponent<SyncedPlayer>()) p->dressAsOwnerReported(armorEquiiped, weaponEquipped, skillEquiped);
 }
 
 }  // namespace tf

@@ -1,6 +1,6 @@
 #include "game/player/EquipmentStatistics.h"
 
-#include "game/core/CatalogueCodes.h"
+#include "game/data/CatalogueCodes.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // The fighting statistics that an armour set, a bow (each at its upgrade level) and the
 // equipped skills give. Pure arithmetic, so that it can be checked case by case; PlayerState
 // stores the result and hands parts of it to the movement and the arrows.
-#include "game/core/ArmorInfo.h"
-#include "game/core/WeaponInfo.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/WeaponInfo.h"
 #include "game/player/BowDamage.h"
 
 #include <array>

@@ -3,8 +3,8 @@ namespace tf {
 
 class Engine;
 
-// Makes the hunter's component classes (and the equipment's WearArmor) buildable by name from
-// prefabs. The engine modules they sit on register themselves separately.
+// The hunter's classes by their names for prefabs: the player, its movement and bow, arrows,
+// hurt boxes, worn equipment, consumable effects and the tutorial's training targets.
 void registerPlayerComponents(Engine& engine);
 
 }  // namespace tf

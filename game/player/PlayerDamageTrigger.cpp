@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/time/Time.h"
-#include "game/monsters/DamagePlayerObject.h"
+#include "game/player/ContactHazard.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PlayerVitals.h"
 #include "game/player/TrainingTarget.h"
@@ -35,20 +35,21 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
   }
   if (!player->hitable) return;
   // The hazard sits on the collider's object or on the body that collider belongs to.
-  DamagePlayerObject* attack = other.gameObject().getComponent<DamagePlayerObject>();
+  ContactHazard* attack = other.gameObject().getComponent<ContactHazard>();
   if (!attack)
-    if (Rigidbody2D* body = other.attachedRigidbody()) attack = body->gameObject().getComponent<DamagePlayerObject>();
+    if (Rigidbody2D* body = other.attachedRigidbody()) attack = body->gameObject().getComponent<ContactHazard>();
   if (!attack) return;
   const std::int64_t step = time().fixedStepCount();
-  if (player->lastAttack == &attack->gameObject() && player->lastAttackStep == step) return;
-  player->lastAttack = &attack->gameObject();
+  if (player->lastAttack == &attack->hazardObject() && player->lastAttackStep == step) return;
+  player->lastAttack = &attack->hazardObject();
   player->lastAttackStep = step;
   attack->hit();  // first: a static bullet's discharge turns its reaction light
-  const DamagePlayerObject& a = *attack;
-  if (a.elementConvert == 0)
+  const HazardDamage& a = attack->contactDamage();
+  const int elementConvert = attack->elementConversion();
+  if (elementConvert == 0)
     player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.iceDamage, a.thunderDamage, a.acidDamage, a.darkDamage),
                       a.damageReactionMode, false);
-  else if (a.elementConvert == 1)  // its thunder meets the ice defence and its ice the thunder defence
+  else if (elementConvert == 1)  // its thunder meets the ice defence and its ice the thunder defence
     player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.thunderDamage, a.iceDamage, a.acidDamage, a.darkDamage),
                       a.damageReactionMode, false);
   fillPoison(a.posionGudge, a.posionDamage);

@@ -3,11 +3,11 @@
 #include "engine/assets/AssetError.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/EquipmentPaths.h"
-#include "game/core/UiManager.h"
-#include "game/hub/HomeScreenUi.h"
+#include "game/data/EquipmentPaths.h"
 #include "game/net/CorvaneTouchSyn.h"
+#include "game/player/EquipmentCatalogues.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 #include "game/player/SkillText.h"
 
@@ -15,7 +15,7 @@
 
 namespace tf {
 
-UiManager* PlayerDressing::manager(PlayerState& p) { return p.scene().findObjectOfType<UiManager>(); }
+PlayerRoster* PlayerDressing::roster(PlayerState& p) { return p.scene().findObjectOfType<PlayerRoster>(); }
 
 // The codes come from another phone: one that names no gear of ours is logged and the copy
 // keeps what it wears.
@@ -47,34 +47,33 @@ void PlayerDressing::addSkills(PlayerState& p, const std::string& text) {
       p.skillsEquipped.push_back(code);
 }
 
-HomeScreenUi* PlayerDressing::homeScreen(PlayerState& p) {
-  UiManager* ui = manager(p);
-  return ui && ui->home ? ui->home.get() : p.scene().findObjectOfType<HomeScreenUi>();
+const EquipmentCatalogues* PlayerDressing::catalogues(const PlayerState& p) {
+  return p.scene().findObjectOfType<EquipmentCatalogues>(true);
 }
 
 bool PlayerDressing::rebuild(PlayerState& p) {
-  HomeScreenUi* home = homeScreen(p);
+  const EquipmentCatalogues* home = catalogues(p);
   if (!home) return false;
   const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100), w = static_cast<std::size_t>(p.equipedWeapon % 100);
-  if (a >= home->armorInfo.size() || w >= home->weaponInfo.size()) {
+  if (a >= home->armorCatalogue().size() || w >= home->weaponCatalogue().size()) {
     log::error("Player {}: armour {} or bow {} is not in the catalogues; statistics left as they were", p.netId(),
                p.equipedArmor, p.equipedWeapon);
     return false;
   }
-  p.setPlayerState(home->armorInfo[a], home->weaponInfo[w], p.equipedArmor / 100, p.equipedWeapon / 100);
+  p.setPlayerState(home->armorCatalogue()[a], home->weaponCatalogue()[w], p.equipedArmor / 100, p.equipedWeapon / 100);
   return true;
 }
 
 void PlayerDressing::showAsCoPlayer(PlayerState& p) {
-  UiManager* ui = manager(p);
-  const std::string layer = "ClientPlayer" + std::to_string(ui ? ui->coPlayers.size() : 0);
+  PlayerRoster* players = roster(p);
+  const std::string layer = "ClientPlayer" + std::to_string(players ? players->players().size() : 0);
   p.uiToggle(layer, 0.1f);
   if (auto* m = p.getComponent<PlayerMovement>()) m->uiToggle(layer);
 }
 
 void PlayerDressing::dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills) {
   if (!wear(p, armorCode, weaponCode)) return;
-  if (!homeScreen(p)) return;  // in a hunt
+  if (!catalogues(p)) return;  // in a hunt
   addSkills(p, skills);
   rebuild(p);
   showAsCoPlayer(p);
@@ -91,7 +90,7 @@ void PlayerDressing::startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
       rebuild(p);
     }
   }
-  if (UiManager* ui = manager(p)) ui->coPlayers.push_back(&p);
+  if (PlayerRoster* players = roster(p)) players->addPlayer(p);
   showAsCoPlayer(p);
 }
 

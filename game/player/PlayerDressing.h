@@ -7,9 +7,9 @@
 namespace tf {
 
 class CorvaneTouchSyn;
-class HomeScreenUi;
+class EquipmentCatalogues;
+class PlayerRoster;
 class PlayerState;
-class UiManager;
 
 class PlayerDressing {
  public:
@@ -24,8 +24,8 @@ class PlayerDressing {
  private:
   static bool wear(PlayerState& p, int armorCode, int weaponCode);
   static bool rebuild(PlayerState& p);  // false without a home screen
-  static UiManager* manager(PlayerState& p);
-  static HomeScreenUi* homeScreen(PlayerState& p);
+  static PlayerRoster* roster(PlayerState& p);
+  static const EquipmentCatalogues* catalogues(const PlayerState& p);
   static void showAsCoPlayer(PlayerState& p);
 };
 

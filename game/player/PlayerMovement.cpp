@@ -16,10 +16,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/monsters/EnvironmentController.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
 #include "game/player/PlayerBow.h"
+#include "game/player/PlayerMap.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PlayerTouches.h"
 #include "game/player/PositionConstraint.h"
@@ -104,7 +104,7 @@ void PlayerMovement::start() {
   if (playerstate) staminaCost = playerstate->getStaminaCosts();
   if (isLocal() && mainCamera) mainCamera->setFollow(&transform());
   if (isLocal())
-    if (auto* env = scene().findObjectOfType<EnvironmentController>()) env->player = &transform();
+    if (auto* map = scene().findObjectOfType<PlayerMap>()) map->followPlayer(transform());
   bindShadow();
 }
 
@@ -114,8 +114,8 @@ void PlayerMovement::bindShadow() {
   if (!shadow) return;
   for (const PositionConstraint::Source& s : shadow->sources())
     if (s.transform) return;
-  auto* env = scene().findObjectOfType<EnvironmentController>();
-  if (env && env->ground) shadow->setSources({{env->ground, 1}});
+  auto* map = scene().findObjectOfType<PlayerMap>();
+  if (Transform* ground = map ? map->groundLine() : nullptr) shadow->setSources({{ground, 1}});
 }
 
 void PlayerMovement::onDestroy() {

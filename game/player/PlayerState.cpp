@@ -6,23 +6,23 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/core/EquipmentPaths.h"
-#include "game/core/ProfileDefaults.h"
-#include "game/core/ProfileFile.h"
+#include "game/data/EquipmentPaths.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/data/ProfileFile.h"
 #include "engine/animation/SpriteSkin.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/Reflector.h"
-#include "game/core/ArmorInfo.h"
-#include "game/core/CatalogueCodes.h"
-#include "game/core/UiManager.h"
-#include "game/core/WeaponInfo.h"
-#include "game/core/WearArmor.h"
-#include "game/hub/HomeScreenUi.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/CatalogueCodes.h"
+#include "game/data/WeaponInfo.h"
+#include "game/player/WearArmor.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
+#include "game/player/EquipmentCatalogues.h"
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/PlayerDressing.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerVitals.h"
 #include "game/player/SkillText.h"
 
@@ -35,7 +35,7 @@ namespace tf {
 void PlayerState::onStartLocalPlayer() {
   setPlayerEquipmment();
   AudioSystem::of(engine()).setListenerVolume(soundvolume);
-  if (auto* ui = scene().findObjectOfType<UiManager>()) ui->player = this;  // the game manager's player
+  if (auto* roster = scene().findObjectOfType<PlayerRoster>()) roster->setLocalPlayer(*this);
   uiToggle("Player", 0.1f);
   if (customerId != "-") startRoutine(clockRoutine());
   startRoutine(statisticsAfterStart());  // the home screen needs the time to load its catalogues
@@ -360,12 +360,11 @@ void PlayerState::onStartClient() {
 
 Routine PlayerState::statisticsAfterStart() {
   co_await seconds(5);
-  UiManager* ui = scene().findObjectOfType<UiManager>();
-  HomeScreenUi* home = ui && ui->home ? ui->home.get() : scene().findObjectOfType<HomeScreenUi>();
+  const EquipmentCatalogues* home = scene().findObjectOfType<EquipmentCatalogues>(true);
   if (!home) co_return;
   const std::size_t a = static_cast<std::size_t>(equipedArmor % 100), w = static_cast<std::size_t>(equipedWeapon % 100);
-  if (a < home->armorInfo.size() && w < home->weaponInfo.size())
-    setPlayerState(home->armorInfo[a], home->weaponInfo[w], equipedArmor / 100, equipedWeapon / 100);
+  if (a < home->armorCatalogue().size() && w < home->weaponCatalogue().size())
+    setPlayerState(home->armorCatalogue()[a], home->weaponCatalogue()[w], equipedArmor / 100, equipedWeapon / 100);
   else
     log::error("Equipped armour {} or bow {} is not in the catalogues", equipedArmor, equipedWeapon);
 }
@@ -400,12 +399,19 @@ int PlayerState::getStatus() {
 // Only the client's own player leaves, and only from a hunt: a client at home stays in the lobby.
 void PlayerState::onClientQuit() {
   if (isServer() || !isLocalPlayer() || !PlayerMovement::shared(engine()).gameStart) return;
-  if (auto* ui = scene().findObjectOfType<UiManager>()) ui->loadHomeScreen(false);
+  if (auto* roster = scene().findObjectOfType<PlayerRoster>()) roster->returnHome();
 }
 
 void PlayerState::onDestroy() {
-  if (auto* ui = scene().findObjectOfType<UiManager>(true))
-    std::erase_if(ui->coPlayers, [this](const Ref<PlayerState>& p) { return !p || p.get() == this; });
+  if (auto* roster = scene().findObjectOfType<PlayerRoster>(true)) roster->removePlayer(*this);
+}
+
+void PlayerState::fallAsOwnerReported() {
+  if (auto* m = getComponent<PlayerMovement>()) m->Die();
+}
+
+void PlayerState::dressAsOwnerReported(int armor, int weapon, const std::string& skills) {
+  PlayerDressing::dress(*this, armor, weapon, skills);
 }
 
 // ---- end of hunt flow ----

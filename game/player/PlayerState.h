@@ -5,7 +5,8 @@
 #include "engine/net/NetworkedComponent.h"
 #include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
-#include "game/core/PlayerData.h"
+#include "game/data/PlayerData.h"
+#include "game/net/SyncedPlayer.h"
 
 #include <array>
 #include <map>
@@ -20,7 +21,7 @@ class Prefab;
 struct ArmorInfo;
 struct WeaponInfo;
 
-class PlayerState : public net::NetworkedComponent {
+class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
  public:
   using Text = PlayerData::Text;
   using IntMap = PlayerData::IntMap;
@@ -135,6 +136,9 @@ class PlayerState : public net::NetworkedComponent {
   net::ClientCall<> RpcClientQuit{*this, "RpcClientQuit", &PlayerState::onClientQuit};
   void onClientQuit();
   void onDestroy() override;
+  // What the owner's phone reported, on this phone's copy.
+  void fallAsOwnerReported() override;
+  void dressAsOwnerReported(int armor, int weapon, const std::string& skills) override;
   // ---- end of hunt flow ----
 
   // ---- combat vitals: hits, refill, poison and stun, drain, drinks, the damage command ----

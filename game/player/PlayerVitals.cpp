@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
-#include "game/monsters/EnemyState.h"
+#include "game/player/ArrowDamageReceiver.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
 
@@ -161,7 +161,7 @@ void PlayerVitals::defenceUp(PlayerState& p, float duration, float increase) {
 // Arrow damage only ever lowers a monster: a reference that is no monster here, or a negative
 // amount that would heal one, is refused.
 void PlayerVitals::damageMonster(PlayerState& p, GameObject* enemy, int damage) {
-  EnemyState* state = enemy ? enemy->getComponentInChildren<EnemyState>(true) : nullptr;
+  ArrowDamageReceiver* state = enemy ? enemy->getComponentInChildren<ArrowDamageReceiver>(true) : nullptr;
   if (!state) {
     log::warn("CmdDamage from player {} names no monster on this host; dropped", p.netId());
     return;
@@ -170,7 +170,7 @@ void PlayerVitals::damageMonster(PlayerState& p, GameObject* enemy, int damage) 
     log::warn("CmdDamage from player {} with damage {} refused: damage is never negative", p.netId(), damage);
     return;
   }
-  state->remainHp.set(state->remainHp.get() - static_cast<float>(damage));
+  state->loseHitPoints(damage);
 }
 
 }  // namespace tf

@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ArmorInfo.h"
-#include "game/core/CatalogueCodes.h"
-#include "game/core/WeaponInfo.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/CatalogueCodes.h"
+#include "game/data/WeaponInfo.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
-#include "game/core/Catalogue.h"
-#include "game/core/CatalogueCodes.h"
-#include "game/core/CataloguePaths.h"
+#include "game/data/Catalogue.h"
+#include "game/data/CatalogueCodes.h"
+#include "game/data/CataloguePaths.h"
 #include "tests/content/StoryTable.h"
 #include "tests/content/StoryWalk.h"
 

@@ -3,14 +3,14 @@
 // catalogue loaders, every index that one file gives into another, the four languages against
 // each other, every interface cell the game reads, the hunt headers' codings, scouting and story
 // references, and the monster prefabs that hunts name (once their class folder exists).
-#include "game/core/ArmorInfo.h"
-#include "game/core/BaitInfo.h"
-#include "game/core/ConsumableInfo.h"
-#include "game/core/HuntMonsterInfo.h"
-#include "game/core/ScoutInfo.h"
-#include "game/core/WeaponInfo.h"
-#include "game/core/bookInfo.h"
-#include "game/core/languageInfo.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/BaitInfo.h"
+#include "game/data/ConsumableInfo.h"
+#include "game/data/HuntMonsterInfo.h"
+#include "game/data/ScoutInfo.h"
+#include "game/data/WeaponInfo.h"
+#include "game/data/bookInfo.h"
+#include "game/data/languageInfo.h"
 #include "tests/content/ContentProblem.h"
 #include "tests/content/ContentRules.h"
 #include "tests/content/ItemEffectRecord.h"

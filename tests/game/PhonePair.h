@@ -2,7 +2,7 @@
 // Two phones of one kind on 127.0.0.1, a host and a client, stepped frame for frame together.
 #include "engine/net/NetworkManager.h"
 #include "engine/scene/Ref.h"
-#include "game/core/UiManager.h"
+#include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 #include "tests/engine/net/WaitFor.h"
 

@@ -7,7 +7,7 @@
 #include "engine/input/InputTimeline.h"
 #include "engine/log/LogCapture.h"
 #include "engine/time/DateTime.h"
-#include "game/core/ProfileDefaults.h"
+#include "game/data/ProfileDefaults.h"
 #include "tests/scenario/ScenarioPaths.h"
 
 #include <gtest/gtest.h>

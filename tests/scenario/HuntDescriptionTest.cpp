@@ -1,13 +1,13 @@
 // A hunt's description as the hunt info panel reads it from the hunt files, and the hub's hunt
 // start that hands it to the in-hunt menu.
 #include "app/hunt/HuntLaunch.h"
-#include "app/hunt/HuntScene.h"
+#include "game/scene/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "game/core/Huntinfo.h"
-#include "game/core/IngameMenu.h"
-#include "game/core/UiManager.h"
+#include "game/hub/Huntinfo.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/huntflow/UiManager.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/player/PlayerState.h"
@@ -37,12 +37,12 @@ TEST(HuntDescription, TheHeaderHoldsNameMessageAndTargets) {
 }
 
 TEST(HuntDescription, TheHubsHuntStartHandsTheTargetsToTheMenu) {
-  app::HuntSceneOptions o{TF_ASSET_DIR, scenarioFolder("description"), 1, false, 0};
-  Engine engine(app::HuntScene::config(o));
-  auto scene = app::HuntScene::build(engine, o);
+  GameSceneOptions o{TF_ASSET_DIR, scenarioFolder("description"), 1, false, 0};
+  Engine engine(GameScene::config(o));
+  auto scene = GameScene::build(engine, o);
   ASSERT_TRUE(scene);
   ASSERT_TRUE(app::HuntLaunch::boot(engine, *scene));
-  HomeScreenUi& home = *scene->ui->home;
+  HomeScreenUi& home = dynamic_cast<HomeScreenUi&>(*scene->ui->home.get());
   Huntinfo& info = engine.scene().createGameObject("Box").addComponent<Huntinfo>();
   home.huntInfoPanelScrip->getHuntInfo(1, 1, info, 2);
   EXPECT_EQ(info.huntName, "A Hunter's First Job");

@@ -1,5 +1,5 @@
 #include "app/save/SaveJson.h"
-#include "game/core/ProfileDefaults.h"
+#include "game/data/ProfileDefaults.h"
 
 #include <gtest/gtest.h>
 

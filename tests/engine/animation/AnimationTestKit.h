@@ -1,7 +1,7 @@
 #pragma once
 // What the animation tests share: an engine on the animation fixtures, and a component that
 // lists cues and writes down every call it gets.
-#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
@@ -54,7 +54,7 @@ inline EngineConfig animationFixtures() {
 class AnimatedObject : public ::testing::Test {
  protected:
   AnimatedObject() {
-    registerAnimation(engine);
+    registerAnimationModule(engine);
     engine.components().add<Recorder>("Recorder");
     engine.time().setMaximumDeltaTime(10);
   }

@@ -103,7 +103,7 @@ TEST(ControllerLoader, TheValidBaseOfTheFaultCasesLoads) {
 
 TEST(ControllerLoader, ThroughTheAssetsABrokenFileIsLoggedAndMissingOneNamed) {
   Engine e(animationFixtures());
-  registerAnimation(e);
+  registerAnimationModule(e);
   log::LogCapture logs;
   EXPECT_THROW(e.assets().load<AnimatorController>("Animations/Broken"), AssetError);
   EXPECT_TRUE(logs.containsPart("animator controller \"Animations/Broken\": transition \"Walk\" to \"Run\""));

@@ -34,7 +34,7 @@ TEST(SpriteSkin, BindsRootAndBonesBySkeletonIndex) {
 
 TEST(SpriteSkin, BindingsFromAPrefabPointIntoTheInstance) {
   Engine e(animationFixtures());
-  registerAnimation(e);
+  registerAnimationModule(e);
   e.components().add<Recorder>("Recorder");
   GameObject& go = e.assets().load<Prefab>("Prefabs/Puppet")->instantiate(e.scene());
   auto* skin = go.find("Body/Arm/Hand")->getComponent<SpriteSkin>();

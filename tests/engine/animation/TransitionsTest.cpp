@@ -77,7 +77,7 @@ TEST_F(Transitions, IntAndFloatConditions) {
   };
   for (const Case& c : cases) {
     Engine e(animationFixtures());
-    registerAnimation(e);
+    registerAnimationModule(e);
     GameObject& go = e.scene().createGameObject("Hero");
     go.addComponent<Recorder>();
     Animator& a = go.addComponent<Animator>();

@@ -97,7 +97,7 @@ TEST(TwoBoneIk, SolvesAfterTheAnimatorsEachFrameWhileEnabled) {
 
 TEST(TwoBoneIk, WiredFromAPrefab) {
   Engine e(animationFixtures());
-  registerAnimation(e);
+  registerAnimationModule(e);
   e.components().add<Recorder>("Recorder");
   GameObject& go = e.assets().load<Prefab>("Prefabs/Puppet")->instantiate(e.scene());
   auto* solver = go.find("Limb")->getComponent<TwoBoneIkSolver>();

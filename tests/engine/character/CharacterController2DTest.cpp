@@ -1,11 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/character/Character.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
 
@@ -55,8 +55,8 @@ struct Hunter {
   Driver* driver = nullptr;
 
   Hunter() {
-    registerPhysics(engine);
-    registerCharacter(engine);
+    registerPhysicsModule(engine);
+    registerCharacterModule(engine);
     go = &engine.assets().load<Prefab>("Prefabs/Hunter")->instantiate(engine.scene());
     controller = go->getComponent<CharacterController2D>();
     body = go->getComponent<Rigidbody2D>();
@@ -187,7 +187,7 @@ TEST(CharacterController2D, RollAfterAFlipGoesTheNewWay) {
 
 TEST(CharacterController2D, WithoutABodyMoveIsALoggedErrorAndNothingElse) {
   Engine e(fixtures());
-  registerCharacter(e);
+  registerCharacterModule(e);
   GameObject& go = e.scene().createGameObject("statue");
   auto& c = go.addComponent<CharacterController2D>();
   log::LogCapture capture;

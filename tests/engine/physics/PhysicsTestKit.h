@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +42,7 @@ class PhysicsScene {
   static constexpr float kStep = 0.02f;  // the fixtures' fixed step, and one frame
 
   PhysicsScene() : engine(config()) {
-    registerPhysics(engine);
+    registerPhysicsModule(engine);
     engine.components().add<ContactLog>("ContactLog");
   }
 

@@ -12,13 +12,11 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
-#include "game/core/HuntFlowComponents.h"
-#include "game/core/UiManager.h"
+#include "game/scene/GameComponents.h"
+#include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
-#include "game/monsters/MonsterComponents.h"
-#include "game/net/NetComponents.h"
 
 #include <string>
 #include <vector>
@@ -43,12 +41,7 @@ struct MapPhone {
   }
 
   MapPhone() : engine(config()) {
-    registerAudioModule(engine);
-    registerRenderModule(engine);
-    registerCameraModule(engine);
-    registerNetComponents(engine);
-    registerHuntFlowComponents(engine);
-    registerMonsterComponents(engine);
+    registerGameComponents(engine);
     Scene& s = engine.scene();
     network = &s.createGameObject("Network").addComponent<net::NetworkManager>();
     network->settings().address = "127.0.0.1";

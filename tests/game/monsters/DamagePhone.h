@@ -3,41 +3,36 @@
 // the practice dummy, the hazards, the game manager with its HUD and in-hunt menu) with a small
 // home hub, hosting a network game whose player is the real hunter, on a ground strip under a
 // follow camera. Arrows are loosed the way the bow looses them, with the player's own inputs.
-#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraModule.h"
 #include "engine/camera/FollowCamera.h"
-#include "engine/character/Character.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
-#include "game/core/HuntFlowComponents.h"
-#include "game/core/IngameMenu.h"
-#include "game/core/ProfileFile.h"
-#include "game/core/UiManager.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/data/ProfileFile.h"
+#include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
-#include "game/monsters/HazardComponents.h"
-#include "game/monsters/MonsterComponents.h"
-#include "game/net/NetComponents.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/BowAim.h"
-#include "game/player/PlayerComponents.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
-#include "game/player/targetHitZone.h"
+#include "game/monsters/targetHitZone.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/progressionManager.h"
 #include "tests/TempFolder.h"
@@ -76,12 +71,6 @@ inline const dfs::path& damageAssets() {
 
 inline dfs::path damageFolder(const std::string& name) { return tf::test::freshTempFolder("damage-" + name); }
 
-inline void registerDamageModules(Engine& e) {
-  registerHunterModules(e);
-  registerHuntFlowComponents(e);
-  registerMonsterComponents(e);
-  registerHazardComponents(e);
-}
 
 struct DamagePhone {
   static constexpr const char* kDummy = "Monsters/Dummy/PracticeDummy";
@@ -106,7 +95,7 @@ struct DamagePhone {
 
   explicit DamagePhone(const std::string& name, std::uint64_t seed = 7)
       : engine(config(name, seed)), folder(damageFolder(name)) {
-    registerDamageModules(engine);
+    registerGameComponents(engine);
     engine.slot<ProfileFile::Settings>().folder = folder;
     Scene& s = engine.scene();
     ground = &s.createGameObject("Ground");
@@ -136,7 +125,6 @@ struct DamagePhone {
     ui->environment = &environment;
     ui->progressionManager = &progression;
     ui->LanguageManger = &language;
-    enemies->ui = ui;
     arrowPrefab = engine.assets().load<Prefab>("Player/00/00Arrow");
   }
 

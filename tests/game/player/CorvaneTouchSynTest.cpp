@@ -13,7 +13,7 @@ class CorvaneTouchSynWire : public ::testing::Test {
   Engine engine{test::HunterPhone::config("wire")};
   CorvaneTouchSyn* syn = nullptr;
   void SetUp() override {
-    test::registerHunterModules(engine);
+    registerGameComponents(engine);
     syn = &engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>();
   }
 };

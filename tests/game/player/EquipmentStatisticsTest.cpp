@@ -1,5 +1,5 @@
-#include "game/core/ArmorInfo.h"
-#include "game/core/WeaponInfo.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/WeaponInfo.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/StateDisplay.h"
@@ -301,7 +301,7 @@ class EquipmentInfoPanel : public ::testing::Test {
   StateDisplay* panel = nullptr;
 
   void SetUp() override {
-    test::registerHunterModules(engine);
+    registerGameComponents(engine);
     GameObject& go = engine.assets().load<Prefab>("Player/StateDisplay")->instantiate(engine.scene());
     panel = go.getComponent<StateDisplay>();
     ASSERT_NE(panel, nullptr);

@@ -2,28 +2,27 @@
 // One phone for hunter scenarios: the headless engine over the game's own assets (the player
 // prefab, its animator and gear), hosting a network game whose player is the hunter, with a
 // ground to stand on, a follow camera, scripted touches and a profile folder of its own.
-#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraModule.h"
 #include "engine/camera/FollowCamera.h"
-#include "engine/character/Character.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiModule.h"
-#include "game/core/ProfileFile.h"
+#include "game/data/ProfileFile.h"
 #include "game/net/CorvaneTouchSyn.h"
-#include "game/net/NetComponents.h"
-#include "game/player/PlayerComponents.h"
+#include "game/scene/GameComponents.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
 #include "tests/TempFolder.h"
@@ -40,18 +39,6 @@ namespace tf::test {
 
 inline std::filesystem::path hunterFolder(const std::string& name) { return tf::test::freshTempFolder("hunter-" + name); }
 
-inline void registerHunterModules(Engine& e) {
-  registerPhysics(e);
-  registerCharacter(e);
-  registerAnimation(e);
-  registerInputModule(e);
-  registerCameraModule(e);
-  registerAudioModule(e);
-  registerRenderModule(e);
-  registerUiModule(e);
-  registerPlayerComponents(e);
-  registerNetComponents(e);
-}
 
 struct HunterPhone {
   static constexpr float kWidth = 1000, kHeight = 500;
@@ -71,7 +58,7 @@ struct HunterPhone {
   }
 
   explicit HunterPhone(const std::string& name) : engine(config(name)), folder(hunterFolder(name)) {
-    registerHunterModules(engine);
+    registerGameComponents(engine);
     engine.slot<ProfileFile::Settings>().folder = folder;
     Input::of(engine).setSource(fingers);
     Scene& s = engine.scene();

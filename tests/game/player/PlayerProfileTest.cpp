@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/AtomicFile.h"
-#include "game/core/EquipmentPaths.h"
-#include "game/core/PlayerDataCodec.h"
-#include "game/core/ProfileDefaults.h"
+#include "game/data/EquipmentPaths.h"
+#include "game/data/PlayerDataCodec.h"
+#include "game/data/ProfileDefaults.h"
 #include "tests/game/player/ProfilePeer.h"
 
 #include <gtest/gtest.h>

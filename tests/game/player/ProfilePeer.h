@@ -6,7 +6,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/scene/Scene.h"
-#include "game/core/ProfileFile.h"
+#include "game/data/ProfileFile.h"
 #include "game/player/PlayerState.h"
 #include "tests/TempFolder.h"
 

@@ -1,21 +1,21 @@
 // The small-monster behaviour on the headless engine with real physics: the host's turn and
 // attack decisions, the movement cues, and clients on 127.0.0.1 copying the two counters.
-#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/character/Character.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkManager.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/EnemyState.h"
-#include "game/monsters/HazardComponents.h"
+#include "game/scene/GameComponents.h"
 #include "game/monsters/MonsterComponents.h"
 #include "game/monsters/SmallMonsterMovement.h"
 #include "game/net/NetComponents.h"
@@ -41,14 +41,7 @@ struct MonsterPeer {
   }
 
   explicit MonsterPeer(const std::string& name) : engine(config(name)) {
-    registerPhysics(engine);
-    registerCharacter(engine);
-    registerAnimation(engine);
-    registerAudioModule(engine);
-    registerRenderModule(engine);
-    registerNetComponents(engine);
-    registerHazardComponents(engine);
-    registerMonsterComponents(engine);
+    registerGameComponents(engine);
     network = &engine.scene().createGameObject("Network").addComponent<net::NetworkManager>();
     network->settings().address = "127.0.0.1";
     network->settings().port = 0;

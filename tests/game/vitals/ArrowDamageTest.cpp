@@ -22,7 +22,7 @@ class ArrowDamage : public ::testing::TestWithParam<Shot> {};
 TEST_P(ArrowDamage, IsDecidedAtLaunch) {
   const Shot& c = GetParam();
   Engine engine(DamagePhone::config("arrow-damage", 5));
-  registerDamageModules(engine);
+  registerGameComponents(engine);
   auto& player = engine.scene().createGameObject("Hunter").addComponent<PlayerState>();
   // The base values of a hunter with no equipment bonuses.
   EXPECT_FLOAT_EQ(player.critialChance, 0.1f);

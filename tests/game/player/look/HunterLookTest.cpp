@@ -4,7 +4,7 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/Screenshot.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
-#include "game/core/EquipmentPaths.h"
+#include "game/data/EquipmentPaths.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ constexpr int kW = 900, kH = 600;
 // with its own bow; the picture is kept next to the test binaries as hunter-gear.png.
 TEST(HunterLook, ThreeArmourSetsLookDifferent) {
   Engine engine(test::HunterPhone::config("look"));
-  test::registerHunterModules(engine);
+  registerGameComponents(engine);
   Input::of(engine).setSource(std::make_shared<NullInputSource>(Vec2{kW, kH}));
   Scene& s = engine.scene();
   GameObject& ground = s.createGameObject("Ground");

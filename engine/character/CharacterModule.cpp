@@ -1,0 +1,10 @@
+#include "engine/character/CharacterModule.h"
+
+#include "engine/character/CharacterController2D.h"
+#include "engine/core/Engine.h"
+
+namespace tf {
+
+void registerCharacterModule(Engine& engine) { engine.components().add<CharacterController2D>("CharacterController2D"); }
+
+}  // namespace tf

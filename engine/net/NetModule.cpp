@@ -1,0 +1,10 @@
+#include "engine/net/NetModule.h"
+
+#include "engine/core/Engine.h"
+#include "engine/net/NetworkIdentity.h"
+
+namespace tf {
+
+void registerNetModule(Engine& engine) { engine.components().add<net::NetworkIdentity>("NetworkIdentity"); }
+
+}  // namespace tf

@@ -1,0 +1,20 @@
+#pragma once
+// The 28 members of the saved profile record, in file order: each with its name, its kind in
+// the save format, and how it maps to PlayerData. The save codec and the save tool share it.
+#include "engine/serial/nrbf/MemberValue.h"
+#include "engine/serial/nrbf/RecordShape.h"
+#include "game/data/PlayerData.h"
+
+#include <vector>
+
+namespace tf {
+
+class PlayerDataMembers {
+ public:
+  static const nrbf::RecordShape& shape();
+  static std::vector<nrbf::MemberValue> toValues(const PlayerData& data);
+  // Values in shape order and of the shape's kinds (as the reader returns them).
+  static PlayerData fromValues(std::vector<nrbf::MemberValue> values);
+};
+
+}  // namespace tf

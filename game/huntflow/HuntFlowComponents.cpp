@@ -1,0 +1,17 @@
+#include "game/huntflow/HuntFlowComponents.h"
+
+#include "engine/core/Engine.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/huntflow/UiManager.h"
+#include "game/huntflow/openUpUi.h"
+
+namespace tf {
+
+void registerHuntFlowComponents(Engine& engine) {
+  auto& c = engine.components();
+  c.add<UiManager>("UiManager");
+  c.add<IngameMenu>("IngameMenu");
+  c.add<openUpUi>("openUpUi");
+}
+
+}  // namespace tf

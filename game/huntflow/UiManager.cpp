@@ -1,0 +1,313 @@
+#include "game/huntflow/UiManager.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Prefab.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/net/NetworkManager.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/huntflow/HuntTrackers.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/huntflow/ItemBar.h"
+#include "game/huntflow/LoadingCurtain.h"
+#include "game/huntflow/MonsterPanels.h"
+#include "game/monsters/EnemyController.h"
+#include "game/monsters/EnemyState.h"
+#include "game/monsters/EnvironmentController.h"
+#include "game/monsters/EnvironmentState.h"
+#include "game/net/CorvaneTouchSyn.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+#include "game/services/AdsManager.h"
+#include "game/services/LanguageManger.h"
+#include "game/services/backendManager.h"
+#include "game/services/progressionManager.h"
+
+#include <charconv>
+
+namespace tf {
+
+UiManager::UiManager() = default;
+UiManager::~UiManager() = default;
+
+void UiManager::reflect(Reflector& r) {
+  r.field("stamina", stamina);
+  r.field("HpRaw", HpRaw);
+  r.field("RecoverableHP", RecoverableHP);
+  r.field("loadLeft", loadLeft);
+  r.field("loadRight", loadRight);
+  r.field("loadPLeft", loadPLeft);
+  r.field("loadPRight", loadPRight);
+  r.field("progressionManager", progressionManager);
+  r.field("ingGameMenu", ingGameMenu);
+  r.field("damage", damage);
+  r.field("enemyPanel", enemyPanel);
+  r.field("loading", loading);
+  r.field("gamePlayUI", gamePlayUI);
+  r.field("trackerL", trackerL);
+  r.field("trackerRight", trackerRight);
+  r.field("itemButtons", itemButtons);
+  r.field("environment", environment);
+  r.field("networkManager", networkManager);
+  r.field("itemPrefab", itemPrefab);
+  r.field("LanguageManger", LanguageManger);
+  r.field("backendManager", backendManager);
+  r.field("adsManager", adsManager);
+  r.field("inGameUISoundSource", inGameUISoundSource);
+  r.field("inGameUIsounds", inGameUIsounds);
+  r.field("reviveText", reviveText);
+  // What the hunt interface's buttons may call.
+  r.cue("revive", &UiManager::revive);
+  r.cue("pauseToggle", &UiManager::pauseToggleCue);
+  r.cue("inGameMenuToggle", &UiManager::inGameMenuToggleCue);
+  r.cue("loadHomeScreen", &UiManager::loadHomeScreenCue);
+  r.cue("itemsToggle", &UiManager::itemsToggle);
+  r.cue("useIdem", &UiManager::useIdem);
+  r.cue("updateScountHunt", &UiManager::updateScountHunt);
+}
+
+void UiManager::pauseToggleCue(int paused) { pauseToggle(paused != 0); }
+void UiManager::inGameMenuToggleCue(int mode) { inGameMenuToggle(mode != 0); }
+void UiManager::loadHomeScreenCue(int start) { loadHomeScreen(start != 0); }
+
+void UiManager::start() {
+  materials = engine().assets().loadAll<Sprite>("OtherItems/material");
+  enemyPanels.clear();
+  enemyBossCount.clear();
+  loadHomeScreen(true);
+  coPlayers.clear();
+  items = engine().assets().loadAll<Sprite>("OtherItems/otherItems");
+}
+
+void UiManager::fixedUpdate() {
+  if (!gameMode) return;
+  updateVitals();
+  checkDeath();
+}
+
+// ---- hunt flow ----
+
+void UiManager::setEnvironment(int mode, const std::vector<HuntMonsterInfo>& huntMonsterInfos) {
+  gameMode = true;
+  alive = true;
+  revived = false;
+  if (environment) environment->loadEnvironment(mode, huntMonsterInfos);
+  startRoutine(LoadingCurtain::closing(*this, true));
+}
+
+void UiManager::loadHomeScreen(bool start) {
+  PlayerState* local = getPlayer();
+  if (local) local->setStatus(0);
+  itemup = true;
+  PlayerMovement::shared(engine()).gameStart = false;
+  if (!start) {
+    itemup = true;
+    itemsToggle();
+    if (local && local->isServer())
+      for (const Ref<PlayerState>& p : coPlayers)
+        if (p) p->RpcClientQuit();
+  }
+  if (environment && environment->state) environment->state->endAmbiance();
+  // The loader raises the loading flag before the curtain first looks at it.
+  startRoutine(LoadingCurtain::homeLoader(*this, "UI/HomeScreen", start));
+  startRoutine(LoadingCurtain::closing(*this, false));
+}
+
+PlayerState* UiManager::getPlayer() const { return player.get(); }
+
+void UiManager::setLocalPlayer(PlayerState& local) { player = &local; }
+
+void UiManager::addPlayer(PlayerState& copy) { coPlayers.emplace_back(&copy); }
+
+void UiManager::removePlayer(const PlayerState& gone) {
+  std::erase_if(coPlayers, [&gone](const Ref<PlayerState>& p) { return !p || p.get() == &gone; });
+}
+
+bool UiManager::isHuntTarget(const Portrait& monster) const { return ingGameMenu && ingGameMenu->checkIfHuntered(monster); }
+
+void UiManager::countKill(const Portrait& monster, const std::vector<int>& materials, int money) {
+  ingGameMenu->monsterHuntered(monster, materials, money);
+}
+
+int UiManager::checkIFPlayerStarted() const {
+  for (const Ref<PlayerState>& p : coPlayers)
+    if (p) {
+      const int s = p->getStatus();
+      if (s >= 2) return s;
+    }
+  return -1;
+}
+
+bool UiManager::checkifAllPlayerReady() const {
+  for (const Ref<PlayerState>& p : coPlayers)
+    if (p && p->getStatus() == 0) return false;
+  return true;
+}
+
+void UiManager::playsound(int index) {
+  if (!inGameUISoundSource) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= inGameUIsounds.size()) {
+    log::error("playsound: no HUD sound {}", index);
+    return;
+  }
+  inGameUISoundSource->stop();
+  inGameUISoundSource->setClip(inGameUIsounds[static_cast<std::size_t>(index)]);
+  inGameUISoundSource->play();
+}
+
+void UiManager::pauseToggle(bool paused) { engine().time().setTimeScale(paused ? 0.0f : 1.0f); }
+
+void UiManager::updateScountHunt() {
+  PlayerState* local = getPlayer();
+  if (!local) return;
+  for (PlayerData::Text& text : local->huntSearch) {
+    if (!text) continue;
+    std::string& entry = *text;
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    while (from <= entry.size()) {
+      const std::size_t dash = std::min(entry.find('-', from), entry.size());
+      if (dash > from) fields.push_back(entry.substr(from, dash - from));
+      from = dash + 1;
+    }
+    if (fields.empty()) continue;
+    int a = 0;
+    const auto [end, err] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), a);
+    // An entry that does not start with a number is left as it is rather than lost.
+    if (err != std::errc() || end != fields[0].data() + fields[0].size()) {
+      log::error("scouting entry \"{}\" does not start with a number", entry);
+      continue;
+    }
+    if (a % 10 > 0) fields[0] = std::to_string(a - 1);
+    std::string joined;
+    for (std::size_t i = 0; i < fields.size(); ++i) joined += (i ? "-" : "") + fields[i];
+    entry = joined;
+  }
+}
+
+void UiManager::inGameMenuToggle(bool mode) {
+  if (!ingGameMenu) return;
+  GameObject& menu = ingGameMenu->gameObject();
+  if (mode) {
+    menu.setActive(true);
+    return;
+  }
+  menu.setActive(false);
+  // The reward tiles of a result screen sit from child 9 on.
+  if (menu.childCount() >= 10)
+    for (std::size_t i = 9; i < menu.childCount(); ++i) scene().destroy(*menu.child(i));
+}
+
+Routine UiManager::disconnectRoutine() {
+  if (!networkManager) co_return;
+  networkManager->stopClient();
+  networkManager->stopServer();
+  co_await seconds(0.5);
+  if (networkManager) networkManager->startHost();
+}
+
+// ---- hunt HUD ----
+
+int UiManager::createEnemyPanel(std::shared_ptr<const Sprite> enemy, bool boss) {
+  return MonsterPanels::create(*this, std::move(enemy), boss);
+}
+void UiManager::updateMonsterHp(int index, float ratio) { MonsterPanels::setHp(*this, index, ratio); }
+void UiManager::damageAppear(Vec2 position, int text, int index, float ratio) {
+  MonsterPanels::damage(*this, position, text, index, ratio);
+}
+void UiManager::enemyPanelDown(int index) { MonsterPanels::close(*this, index); }
+int UiManager::trackerAppear(std::shared_ptr<const Sprite> monsterTracked, bool side, int index) {
+  return HuntTrackers::appear(*this, std::move(monsterTracked), side, index);
+}
+void UiManager::trackerDisappear(int side) { HuntTrackers::disappear(*this, side); }
+void UiManager::clearPanels() { MonsterPanels::clear(*this); }
+void UiManager::itemsToggle() { ItemBar::toggle(*this); }
+void UiManager::useIdem(int index) { ItemBar::use(*this, index); }
+
+// ---- death and revive ----
+
+void UiManager::updateVitals() {
+  PlayerState* local = getPlayer();
+  if (!local) return;
+  if (stamina)
+    if (auto* move = local->getComponent<PlayerMovement>()) stamina->setValue(move->stamina);
+  if (HpRaw) HpRaw->setValue(static_cast<float>(local->HP) / 100.0f);
+  if (RecoverableHP) RecoverableHP->setValue(static_cast<float>(local->RecoverableHP) / 100.0f);
+}
+
+void UiManager::checkDeath() {
+  PlayerState* local = getPlayer();
+  if (!local || local->HP > 0 || !alive) return;
+  std::size_t present = 0;
+  for (const Ref<PlayerState>& p : coPlayers)
+    if (p) ++present;
+  if (present > 1) {
+    // In a party the hunt fails only once every other player is down too.
+    for (const Ref<PlayerState>& p : coPlayers) {
+      if (!p || p.get() == local) continue;
+      auto* syn = p->getComponent<CorvaneTouchSyn>();
+      if (!syn || !syn->synedDie) return;
+    }
+    alive = false;
+    if (ingGameMenu) ingGameMenu->failedHunt();
+    return;
+  }
+  alive = false;
+  if (revived || !adsManager || !adsManager->isloadedReward() || !targetNearlyDown()) {
+    if (ingGameMenu) ingGameMenu->failedHunt();
+    return;
+  }
+  const int language = local->languageindex - 1;
+  std::string offer;
+  if (language >= 0 && static_cast<std::size_t>(language) < reviveText.size())
+    offer = reviveText[static_cast<std::size_t>(language)];
+  else
+    log::error("no revive text for language {}", local->languageindex);
+  if (ingGameMenu) ingGameMenu->showRevive(offer);
+}
+
+bool UiManager::targetNearlyDown() const {
+  GameObject* monsters = nullptr;
+  if (environment && environment->enemyController) monsters = &environment->enemyController->gameObject();
+  if (!monsters)
+    if (auto* ec = scene().findObjectOfType<EnemyController>()) monsters = &ec->gameObject();
+  if (!monsters) return false;
+  for (std::size_t i = 0; i < monsters->childCount(); ++i) {
+    auto* m = monsters->child(i)->getComponent<EnemyState>();
+    if (m && m->isTargetForTHisHunt && m->hp > 0 && m->remainHp.get() / static_cast<float>(m->hp) <= 0.1f)
+      return true;
+  }
+  return false;
+}
+
+void UiManager::revive() {
+  if (ingGameMenu) ingGameMenu->turnOffRevive();
+  auto& ads = AdsManager::shared(engine());
+  ads.rewardedAdFinished = false;
+  ads.reviveCancel = false;
+  startRoutine(reviveWait());
+  if (adsManager) adsManager->ShowRewardedAd();
+}
+
+Routine UiManager::reviveWait() {
+  Engine& e = engine();
+  co_await until([&e] {
+    const auto& ads = AdsManager::shared(e);
+    return ads.rewardedAdFinished || ads.reviveCancel;
+  });
+  // A watched advert also reports its close: the reward is looked at first.
+  if (AdsManager::shared(e).rewardedAdFinished) {
+    if (PlayerState* local = getPlayer()) local->reset();
+    alive = true;
+    revived = true;
+  } else if (ingGameMenu) {
+    ingGameMenu->failedHunt();
+  }
+}
+
+}  // namespace tf

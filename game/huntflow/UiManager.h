@@ -1,0 +1,144 @@
+#pragma once
+// The game manager: the one scene component that lives from start to end. It loads the home
+// hub, runs the loading curtain over every switch between hub and hunt, starts a hunt's map,
+// decides what the local player's death does (fail, wait for the party, or offer a revive),
+// keeps the players of the network game, and owns the hunt HUD and the in-hunt menu.
+// The folders below find it as the single instance of the interfaces it implements.
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/InterfaceRef.h"
+#include "engine/scene/Ref.h"
+#include "game/data/HuntMonsterInfo.h"
+#include "game/huntflow/HomeHub.h"
+#include "game/monsters/GameSceneFlags.h"
+#include "game/monsters/HuntHud.h"
+#include "game/player/PlayerRoster.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+class AdsManager;
+class AudioSource;
+class EnvironmentController;
+class IngameMenu;
+class LanguageManger;
+class PlayerState;
+class Prefab;
+class RectTransform;
+class backendManager;
+class Slider;
+class Sprite;
+class progressionManager;
+struct SoundClip;
+namespace net {
+class NetworkManager;
+}
+
+class UiManager : public Component, public PlayerRoster, public HuntHud {
+ public:
+  // Class-wide flags of one running game.
+  using Shared = GameSceneFlags;
+  static Shared& shared(Engine& engine) { return GameSceneFlags::of(engine); }
+
+  // Set in the scene.
+  Ref<Slider> stamina, HpRaw, RecoverableHP;
+  Ref<RectTransform> loadLeft, loadRight;    // the two halves of the loading curtain
+  Ref<RectTransform> loadPLeft, loadPRight;  // the emblem on each half
+  Ref<tf::progressionManager> progressionManager;
+  Ref<IngameMenu> ingGameMenu;
+  std::shared_ptr<const Prefab> damage;      // floating damage number
+  std::shared_ptr<const Prefab> enemyPanel;  // monster hit-point panel
+  Ref<GameObject> loading;                   // the loading overlay, kept on top of the home hub
+  Ref<GameObject> gamePlayUI;                // the hunt HUD root
+  Ref<GameObject> trackerL, trackerRight;
+  std::vector<Ref<GameObject>> itemButtons;  // the item bar's three slots
+  Ref<EnvironmentController> environment;
+  Ref<net::NetworkManager> networkManager;
+  std::vector<std::shared_ptr<const Prefab>> itemPrefab;  // consumable effects by consumable index
+  Ref<tf::LanguageManger> LanguageManger;
+  Ref<tf::backendManager> backendManager;
+  Ref<AdsManager> adsManager;
+  Ref<AudioSource> inGameUISoundSource;
+  std::vector<std::shared_ptr<const SoundClip>> inGameUIsounds;  // 1 empty slot, 2 item used, 3 failed, 4 won
+  std::vector<std::string> reviveText;                           // the revive offer, one per language
+
+  // Run time.
+  InterfaceRef<HomeHub> home;
+  Ref<PlayerState> player;
+  std::vector<Ref<PlayerState>> coPlayers;  // every player copy in the network game, this one's included
+  bool gameMode = false;                    // a hunt has started once: the HUD updates every step
+  std::vector<Ref<Slider>> enemyPanels;
+  std::vector<bool> enemyBossCount;
+  bool itemup = false;
+  RoutineHandle itemMovement;
+  std::vector<std::shared_ptr<const Sprite>> items;      // consumable icons
+  std::vector<std::shared_ptr<const Sprite>> materials;  // material icons
+  bool alive = false;    // this hunt's death of the local player has not been handled yet
+  bool revived = false;  // this hunt's revive has been used
+  bool tL = false, tR = false;
+  bool panelDownInProgress = false;
+
+  UiManager();
+  ~UiManager() override;
+
+  void reflect(Reflector& r) override;
+  void start() override;
+  void fixedUpdate() override;
+
+  // Hunt flow.
+  void setEnvironment(int mode, const std::vector<HuntMonsterInfo>& huntMonsterInfos);
+  void loadHomeScreen(bool start);
+  PlayerState* getPlayer() const override;
+  int checkIFPlayerStarted() const;
+  bool checkifAllPlayerReady() const;
+  void playsound(int index);
+  void revive();
+  void pauseToggle(bool paused);
+  void updateScountHunt();
+  void inGameMenuToggle(bool mode);
+
+  // Hunt HUD.
+  int createEnemyPanel(std::shared_ptr<const Sprite> enemy, bool boss) override;
+  void updateMonsterHp(int index, float ratio);
+  void damageAppear(Vec2 position, int text, int index, float ratio) override;
+  void enemyPanelDown(int index) override;
+  int trackerAppear(std::shared_ptr<const Sprite> monsterTracked, bool side, int index) override;
+  void trackerDisappear(int side) override;
+  void clearPanels() override;
+  bool isHuntTarget(const Portrait& monster) const override;
+  bool countsKills() const override { return static_cast<bool>(ingGameMenu); }
+  void countKill(const Portrait& monster, const std::vector<int>& materials, int money) override;
+
+  // The network game's players.
+  const std::vector<Ref<PlayerState>>& players() const override { return coPlayers; }
+  void setLocalPlayer(PlayerState& local) override;
+  void addPlayer(PlayerState& copy) override;
+  void removePlayer(const PlayerState& gone) override;
+  void returnHome() override { loadHomeScreen(false); }
+  void itemsToggle();
+  void useIdem(int index);
+
+  // A client leaving a co-op game becomes the host of a game of one again.
+  Routine disconnectRoutine();
+
+ private:
+  friend class LoadingCurtain;
+
+  // Buttons pass ints; these take them for the operations that take a flag.
+  void pauseToggleCue(int paused);
+  void inGameMenuToggleCue(int mode);
+  void loadHomeScreenCue(int start);
+
+  void updateVitals();
+  void checkDeath();
+  bool targetNearlyDown() const;
+  Routine reviveWait();
+
+  RoutineHandle loadingFade_;  // the loading sound's fade in progress
+};
+
+}  // namespace tf

@@ -1,0 +1,96 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Prefab.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/net/NetworkManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Adverts.h"
+#include "engine/services/HouseAdvertService.h"
+#include "game/scene/GameComponents.h"
+#include "game/data/ProfileFile.h"
+#include "game/huntflow/UiManager.h"
+#include "game/monsters/EnemyController.h"
+#include "game/monsters/EnvironmentController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/LanguageManger.h"
+#include "game/services/progressionManager.h"
+
+namespace tf {
+namespace {
+constexpr float kGroundLine = -3.5f;
+}
+
+EngineConfig GameScene::config(const GameSceneOptions& o) {
+  EngineConfig c;
+  c.name = "trailfang";
+  c.assetRoot = o.assets;
+  c.seed = o.seed;
+  return c;
+}
+
+std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions& o) {
+  registerGameComponents(engine);
+  if (!o.profileDir.empty()) engine.slot<ProfileFile::Settings>().folder = o.profileDir;
+  Adverts::install(engine, std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts}));
+
+  GameScene h;
+  try {
+    Scene& s = engine.scene();
+    GameObject& cam = s.createGameObject("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<Camera>().setOrthographicSize(6);
+    auto& follow = cam.addComponent<FollowCamera>();
+    follow.setOrthographicSize(6);
+    follow.setScreenX(0.2f);
+    follow.setScreenY(0.21f);  // the ground line a quarter up the screen
+
+    h.network = &s.createGameObject("Network").addComponent<net::NetworkManager>();
+    h.network->settings().address = "127.0.0.1";
+    h.network->settings().port = static_cast<std::uint16_t>(o.port);
+    h.network->setPlayerPrefab(engine.assets().load<Prefab>("Player/Player"));
+
+    // The border follows the camera in a hunt; the floor under it holds the hunter up in the
+    // hub too, before any map is loaded.
+    GameObject& border = s.createGameObject("Border");
+    GameObject& floor = s.createGameObject("Floor", &border);
+    floor.setLayer(engine.settings().layerIndex("Ground"));
+    floor.transform().setPosition({0, kGroundLine, 0});
+    auto& ground = floor.addComponent<BoxCollider2D>();
+    ground.setSize({400, 6});
+    ground.setOffset({0, -3});
+    h.environment = &s.createGameObject("Environment").addComponent<EnvironmentController>();
+    h.enemies = &s.createGameObject("Enemies").addComponent<EnemyController>();
+    h.environment->enemyController = h.enemies;
+    h.environment->border = &border.transform();
+    h.environment->mainCamera = &follow;
+    h.enemies->floor = &floor.transform();
+
+    auto& ads = s.createGameObject("Ads").addComponent<AdsManager>();
+    auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
+    auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
+
+    GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
+    h.ui = game.getComponent<UiManager>();
+    if (!h.ui) {
+      log::error("trailfang: \"UI/GameManager\" has no UiManager");
+      return std::nullopt;
+    }
+    h.ui->networkManager = h.network;
+    h.ui->environment = h.environment;
+    h.ui->adsManager = &ads;
+    h.ui->progressionManager = &progression;
+    h.ui->LanguageManger = &language;
+  } catch (const AssetError& e) {
+    log::error("trailfang: {}", e.what());
+    return std::nullopt;
+  }
+  return h;
+}
+
+}  // namespace tf

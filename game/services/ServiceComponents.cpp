@@ -1,0 +1,21 @@
+#include "game/services/ServiceComponents.h"
+
+#include "engine/core/Engine.h"
+#include "game/services/AdsManager.h"
+#include "game/services/LanguageManger.h"
+#include "game/services/TutorialUi.h"
+#include "game/services/backendManager.h"
+#include "game/services/progressionManager.h"
+
+namespace tf {
+
+void registerServiceComponents(Engine& engine) {
+  auto& c = engine.components();
+  c.add<AdsManager>("AdsManager");
+  c.add<progressionManager>("progressionManager");
+  c.add<TutorialUi>("TutorialUi");
+  c.add<LanguageManger>("LanguageManger");
+  c.add<backendManager>("backendManager");
+}
+
+}  // namespace tf

@@ -1,0 +1,89 @@
+// Two phones on 127.0.0.1: a host and a client that joined its game, with real player objects.
+#include "tests/game/huntflow/HuntPhone.h"
+
+#include "game/data/ProfileFile.h"
+#include "tests/game/PhonePair.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tf::test {
+namespace {
+
+struct CoopHunt : ::testing::Test {
+  HuntPhone host{"coop-host", {0.5f, 3.0f, false}};
+  HuntPhone client{"coop-client", {0.5f, 3.0f, false}};
+
+  bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return runBothUntil(host, client, done, limit);
+  }
+  void runFrames(int n) { runBothFrames(host, client, n); }
+  static void dies(HuntPhone& p) {
+    p.player()->HP = 0;
+    p.player()->getComponent<CorvaneTouchSyn>()->synedDie = true;  // what a fatal hit publishes
+  }
+  static bool failed(HuntPhone& p) { return p.menu().failedPanel->gameObject().activeSelf(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(host.boot());
+    ASSERT_TRUE(client.boot());
+    ASSERT_TRUE(joinHost(host, client));
+    host.startHunt({0, -1, -1}, {1, 0, 0}, {host.sprite("Monster"), nullptr, nullptr});
+    client.startHunt({0, -1, -1}, {1, 0, 0}, {client.sprite("Monster"), nullptr, nullptr});
+    ASSERT_TRUE(runUntil([&] {
+      auto on = [](HuntPhone& p) { return p.flags().sceneState == "Game" && p.curtainOpen() && p.inProgress(); };
+      return on(host) && on(client);
+    }));
+  }
+};
+
+TEST_F(CoopHunt, ADeadPlayerWaitsWhileThePartnerLivesAndTheHuntFailsWhenBothAreDown) {
+  EXPECT_EQ(client.ui->checkIFPlayerStarted(), 101);  // the host's start code reached the client
+  dies(host);
+  runFrames(60);
+  EXPECT_TRUE(host.ui->alive);
+  EXPECT_FALSE(failed(host));
+  EXPECT_TRUE(host.inProgress());
+  ASSERT_TRUE(runUntil([&] { return partnerOn(client)->getComponent<CorvaneTouchSyn>()->synedDie; }));
+  EXPECT_FALSE(failed(client));  // the living client plays on
+
+  dies(client);
+  ASSERT_TRUE(runUntil([&] { return failed(host) && failed(client); }));
+  EXPECT_FALSE(host.ui->alive);
+  EXPECT_FALSE(host.inProgress());
+  EXPECT_FALSE(host.menu().revivePanel->gameObject().activeSelf());  // no revive in a party
+}
+
+TEST_F(CoopHunt, AClientsResultScreenSavesTheRewardsAndHostsAGameOfItsOwnHalfASecondLater) {
+  const int moneyBefore = (*client.player()->materialowned)[327];
+  const int hideBefore = (*client.player()->materialowned)[2];
+  client.menu().monsterHuntered(client.sprite("Monster"), {2, 2}, 77);
+  ASSERT_TRUE(client.menu().successPanel->gameObject().activeSelf());
+  ASSERT_TRUE(runUntil([&] { return client.menu().moneyDisplay->gameObject().activeSelf(); }));
+  const double paidAt = client.engine.time().time();
+  EXPECT_FALSE(client.network->isClientActive());  // left at once
+  auto saved = ProfileFile::load(client.engine);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ((*saved->materialOwned)[327], moneyBefore + 77);
+  EXPECT_EQ((*saved->materialOwned)[2], hideBefore + 2);
+
+  ASSERT_TRUE(runUntil([&] { return client.network->isServerActive(); }));
+  EXPECT_NEAR(client.engine.time().time() - paidAt, 0.5, 0.05);
+  ASSERT_TRUE(runUntil([&] { return client.player() != nullptr; }));
+  EXPECT_TRUE(client.player()->isServer());
+  EXPECT_EQ((*client.player()->materialowned)[327], moneyBefore + 77);  // the new player read the save
+}
+
+TEST_F(CoopHunt, TheHostGoingHomeBringsTheClientHomeWhichThenHostsItsOwnGame) {
+  host.ui->loadHomeScreen(false);
+  ASSERT_TRUE(runUntil([&] { return client.flags().sceneState == "Home" && client.curtainOpen(); }));
+  EXPECT_FALSE(PlayerMovement::shared(client.engine).gameStart);
+  ASSERT_TRUE(runUntil([&] { return client.network->isServerActive() && client.player(); }));
+  EXPECT_TRUE(host.network->isServerActive());
+  ASSERT_TRUE(runUntil([&] { return host.ui->coPlayers.size() == 1; }));  // the client's copy left the host
+  EXPECT_EQ(host.ui->coPlayers[0].get(), host.player());
+}
+
+}  // namespace
+}  // namespace tf::test
