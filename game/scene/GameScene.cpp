@@ -50,10 +50,7 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
     follow.setScreenX(0.2f);
     follow.setScreenY(0.21f);  // the ground line a quarter up the screen
 
-    h.network = &s.createGameObject("Network").addComponent<net::NetworkManager>();
-    h.network->settings().address = "127.0.0.1";
-    h.network->settings().port = static_cast<std::uint16_t>(o.port);
-    h.network->setPlayerPrefab(engine.assets().load<Prefab>("Player/Player"));
+    h.network = &addNetwork(s, engine.assets().load<Prefab>("Player/Player"), o.port);
 
     // The border follows the camera in a hunt; the floor under it holds the hunter up in the
     // hub too, before any map is loaded.
@@ -72,25 +69,36 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
     h.enemies->floor = &floor.transform();
 
     auto& ads = s.createGameObject("Ads").addComponent<AdsManager>();
-    auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
-    auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
-
-    GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
-    h.ui = game.getComponent<UiManager>();
-    if (!h.ui) {
-      log::error("trailfang: \"UI/GameManager\" has no UiManager");
-      return std::nullopt;
-    }
-    h.ui->networkManager = h.network;
-    h.ui->environment = h.environment;
-    h.ui->adsManager = &ads;
-    h.ui->progressionManager = &progression;
-    h.ui->LanguageManger = &language;
+    h.ui = &addGameManager(engine, h.network, h.environment, &ads);
   } catch (const AssetError& e) {
     log::error("trailfang: {}", e.what());
     return std::nullopt;
   }
   return h;
+}
+
+net::NetworkManager& GameScene::addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port) {
+  auto& network = scene.createGameObject("Network").addComponent<net::NetworkManager>();
+  network.settings().address = "127.0.0.1";
+  network.settings().port = static_cast<std::uint16_t>(port);
+  if (playerPrefab) network.setPlayerPrefab(std::move(playerPrefab));
+  return network;
+}
+
+UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* network, EnvironmentController* environment,
+                                     AdsManager* ads) {
+  Scene& s = engine.scene();
+  auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
+  auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
+  GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
+  auto* ui = game.getComponent<UiManager>();
+  if (!ui) throw AssetError("\"UI/GameManager\" has no UiManager");
+  ui->networkManager = network;
+  ui->environment = environment;
+  ui->adsManager = ads;
+  ui->progressionManager = &progression;
+  ui->LanguageManger = &language;
+  return *ui;
 }
 
 }  // namespace tf

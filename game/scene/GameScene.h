@@ -6,12 +6,16 @@
 #include "engine/core/EngineConfig.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace tf {
 
+class AdsManager;
 class Engine;
 class EnemyController;
+class Prefab;
+class Scene;
 class EnvironmentController;
 class UiManager;
 namespace net {
@@ -36,6 +40,15 @@ struct GameScene {
   // Registers every component class the game's assets name and builds the scene; nothing when
   // an asset is broken (the reason is logged).
   static std::optional<GameScene> build(Engine& engine, const GameSceneOptions& o);
+
+  // Steps of the build that scenes for tests share.
+  // The network game on 127.0.0.1 (port 0: any free one), its player made from playerPrefab.
+  static net::NetworkManager& addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port);
+  // The progression and language components and the game manager from "UI/GameManager",
+  // handed the network, the map controller and the advert component (any may be absent).
+  // Throws AssetError when the template is broken.
+  static UiManager& addGameManager(Engine& engine, net::NetworkManager* network, EnvironmentController* environment,
+                                   AdsManager* ads);
 };
 
 }  // namespace tf

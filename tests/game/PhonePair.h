@@ -1,10 +1,8 @@
 #pragma once
-// Two phones of one kind on 127.0.0.1, a host and a client, stepped frame for frame together.
+// Two phones on 127.0.0.1, a host and a client, stepped frame for frame together.
 #include "engine/net/NetworkManager.h"
-#include "engine/scene/Ref.h"
-#include "game/huntflow/UiManager.h"
-#include "game/player/PlayerState.h"
 #include "tests/engine/net/WaitFor.h"
+#include "tests/game/TestPhone.h"
 
 #include <chrono>
 #include <functional>
@@ -13,17 +11,15 @@
 
 namespace tf::test {
 
-template <class Phone>
-bool runBothUntil(Phone& host, Phone& client, const std::function<bool()>& done,
-                  std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+inline bool runBothUntil(TestPhone& host, TestPhone& client, const std::function<bool()>& done,
+                         std::chrono::milliseconds limit = std::chrono::seconds(10)) {
   return net::test::waitFor(done, [&] {
     host.engine.frame();
     client.engine.frame();
   }, limit);
 }
 
-template <class Phone>
-void runBothFrames(Phone& host, Phone& client, int n) {
+inline void runBothFrames(TestPhone& host, TestPhone& client, int n) {
   for (int i = 0; i < n; ++i) {
     host.engine.frame();
     client.engine.frame();
@@ -31,22 +27,19 @@ void runBothFrames(Phone& host, Phone& client, int n) {
   }
 }
 
-template <class Phone>
-std::string hostUri(Phone& host) {
+inline std::string hostUri(TestPhone& host) {
   return "enet://127.0.0.1:" + std::to_string(host.network->transport().port());
 }
 
-// The other player's copy on a phone.
-template <class Phone>
-PlayerState* partnerOn(Phone& p) {
+// The other player's copy on a phone with a game manager.
+inline PlayerState* partnerOn(TestPhone& p) {
   for (const Ref<PlayerState>& c : p.ui->coPlayers)
     if (c && c.get() != p.player()) return c.get();
   return nullptr;
 }
 
 // The client stops hosting its own game and joins the host's; true once each phone has both hunters.
-template <class Phone>
-bool joinHost(Phone& host, Phone& client) {
+inline bool joinHost(TestPhone& host, TestPhone& client) {
   client.network->stopClient();
   client.network->stopServer();
   if (!client.network->startClient(hostUri(host))) return false;

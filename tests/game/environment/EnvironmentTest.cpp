@@ -50,7 +50,7 @@ TEST(EnvironmentLoadTest, TheCurtainWaitsForTheMonsterTemplatesToo) {
 
 TEST(EnvironmentLoadTest, LoadingTakesOverTheLayersAndSpansThemAroundTheCamera) {
   MapPhone phone;
-  phone.camera->transform().setPosition({2, 0, -10});
+  phone.view->transform().setPosition({2, 0, -10});
   ASSERT_TRUE(phone.load(1, {}));
   EnvironmentController& env = *phone.environment;
   ASSERT_EQ(env.envSprite.size(), 2u);
@@ -58,7 +58,7 @@ TEST(EnvironmentLoadTest, LoadingTakesOverTheLayersAndSpansThemAroundTheCamera) 
   ASSERT_EQ(env.environmentEffects.size(), 1u);
   EXPECT_TRUE(env.ground);
   const float half = EnvironmentController::shared(phone.engine).screenWorldHalfWidth;
-  EXPECT_FLOAT_EQ(half, phone.camera->viewportToWorldPoint({1, 1, 0}).x);
+  EXPECT_FLOAT_EQ(half, phone.view->viewportToWorldPoint({1, 1, 0}).x);
   EXPECT_EQ(env.envSpriteScales, (std::vector<Vec3>{{2, 1, 1}, {1, 1, 1}}));
   EXPECT_EQ(env.envSpriteY, (std::vector<float>{1, -5.5f}));
 }
@@ -80,8 +80,8 @@ TEST_F(Running, LayersScrollByTheirParallaxAndGroundStaysWithTheCamera) {
   const float farX = far->transform().position().x;
   ParticleSystem& leaves = *phone.environment->environmentEffects[0];
   const float leavesX = leaves.transform().position().x;
-  phone.player->setPosition({4, 0, 0});
-  phone.camera->transform().setPosition({6, 0, -10});
+  phone.hunter->setPosition({4, 0, 0});
+  phone.view->transform().setPosition({6, 0, -10});
   phone.engine.runFrames(1);
   EXPECT_FLOAT_EQ(far->transform().position().x, farX + 2);  // half the player's move
   EXPECT_FLOAT_EQ(leaves.transform().position().x, leavesX + 4);
@@ -94,14 +94,14 @@ TEST_F(Running, LayersScrollByTheirParallaxAndGroundStaysWithTheCamera) {
 }
 
 TEST_F(Running, AGroundStripGrowsAboutThePlayerWhenTheCameraZoomsOut) {
-  phone.player->setPosition({10.5f, 0, 0});
-  phone.follow->setOrthographicSize(7.5f);
+  phone.hunter->setPosition({10.5f, 0, 0});
+  phone.camera->setOrthographicSize(7.5f);
   phone.engine.runFrames(1);
   const float k = 7.5f / 6;
   EXPECT_EQ(strip->transform().localScale(), (Vec3{k, k, k}));
   EXPECT_NEAR(strip->transform().position().x, -(10.0f * (k - 1)), 1e-4f);
   EXPECT_NEAR(strip->transform().position().y, -5.5f + 1.5f * 2 / k, 1e-4f);
-  phone.follow->setOrthographicSize(6);
+  phone.camera->setOrthographicSize(6);
   phone.engine.runFrames(1);
   EXPECT_EQ(strip->transform().localScale(), (Vec3{1, 1, 1}));
   EXPECT_FLOAT_EQ(strip->transform().position().y, -5.5f);
@@ -169,24 +169,24 @@ TEST_F(Running, UnloadingPutsThingsBackAndASecondUnloadDoesNothing) {
   EnvironmentController& env = *phone.environment;
   const Vec3 playerAt = env.originalPosPlayer;
   GameObject* map = &env.state->gameObject();
-  phone.player->setPosition({40, 2, 0});
+  phone.hunter->setPosition({40, 2, 0});
   env.unloadEnvironemnt();
   phone.engine.runFrames(1);
   EXPECT_FALSE(env.gamePlay);
   EXPECT_FALSE(env.ground);
   EXPECT_TRUE(env.envSprite.empty());
-  EXPECT_EQ(phone.player->position(), playerAt);
+  EXPECT_EQ(phone.hunter->position(), playerAt);
   EXPECT_EQ(phone.engine.scene().find("Forest"), nullptr);
   (void)map;
 
   // Nothing loaded: the player stays where it is and the monsters stay too.
-  phone.player->setPosition({40, 2, 0});
+  phone.hunter->setPosition({40, 2, 0});
   GameObject& m = phone.engine.scene().createGameObject("Held", &phone.enemies->gameObject());
   m.addComponent<EnemyState>();
   phone.enemies->enemySpawnPoints = {{1, 0, 0}};
   env.unloadEnvironemnt();
   phone.engine.runFrames(1);
-  EXPECT_EQ(phone.player->position(), (Vec3{40, 2, 0}));
+  EXPECT_EQ(phone.hunter->position(), (Vec3{40, 2, 0}));
   EXPECT_EQ(phone.monsters().size(), 1u);
   EXPECT_EQ(phone.enemies->enemySpawnPoints.size(), 1u);
 }

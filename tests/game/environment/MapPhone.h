@@ -1,67 +1,36 @@
 #pragma once
-// One phone for map and spawning tests: the headless engine over the map fixtures (two small
-// environments and three monster templates), hosting a network game of one on 127.0.0.1, with
-// a camera, the environment controller, the enemy controller and a stand-in player transform.
-#include "engine/assets/Assets.h"
-#include "engine/assets/Prefab.h"
-#include "engine/audio/AudioModule.h"
+// One phone for map and spawning tests: the map fixtures (two small environments and three
+// monster templates), a network game of one on 127.0.0.1, a camera, the map and monster
+// controllers and a stand-in for the hunter.
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraModule.h"
-#include "engine/camera/FollowCamera.h"
-#include "engine/core/Engine.h"
-#include "engine/net/NetworkManager.h"
-#include "engine/render/RenderModule.h"
-#include "engine/scene/Scene.h"
-#include "game/scene/GameComponents.h"
-#include "game/huntflow/UiManager.h"
-#include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
-#include "game/monsters/EnvironmentController.h"
+#include "tests/game/TestPhone.h"
 
 #include <string>
 #include <vector>
 
 namespace tf::test {
 
-struct MapPhone {
-  Engine engine;
-  net::NetworkManager* network = nullptr;
-  Camera* camera = nullptr;
-  FollowCamera* follow = nullptr;
-  EnvironmentController* environment = nullptr;
-  EnemyController* enemies = nullptr;
-  Transform* player = nullptr;
+struct MapPhone : TestPhone {
+  Camera* view = nullptr;
+  Transform* hunter = nullptr;  // what the map follows
 
-  static EngineConfig config() {
-    EngineConfig c;
-    c.name = "maps";
-    c.assetRoot = std::string(TF_FIXTURE_DIR) + "/maps";
-    c.seed = 11;
-    return c;
-  }
-
-  MapPhone() : engine(config()) {
-    registerGameComponents(engine);
+  MapPhone() : TestPhone({"maps", "maps", std::string(TF_FIXTURE_DIR) + "/maps", 11}) {
+    addNetwork(std::shared_ptr<const Prefab>{});
     Scene& s = engine.scene();
-    network = &s.createGameObject("Network").addComponent<net::NetworkManager>();
-    network->settings().address = "127.0.0.1";
-    network->settings().port = 0;
     GameObject& cam = s.createGameObject("Camera");
-    camera = &cam.addComponent<Camera>();
+    view = &cam.addComponent<Camera>();
+    view->setOrthographicSize(6);
+    camera = &cam.addComponent<FollowCamera>();
     camera->setOrthographicSize(6);
-    follow = &cam.addComponent<FollowCamera>();
-    follow->setOrthographicSize(6);
-    player = &s.createGameObject("Player").transform();
-    environment = &s.createGameObject("Environment").addComponent<EnvironmentController>();
-    enemies = &s.createGameObject("Enemies").addComponent<EnemyController>();
-    environment->enemyController = enemies;
-    environment->player = player;
-    environment->mainCamera = follow;
+    hunter = &s.createGameObject("Player").transform();
+    addMapControllers();
+    environment->player = hunter;
+    environment->mainCamera = camera;
     environment->border = &s.createGameObject("Border").transform();
     engine.runFrames(1);
   }
 
-  bool host() { return network->startHost(); }
   bool loading() { return UiManager::shared(engine).isLoading; }
 
   // Until the map and its monster templates are in.

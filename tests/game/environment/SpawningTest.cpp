@@ -113,7 +113,7 @@ TEST_F(Spawning, SpawnersWithoutCountOrChanceNeverSpawn) {
 TEST_F(Spawning, ASpawnerStopsAtItsCountAndWhenTheHuntEnds) {
   // Always spawns (P 99 rising by 99), one try a second, four at most.
   ASSERT_TRUE(phone.load(1, {entry("Monsters/Gamma", 9999, 14, 2), entry("Monsters/Beta", 9999, 19, 2)}));
-  phone.player->setPosition({3, 0, 0});
+  phone.hunter->setPosition({3, 0, 0});
   phone.environment->spawnEnemy();
   phone.engine.runFrames(60 * 6);
   phone.adoptSpawned();

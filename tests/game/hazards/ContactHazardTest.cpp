@@ -1,5 +1,5 @@
 // Bullets, rocks and lasting contact hazards from their templates, against the real hunter.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/monsters/DamageHunt.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -13,27 +13,18 @@
 namespace tf::test {
 namespace {
 
-struct ContactHazards : ::testing::Test {
-  DamagePhone phone{"contact-hazards"};
-  PlayerState* p = nullptr;
+struct ContactHazards : DamageHunt {
+  ContactHazards() : DamageHunt("contact-hazards") {}
 
-  void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt(0);
-    p = phone.player();
-  }
   // A hazard from its template at a place, still or pushed as its template says.
   DamagePlayerObject& make(const std::string& path, Vec3 at, bool still = true) {
-    GameObject& go = phone.engine.assets().load<Prefab>(path)->instantiate(phone.engine.scene());
-    go.transform().setPosition(at);
+    GameObject& go = DamageHunt::make(path, at);
     if (still) {
       if (auto* s = go.getComponent<shootOut>()) s->initialforce = 0;
       if (auto* rb = go.getComponent<Rigidbody2D>()) rb->setGravityScale(0);
     }
     return *go.getComponent<DamagePlayerObject>();
   }
-  void frames(int n) { phone.engine.runFrames(n); }
-  double now() { return phone.engine.time().frameTime(); }
   Vec3 chest() { return p->transform().position() + Vec3{0, 1.3f, 0}; }
 };
 

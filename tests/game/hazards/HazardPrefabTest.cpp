@@ -13,10 +13,10 @@ namespace {
 
 std::vector<std::string> hazardPrefabs() {
   std::vector<std::string> out;
-  const dfs::path root = dfs::path(TF_ASSET_DIR);
-  for (const auto& e : dfs::recursive_directory_iterator(root / "Hazards"))
+  const std::filesystem::path root = std::filesystem::path(TF_ASSET_DIR);
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root / "Hazards"))
     if (e.path().extension() == ".prefab") {
-      std::string rel = dfs::relative(e.path(), root).replace_extension().generic_string();
+      std::string rel = std::filesystem::relative(e.path(), root).replace_extension().generic_string();
       out.push_back(rel);
     }
   std::sort(out.begin(), out.end());

@@ -1,5 +1,5 @@
 // The dummy's death, rewards and gauges on one phone, driven by real arrows.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/monsters/DamageHunt.h"
 
 #include "engine/animation/Animator.h"
 #include "game/monsters/TrainingDummy.h"
@@ -11,15 +11,13 @@
 namespace tf::test {
 namespace {
 
-struct DummyFight : ::testing::Test {
-  DamagePhone phone{"dummy-fight"};
-  PlayerState* hunter = nullptr;
+struct DummyFight : DamageHunt {
+  DummyFight() : DamageHunt("dummy-fight", -6) {}
 
   void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt();
-    hunter = phone.player();
-    hunter->critialChance = -10;  // exact numbers
+    DamageHunt::SetUp();
+    if (HasFatalFailure()) return;
+    p->critialChance = -10;  // exact numbers
   }
 
   EnemyState& spawn(void (*tune)(EnemyState&) = nullptr) {
@@ -30,7 +28,7 @@ struct DummyFight : ::testing::Test {
   ArrowMovement& shoot(EnemyState& m, const std::string& child, int poison = 0, bool fromRight = false) {
     const float speed = fromRight ? -25.0f : 25.0f;
     const Vec3 from = DamagePhone::aimFrom(DamagePhone::worldOf(m, child), fromRight ? -3.0f : 3.0f, speed);
-    return phone.loose(*hunter, from, speed, true, 1, 0, [poison](ArrowMovement& a) { a.basePoisonDamage = poison; });
+    return phone.loose(*p, from, speed, true, 1, 0, [poison](ArrowMovement& a) { a.basePoisonDamage = poison; });
   }
   bool runUntil(const std::function<bool()>& done, int frames = 240) { return phone.engine.runUntil(done, frames); }
   static bool has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
@@ -40,13 +38,13 @@ TEST_F(DummyFight, HitsThatTakeItBelowZeroTogetherStartDeathOnceAndPayOnce) {
   EnemyState& dummy = spawn([](EnemyState& m) { m.Craftable = 7; });
   ASSERT_TRUE(dummy.isTargetForTHisHunt);
   dummy.remainHp.set(10);
-  ASSERT_FALSE(has(hunter->craftableArmor, 7));
+  ASSERT_FALSE(has(p->craftableArmor, 7));
   // Three arrows enter their zones in the same physics step, 20 + 30 + 10 against 10 hit points:
   // each starts the same way short of its zone's near edge.
   auto together = [&](const char* child, float halfWidth, bool fromRight) {
     const float speed = fromRight ? -25.0f : 25.0f, dx = halfWidth + 2.6f;
     const Vec3 from = DamagePhone::aimFrom(DamagePhone::worldOf(dummy, child), fromRight ? -dx : dx, speed);
-    phone.loose(*hunter, from, speed, true);
+    phone.loose(*p, from, speed, true);
   };
   together("Body/Torso", 0.6f, false);
   together("Body/Head", 0.5f, false);
@@ -60,7 +58,7 @@ TEST_F(DummyFight, HitsThatTakeItBelowZeroTogetherStartDeathOnceAndPayOnce) {
   for (int m : menu.materialGained) EXPECT_TRUE(m == 0 || m == 1) << m;  // the table's materials
   EXPECT_EQ(menu.monsterNumnberHunted[0], 1);
   EXPECT_TRUE(menu.successPanel->gameObject().activeSelf());
-  EXPECT_TRUE(has(hunter->craftableArmor, 7));
+  EXPECT_TRUE(has(p->craftableArmor, 7));
   EXPECT_TRUE(dummy.animator->getBool("Die"));
   for (const char* z : {"Head", "Torso", "Base"}) {
     EXPECT_TRUE(DamagePhone::zone(dummy, z).disable) << z;
@@ -86,8 +84,8 @@ TEST_F(DummyFight, AMinionPaysButUnlocksNothingAndCountsForNoTarget) {
   EXPECT_EQ(menu.materialGained.size(), 2u);
   EXPECT_EQ(menu.monsterNumnberHunted[0], 0);
   EXPECT_FALSE(menu.successPanel->gameObject().activeSelf());
-  EXPECT_FALSE(has(hunter->craftableArmor, 7));
-  EXPECT_FALSE(has(hunter->craftableWpn, 7));
+  EXPECT_FALSE(has(p->craftableArmor, 7));
+  EXPECT_FALSE(has(p->craftableWpn, 7));
   Ref<GameObject> body = &minion.gameObject();
   ASSERT_TRUE(runUntil([&] { return !body; }, 180));
   EXPECT_EQ(EnemyState::shared(phone.engine).amountMinonOnGround, 0);

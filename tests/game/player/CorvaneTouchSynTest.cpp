@@ -1,7 +1,7 @@
 #include "engine/serial/BinaryReader.h"
 #include "engine/serial/BinaryWriter.h"
 #include "game/net/CorvaneTouchSyn.h"
-#include "tests/game/player/HunterPhone.h"
+#include "tests/game/TestPhone.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 class CorvaneTouchSynWire : public ::testing::Test {
  protected:
-  Engine engine{test::HunterPhone::config("wire")};
+  test::TestPhone phone{{"hunter", "wire"}};
+  Engine& engine = phone.engine;
   CorvaneTouchSyn* syn = nullptr;
   void SetUp() override {
-    registerGameComponents(engine);
     syn = &engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>();
   }
 };

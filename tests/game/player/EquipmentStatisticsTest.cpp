@@ -297,11 +297,11 @@ namespace {
 
 class EquipmentInfoPanel : public ::testing::Test {
  protected:
-  Engine engine{test::HunterPhone::config("panel")};
+  test::TestPhone phone{{"hunter", "panel"}};
+  Engine& engine = phone.engine;
   StateDisplay* panel = nullptr;
 
   void SetUp() override {
-    registerGameComponents(engine);
     GameObject& go = engine.assets().load<Prefab>("Player/StateDisplay")->instantiate(engine.scene());
     panel = go.getComponent<StateDisplay>();
     ASSERT_NE(panel, nullptr);

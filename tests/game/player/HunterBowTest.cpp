@@ -443,7 +443,7 @@ TEST_F(ArrowContacts, AHardShellDeflectsItHarmlessly) {
 
 TEST_F(ArrowContacts, TheHuntersPooledArrowsGoWithIt) {
   EXPECT_EQ(phone.engine.scene().findObjectsOfType<ArrowMovement>(true).size(), 10u);
-  phone.manager->stopServer();  // the network game ends and takes the hunter
+  phone.network->stopServer();  // the network game ends and takes the hunter
   phone.engine.runFrames(2);
   EXPECT_EQ(phone.engine.scene().findObjectsOfType<ArrowMovement>(true).size(), 0u);
 }

@@ -8,6 +8,7 @@
 #include "game/hub/HomeScreenUi.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/PlayerDressing.h"
+#include "tests/game/PhonePair.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,6 @@ void saveProfile(HunterPhone& phone, int armour, int weapon, std::vector<int> sk
   ASSERT_TRUE(ProfileFile::save(phone.engine, d));
 }
 
-std::string uri(HunterPhone& host) { return "enet://127.0.0.1:" + std::to_string(host.manager->transport().port()); }
-
 // The copy on `phone` of the player whose network id is `id`.
 PlayerState* copyOf(HunterPhone& phone, std::uint32_t id) {
   for (PlayerState* p : phone.players())
@@ -65,14 +64,14 @@ class HunterSync : public ::testing::Test {
   void SetUp() override {
     saveProfile(a, 203, 104, {3, 3});
     ASSERT_TRUE(host.host());
-    ASSERT_TRUE(a.manager->startClient(uri(host)));
-    ASSERT_TRUE(b.manager->startClient(uri(host)));
+    ASSERT_TRUE(a.network->startClient(test::hostUri(host)));
+    ASSERT_TRUE(b.network->startClient(test::hostUri(host)));
     ASSERT_TRUE(runAll({&host, &a, &b}, [&] {
-      return host.players().size() == 3 && a.players().size() == 3 && b.players().size() == 3 && a.local() && b.local();
+      return host.players().size() == 3 && a.players().size() == 3 && b.players().size() == 3 && a.player() && b.player();
     }));
-    hostId = host.local()->netId();
-    aId = a.local()->netId();
-    bId = b.local()->netId();
+    hostId = host.player()->netId();
+    aId = a.player()->netId();
+    bId = b.player()->netId();
     for (HunterPhone* p : {&host, &a, &b}) PlayerMovement::shared(p->engine).gameStart = true;
     // Everyone dressed everywhere: a's bow reached the other two.
     ASSERT_TRUE(runAll({&host, &a, &b}, [&] {
@@ -93,12 +92,12 @@ TEST_F(HunterSync, AClientsMovementIsReplayedOnTheHostAndTheOtherClient) {
   run(40);
   // The copies move by themselves and are eased toward where the owner says it is.
   EXPECT_GT(copyOf(b, aId)->transform().position().x, startX + 0.5f);
-  EXPECT_NEAR(copyOf(b, aId)->transform().position().x, a.local()->transform().position().x, 0.8f);
+  EXPECT_NEAR(copyOf(b, aId)->transform().position().x, a.player()->transform().position().x, 0.8f);
   a.touches({touch(0.0, 0, P::Ended, HunterPhone::at(0.9f, 0.41f))});
   ASSERT_TRUE(until([&] { return on(host, aId).horizontalMove == 0 && on(b, aId).horizontalMove == 0; }));
   run(60);
-  EXPECT_NEAR(copyOf(b, aId)->transform().position().x, a.local()->transform().position().x, 0.05f);
-  EXPECT_NEAR(copyOf(host, aId)->transform().position().x, a.local()->transform().position().x, 0.05f);
+  EXPECT_NEAR(copyOf(b, aId)->transform().position().x, a.player()->transform().position().x, 0.05f);
+  EXPECT_NEAR(copyOf(host, aId)->transform().position().x, a.player()->transform().position().x, 0.05f);
 }
 
 TEST_F(HunterSync, ADoubleTapIsReplayedAsTheSameRoll) {
@@ -162,12 +161,12 @@ TEST(HunterJoin, ALaterJoinerDressesItsCopiesFromTheValuesTheyCameWithAndCountsS
   HunterPhone host{"late-host"}, a{"late-a"}, b{"late-b"};
   saveProfile(a, 203, 104, {3, 3});
   ASSERT_TRUE(host.host());
-  ASSERT_TRUE(a.manager->startClient(uri(host)));
-  ASSERT_TRUE(runAll({&host, &a}, [&] { return a.local() && host.players().size() == 2; }));
-  const std::uint32_t aId = a.local()->netId();
+  ASSERT_TRUE(a.network->startClient(test::hostUri(host)));
+  ASSERT_TRUE(runAll({&host, &a}, [&] { return a.player() && host.players().size() == 2; }));
+  const std::uint32_t aId = a.player()->netId();
   ASSERT_TRUE(runAll({&host, &a}, [&] { return worn(copyOf(host, aId), 3) == "03Armor"; }));
   // b comes later: its copy of a starts with a's gear already known.
-  ASSERT_TRUE(b.manager->startClient(uri(host)));
+  ASSERT_TRUE(b.network->startClient(test::hostUri(host)));
   ASSERT_TRUE(runAll({&host, &a, &b}, [&] { return copyOf(b, aId) != nullptr; }));
   PlayerState* copy = copyOf(b, aId);
   EXPECT_EQ(worn(copy, 3), "03Armor");  // never the default outfit
@@ -197,8 +196,8 @@ TEST(HunterJoin, AHunterThatJoinsBeforeEquippingIsShownInTheDefaultOutfitThenRed
   HunterPhone host{"join-host"}, c{"join-c"};
   saveProfile(c, 12, 7, {});
   ASSERT_TRUE(host.host());
-  ASSERT_TRUE(runAll({&host}, [&] { return host.local() != nullptr; }, 10));
-  ASSERT_TRUE(c.manager->startClient(uri(host)));
+  ASSERT_TRUE(runAll({&host}, [&] { return host.player() != nullptr; }, 10));
+  ASSERT_TRUE(c.network->startClient(test::hostUri(host)));
   // The host's copy of c exists before c has said anything about its gear.
   ASSERT_TRUE(runAll({&host, &c}, [&] { return host.players().size() == 2; }));
   PlayerState* copy = nullptr;
@@ -222,7 +221,7 @@ TEST(HunterJoin, AHunterThatJoinsBeforeEquippingIsShownInTheDefaultOutfitThenRed
   EXPECT_EQ(copy->charge->path(), "Player/07/07WC");
   EXPECT_EQ(copy->skillsEquipped, std::vector<int>{});  // an empty text adds none
   // c's own hunter ignores the call for itself and keeps its own gear.
-  ASSERT_TRUE(runAll({&host, &c}, [&] { return worn(c.local(), 3) == "12Armor"; }, 10));
+  ASSERT_TRUE(runAll({&host, &c}, [&] { return worn(c.player(), 3) == "12Armor"; }, 10));
 }
 
 struct CodeCase {

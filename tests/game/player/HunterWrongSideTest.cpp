@@ -34,7 +34,7 @@ TEST(HunterWrongSide, ADressingCallSentToTheHostIsLoggedAndDroppedAndOnlyOwnersC
   test::HunterPhone host("wrong-host");
   ASSERT_TRUE(host.host());
   RawPeer raw;
-  ASSERT_TRUE(raw.transport.startClient("enet://127.0.0.1:" + std::to_string(host.manager->transport().port())));
+  ASSERT_TRUE(raw.transport.startClient("enet://127.0.0.1:" + std::to_string(host.network->transport().port())));
   auto step = [&] {
     host.engine.frame();
     raw.poll();
@@ -50,7 +50,7 @@ TEST(HunterWrongSide, ADressingCallSentToTheHostIsLoggedAndDroppedAndOnlyOwnersC
   gear.writeInt32(1203);
   gear.writeInt32(1203);
   gear.writeText("");
-  raw.send(callMessage(MessageType::Command, host.local()->netId(), kSyn, 1, gear));
+  raw.send(callMessage(MessageType::Command, host.player()->netId(), kSyn, 1, gear));
   ASSERT_TRUE(waitFor([&] { return capture.containsPart("CmdInitalMakePlayer on object"); }, step));
   EXPECT_NE(host.syn().armorEquiiped.get(), 1203);
   // Its own hunter it may move.
@@ -70,7 +70,7 @@ TEST(HunterWrongSide, CommandsArrivingWhereNoServerRunsLogTheirLines) {
   server.transport.setSettings(s);
   ASSERT_TRUE(server.transport.startServer());
   test::HunterPhone client("wrong-client");
-  ASSERT_TRUE(client.manager->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
+  ASSERT_TRUE(client.network->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
   auto step = [&] {
     client.engine.frame();
     server.poll();

@@ -31,7 +31,7 @@ PlayerData readFile(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(PlayerProfile, FirstRunCreatesTheStarterProfileFile) {
-  ProfilePeer peer(test::freshFolder("first"));
+  ProfilePeer peer(test::freshTempFolder("first"));
   PlayerState* p = peer.start();
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(std::filesystem::exists(peer.file()));
@@ -63,11 +63,11 @@ TEST(PlayerProfile, FirstRunCreatesTheStarterProfileFile) {
   EXPECT_EQ(p->weapon->path(), "Player/00/00Weapon");
   EXPECT_EQ(p->arrow->path(), "Player/00/00Arrow");
   EXPECT_EQ(p->charge->path(), "Player/00/00WC");
-  peer.manager->stopServer();
+  peer.network->stopServer();
 }
 
 TEST(PlayerProfile, PauseAndResumeEachSaveAndTheNextRunLoadsIt) {
-  const auto folder = test::freshFolder("pause");
+  const auto folder = test::freshTempFolder("pause");
   {
     ProfilePeer peer(folder);
     PlayerState* p = peer.start();
@@ -81,7 +81,7 @@ TEST(PlayerProfile, PauseAndResumeEachSaveAndTheNextRunLoadsIt) {
     p->equipedArmor = 203;
     peer.engine.quit();
     EXPECT_EQ(readFile(peer.file()).equipedArmor, 203);
-    peer.manager->stopServer();
+    peer.network->stopServer();
   }
   ProfilePeer again(folder);
   PlayerState* p = again.start();
@@ -89,13 +89,13 @@ TEST(PlayerProfile, PauseAndResumeEachSaveAndTheNextRunLoadsIt) {
   EXPECT_EQ(p->tutorialState, 7);
   EXPECT_EQ(p->equipedArmor, 203);
   EXPECT_EQ(p->armor->path(), "Player/03/03Armor");  // level 2 of set 3
-  again.manager->stopServer();
+  again.network->stopServer();
 }
 
 TEST(PlayerProfile, ACopyThatIsNotTheLocalPlayerNeverTouchesTheFile) {
-  const auto folder = test::freshFolder("remote");
-  Engine e(test::peerConfig());
-  e.slot<ProfileFile::Settings>().folder = folder;
+  const auto folder = test::freshTempFolder("remote");
+  test::TestPhone phone(test::profileOptions("bare", folder));
+  Engine& e = phone.engine;
   auto& copy = e.scene().createGameObject("OtherPlayer").addComponent<PlayerState>();
   copy.loadData();
   EXPECT_FALSE(copy.materialowned);
@@ -120,7 +120,8 @@ TEST(PlayerProfile, AddCraftableUnlocksANewIndexForArmourAndBowOnly) {
       {{}, {5}, {0}, {0}, 5, false},        // craftable as bow already
       {{105}, {105}, {0}, {0}, 6, true},
   };
-  Engine e(test::peerConfig());
+  test::TestPhone phone(test::profileOptions("bare"));
+  Engine& e = phone.engine;
   for (const Case& c : cases) {
     auto& p = e.scene().createGameObject("p").addComponent<PlayerState>();
     p.craftableArmor = c.craftArmor;
@@ -139,7 +140,8 @@ TEST(PlayerProfile, AddCraftableUnlocksANewIndexForArmourAndBowOnly) {
 }
 
 TEST(PlayerProfile, AddMaterialOwnedPairsByPositionWithNoLowerBound) {
-  Engine e(test::peerConfig());
+  test::TestPhone phone(test::profileOptions("bare"));
+  Engine& e = phone.engine;
   auto& p = e.scene().createGameObject("p").addComponent<PlayerState>();
   p.fromData(ProfileDefaults::newProfile(e.utcNow()));
   p.addMaterialOwned({12, 3, 12}, {5, -2, 1}, -100);
@@ -152,7 +154,7 @@ TEST(PlayerProfile, AddMaterialOwnedPairsByPositionWithNoLowerBound) {
 }
 
 TEST(PlayerProfile, ADamagedFileIsKeptAsideAndReplaced) {
-  const auto folder = test::freshFolder("damaged");
+  const auto folder = test::freshTempFolder("damaged");
   std::string error;
   ASSERT_TRUE(AtomicFile::write(folder / ProfileFile::kFileName, "not a profile", error));
   log::LogCapture logs;
@@ -164,12 +166,12 @@ TEST(PlayerProfile, ADamagedFileIsKeptAsideAndReplaced) {
   const auto aside = folder / "playerData.dat.damaged-20261221-100000";
   EXPECT_EQ(AtomicFile::read(aside, error), "not a profile");
   EXPECT_TRUE(logs.containsPart("cannot be read"));
-  peer.manager->stopServer();
+  peer.network->stopServer();
 }
 
 TEST(PlayerProfile, ClockRoutineRunsOnlyForAnAccount) {
   for (const char* account : {"abc", "-"}) {
-    const auto folder = test::freshFolder(std::string("clock") + account);
+    const auto folder = test::freshTempFolder(std::string("clock") + account);
     PlayerData d = ProfileDefaults::newProfile(*DateTime::fromParts(2026, 1, 1));
     d.customerId = account;
     const auto bytes = PlayerDataCodec::encode(d);
@@ -183,7 +185,7 @@ TEST(PlayerProfile, ClockRoutineRunsOnlyForAnAccount) {
     peer.engine.runFrames(60 * 125);
     EXPECT_EQ(p->currentTime.toString(), account == std::string("-") ? "12/21/2026 09:00:00" : "12/21/2026 09:02:00")
         << account;
-    peer.manager->stopServer();
+    peer.network->stopServer();
   }
 }
 
@@ -197,9 +199,9 @@ TEST(EquipmentAssetPaths, TwoDigitIndexFromTheCode) {
 
 // A saver killed at random moments leaves a file that loads as one of the profiles it wrote.
 TEST(PlayerProfile, SurvivesBeingKilledWhileSaving) {
-  const auto folder = test::freshFolder("crash");
-  Engine e(test::peerConfig());
-  e.slot<ProfileFile::Settings>().folder = folder;
+  const auto folder = test::freshTempFolder("crash");
+  test::TestPhone phone(test::profileOptions("bare", folder));
+  Engine& e = phone.engine;
   const PlayerData small = ProfileDefaults::newProfile(e.utcNow());
   PlayerData large = small;
   for (int i = 0; i < 300; ++i) {

@@ -1,53 +1,27 @@
 #pragma once
-// A phone for profile tests: an engine hosting a network game of one, whose player prefab
-// carries a PlayerState, saving into a folder of its own.
-#include "engine/assets/Prefab.h"
-#include "engine/core/Engine.h"
-#include "engine/net/NetworkIdentity.h"
-#include "engine/net/NetworkManager.h"
-#include "engine/scene/Scene.h"
-#include "game/data/ProfileFile.h"
-#include "game/player/PlayerState.h"
-#include "tests/TempFolder.h"
+// A phone for profile tests: the profile fixtures, and a network game of one whose player is a
+// bare PlayerState saving into the given folder.
+#include "tests/game/TestPhone.h"
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace tf::test {
 
-inline std::filesystem::path freshFolder(const std::string& name) { return tf::test::freshTempFolder(name); }
-
-inline EngineConfig peerConfig() {
-  EngineConfig c;
-  c.assetRoot = std::string(TF_FIXTURE_DIR) + "/game";
-  c.seed = 1;
-  c.clock = [] { return *DateTime::fromParts(2026, 12, 21, 10, 0, 0); };
-  return c;
+inline TestPhone::Options profileOptions(const std::string& name, std::optional<std::filesystem::path> folder = {}) {
+  return {"profile", name, std::string(TF_FIXTURE_DIR) + "/game", 1, std::move(folder)};
 }
 
-struct ProfilePeer {
-  Engine engine{peerConfig()};
-  net::NetworkManager* manager = nullptr;
-  std::filesystem::path folder;
-
-  explicit ProfilePeer(std::filesystem::path dataFolder) : folder(std::move(dataFolder)) {
-    engine.slot<ProfileFile::Settings>().folder = folder;
-    manager = &engine.scene().createGameObject("Network").addComponent<net::NetworkManager>();
-    manager->settings().address = "127.0.0.1";
-    manager->settings().port = 0;
-    auto root = engine.scene().createTemplate("Player");
-    root->addComponent<net::NetworkIdentity>();
-    root->addComponent<PlayerState>();
-    manager->setPlayerPrefab(std::make_shared<Prefab>("Test/Player", std::move(root)));
+struct ProfilePeer : TestPhone {
+  explicit ProfilePeer(const std::filesystem::path& dataFolder) : TestPhone(profileOptions("peer", dataFolder)) {
+    addNetwork(bareTemplate(false));
   }
 
   PlayerState* start() {
-    if (!manager->startHost()) return nullptr;
+    if (!host()) return nullptr;
     for (int i = 0; i < 10; ++i) {
       engine.frame();
-      for (PlayerState* p : engine.scene().findObjectsOfType<PlayerState>())
-        if (p->isLocalPlayer()) return p;
+      if (PlayerState* p = player()) return p;
     }
     return nullptr;
   }

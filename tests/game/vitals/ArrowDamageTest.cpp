@@ -21,8 +21,8 @@ class ArrowDamage : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ArrowDamage, IsDecidedAtLaunch) {
   const Shot& c = GetParam();
-  Engine engine(DamagePhone::config("arrow-damage", 5));
-  registerGameComponents(engine);
+  TestPhone phone({"damage", "arrow-damage", damageAssets(), 5});
+  Engine& engine = phone.engine;
   auto& player = engine.scene().createGameObject("Hunter").addComponent<PlayerState>();
   // The base values of a hunter with no equipment bonuses.
   EXPECT_FLOAT_EQ(player.critialChance, 0.1f);

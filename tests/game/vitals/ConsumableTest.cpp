@@ -1,6 +1,6 @@
 // Consumable effects on the hunter: what each effect name does, when its object goes, and the
 // timed drinks with their restore rule.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/monsters/DamageHunt.h"
 
 #include "game/player/itemUsage.h"
 
@@ -9,15 +9,8 @@
 namespace tf::test {
 namespace {
 
-struct Consumables : ::testing::Test {
-  DamagePhone phone{"consumables"};
-  PlayerState* p = nullptr;
-
-  void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt(0);
-    p = phone.player();
-  }
+struct Consumables : DamageHunt {
+  Consumables() : DamageHunt("consumables") {}
   // The effect object as the item bar makes it: under the player, then applied.
   Ref<GameObject> use(const std::string& name) {
     GameObject& go = phone.engine.scene().createGameObject(name, &p->gameObject());

@@ -1,7 +1,7 @@
 // The hunter taking hits on the headless engine: the defence formula, the refill, reactions and
 // invulnerability through the real animations, contact hazards through the hurt boxes, poison,
 // stun, drain and death.
-#include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/monsters/DamageHunt.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,14 +18,12 @@
 namespace tf::test {
 namespace {
 
-struct HunterHit : ::testing::Test {
-  DamagePhone phone{"hunter-hit"};
-  PlayerState* p = nullptr;
+struct HunterHit : DamageHunt {
+  HunterHit() : DamageHunt("hunter-hit") {}
 
   void SetUp() override {
-    ASSERT_TRUE(phone.boot());
-    phone.hunt(0);
-    p = phone.player();
+    DamageHunt::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(p->damageTriggers.size(), 2u);
   }
   PlayerDamageTrigger& hurtBox(std::size_t i = 0) { return *p->damageTriggers[i]->gameObject().getComponent<PlayerDamageTrigger>(); }

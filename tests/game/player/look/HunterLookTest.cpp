@@ -5,7 +5,7 @@
 #include "engine/render/sdl/Screenshot.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "game/data/EquipmentPaths.h"
-#include "tests/game/player/HunterPhone.h"
+#include "tests/game/TestPhone.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,11 @@ constexpr int kW = 900, kH = 600;
 // Three hunters side by side on the camera's plain background, each in another armour set
 // with its own bow; the picture is kept next to the test binaries as hunter-gear.png.
 TEST(HunterLook, ThreeArmourSetsLookDifferent) {
-  Engine engine(test::HunterPhone::config("look"));
-  registerGameComponents(engine);
+  test::TestPhone phone({"hunter", "look"});
+  Engine& engine = phone.engine;
   Input::of(engine).setSource(std::make_shared<NullInputSource>(Vec2{kW, kH}));
   Scene& s = engine.scene();
-  GameObject& ground = s.createGameObject("Ground");
-  ground.setLayer(engine.settings().layerIndex("Ground"));
-  ground.transform().setPosition({0, -0.5f, 0});
-  ground.addComponent<BoxCollider2D>().setSize({40, 1});
+  phone.addGround(-0.5f, 40);
   GameObject& cam = s.createGameObject("Camera");
   cam.transform().setPosition({0, 1.0f, -10});
   cam.addComponent<Camera>().setOrthographicSize(1.3f);

@@ -1,0 +1,38 @@
+#pragma once
+// Scripted fingers that a test adds to as it goes; fingers already down stay down.
+#include "engine/input/InputSource.h"
+#include "engine/input/TouchEvent.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tf::test {
+
+class LiveTouches final : public InputSource {
+ public:
+  explicit LiveTouches(Vec2 screen) : screen_(screen) {}
+
+  void poll(double now, std::vector<TouchEvent>& out) override {
+    now_ = now;
+    std::stable_sort(queued_.begin(), queued_.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+    std::size_t n = 0;
+    while (n < queued_.size() && queued_[n].time <= now) out.push_back(queued_[n++]);
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  std::optional<Vec2> screenSize() const override { return screen_; }
+  // More touches; their times count from now.
+  void add(std::vector<TouchEvent> events) {
+    for (TouchEvent& e : events) {
+      e.time += now_;
+      queued_.push_back(e);
+    }
+  }
+
+ private:
+  Vec2 screen_;
+  double now_ = 0;
+  std::vector<TouchEvent> queued_;
+};
+
+}  // namespace tf::test
