@@ -1,5 +1,5 @@
 #pragma once
-// What a rewarded advert is loaded with. Empty for now: the game asks for no targeting.
+// What a rewarded advert is loaded with. Empty: the game asks for no targeting.
 namespace tf {
 
 struct AdRequest {};

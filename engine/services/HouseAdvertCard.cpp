@@ -34,19 +34,20 @@ GameObject& label(Scene& scene, GameObject& parent, const char* name, Vec3 at, V
 }
 }  // namespace
 
-HouseAdvertCard& HouseAdvertCard::create(Scene& scene, std::function<void()> onClose) {
+HouseAdvertCard& HouseAdvertCard::create(Scene& scene, const HouseAdvertTexts& texts, std::function<void()> onClose) {
   GameObject& go = scene.createGameObject("HouseAdvert");
   auto& canvas = go.addComponent<Canvas>();
   canvas.setSortingOrder(1000);  // over every screen of the game
   go.addComponent<RectTransform>();
   auto& card = go.addComponent<HouseAdvertCard>();
   card.onClose_ = std::move(onClose);
+  card.texts_ = texts;
 
   GameObject& backdrop = scene.createGameObject("Backdrop", &go);
   stretch(backdrop);
   backdrop.addComponent<Image>().setColor({0.08f, 0.06f, 0.05f, 0.97f});
-  label(scene, go, "Title", {0, 180, 0}, {1400, 160}, "Hunt together", 96);
-  label(scene, go, "Message", {0, 20, 0}, {1400, 120}, "Open your game to friends on the same network and take a hunt as a party.", 40);
+  label(scene, go, "Title", {0, 180, 0}, {1400, 160}, texts.title, 96);
+  label(scene, go, "Message", {0, 20, 0}, {1400, 120}, texts.message, 40);
   card.countdown_ = &label(scene, go, "Countdown", {0, -200, 0}, {800, 80}, "", 44);
 
   GameObject& close = scene.createGameObject("Close", &go);
@@ -63,7 +64,7 @@ void HouseAdvertCard::setCountdown(float secondsLeft, bool rewarded) {
   rewardShown_ = rewarded;
   if (GameObject* go = countdown_.get())
     if (auto* t = go->getComponent<Text>())
-      t->setText(rewarded ? "Reward earned - close to go back" : "Reward in " + std::to_string(shownSeconds_));
+      t->setText(rewarded ? texts_.earned : texts_.countdownText(shownSeconds_));
 }
 
 void HouseAdvertCard::close() {

@@ -3,6 +3,7 @@
 // the countdown ends forfeits the reward.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/services/HouseAdvertTexts.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace tf {
 class HouseAdvertCard final : public Component {
  public:
   // A card on top of everything, as a root object of the scene.
-  static HouseAdvertCard& create(Scene& scene, std::function<void()> onClose);
+  static HouseAdvertCard& create(Scene& scene, const HouseAdvertTexts& texts, std::function<void()> onClose);
 
   void setCountdown(float secondsLeft, bool rewarded);
   int shownSeconds() const { return shownSeconds_; }
@@ -23,6 +24,7 @@ class HouseAdvertCard final : public Component {
 
  private:
   std::function<void()> onClose_;
+  HouseAdvertTexts texts_;
   Ref<GameObject> countdown_;
   int shownSeconds_ = -1;
   bool rewardShown_ = false;

@@ -80,7 +80,7 @@ struct HouseAdvertService::Core {
       a->timing = true;
       a->timer = settings.length;
       std::weak_ptr<HouseAdvertState> w = a;
-      HouseAdvertCard& card = HouseAdvertCard::create(engine->scene(), [w] {
+      HouseAdvertCard& card = HouseAdvertCard::create(engine->scene(), settings.texts, [w] {
         if (auto s = w.lock()) s->closeRequested = true;
       });
       card.setCountdown(a->timer, false);

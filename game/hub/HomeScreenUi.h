@@ -1,6 +1,6 @@
 #pragma once
-// The home hub screen, built from "UI/HomeScreen" at every return home. So far only its
-// wiring to the game manager and the network game.
+// The home hub screen, built from "UI/HomeScreen" at every return home: its wiring to the game
+// manager and the network game, the equipment catalogues, and the hunt start.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/data/ArmorInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The hunt information panel of the home hub. So far what a hunt start needs of it: reading a
-// hunt's description from the hunt files (texts, targets and counts, difficulty and the spawn
-// list) and the monster pictures by portrait index; the carousel comes with the hub.
+// The hunt information panel of the home hub: reading a hunt's description from the hunt files
+// (texts, targets and counts, difficulty and the spawn list) and the monster pictures by
+// portrait index.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/Prefab.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
@@ -24,7 +25,17 @@
 namespace tf {
 namespace {
 constexpr float kGroundLine = -3.5f;
+
+HouseAdvertTexts houseAdvertTexts(Engine& engine) {
+  const char* path = "UI/HouseAdvert.json";
+  const auto text = engine.assets().readFile(path);
+  if (!text) throw AssetError(std::string("\"") + path + "\" is missing");
+  std::string error;
+  auto texts = JsonRecord::parse<HouseAdvertTexts>(*text, error);
+  if (!texts) throw AssetError(std::string("\"") + path + "\": " + error);
+  return *texts;
 }
+}  // namespace
 
 EngineConfig GameScene::config(const GameSceneOptions& o) {
   EngineConfig c;
@@ -37,10 +48,11 @@ EngineConfig GameScene::config(const GameSceneOptions& o) {
 std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions& o) {
   registerGameComponents(engine);
   if (!o.profileDir.empty()) engine.slot<ProfileFile::Settings>().folder = o.profileDir;
-  Adverts::install(engine, std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts}));
 
   GameScene h;
   try {
+    Adverts::install(engine, std::make_unique<HouseAdvertService>(
+                                 engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts, houseAdvertTexts(engine)}));
     Scene& s = engine.scene();
     GameObject& cam = s.createGameObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});

@@ -1,6 +1,6 @@
 #pragma once
-// The language tables of the game scene. The game manager only holds it for the screens that
-// ask it for texts; the tables themselves come with the language settings.
+// The language tables of the game scene. The game manager holds it for the screens that ask it
+// for texts.
 #include "engine/scene/Component.h"
 
 namespace tf {

@@ -1,6 +1,6 @@
 #pragma once
-// The in-hunt tutorial's interface. So far only its class-wide values, which the training
-// targets count into; the message boxes, hands and demonstrations come with the tutorial.
+// The in-hunt tutorial's interface: its class-wide values, which the training targets count
+// into.
 #include "engine/scene/Component.h"
 
 namespace tf {

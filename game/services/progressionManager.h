@@ -1,6 +1,6 @@
 #pragma once
-// Story and tutorial progression. So far only what the hunt flow reads and calls: the
-// class-wide tutorial and story-hunt values, and the start of the in-hunt tutorial.
+// Story and tutorial progression: the class-wide tutorial and story-hunt values that the hunt
+// flow and the hunter read, and the start of the in-hunt tutorial.
 #include "engine/scene/Component.h"
 
 namespace tf {

@@ -768,7 +768,7 @@ void ContentValidator::checkHuntMonsters(const std::string& file, const Hunt& hu
       else if (x % 100 == 0 && (x / 100) % 100 == 0)
         problem(file, rec, "never spawns (start chance and rise both 0)");
     }
-    // Prefabs come with the monster issues: a path is required once its class folder exists.
+    // A path is required once its class folder exists; hunts of a class with none are refused.
     const std::filesystem::path prefab(m.prefabName);
     if (std::filesystem::is_directory(root_ / prefab.parent_path())) {
       if (!std::filesystem::exists(root_ / (m.prefabName + ".prefab")))

@@ -35,7 +35,7 @@ class ContentValidator {
   ~ContentValidator();
 
   std::vector<ContentProblem> run();
-  // Prefabs that hunts name whose class folder does not exist yet (the monster issues add them).
+  // Prefabs that hunts name whose class folder does not exist (monsters the game has no template for).
   const std::set<std::string>& pendingPrefabs() const { return pending_; }
 
  private:

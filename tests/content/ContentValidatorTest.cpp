@@ -75,8 +75,8 @@ TEST(ContentValidator, CommittedContentPasses) {
   ContentValidator v(TF_ASSET_DIR, ContentRules{});
   const auto problems = v.run();
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << listing(problems);
-  // Monster prefabs land with the monster issues; until then the hunts name them ahead.
-  std::cout << v.pendingPrefabs().size() << " prefabs named by hunts are still to come:";
+  // Hunts may name monsters that have no template: the game refuses those hunts by name.
+  std::cout << v.pendingPrefabs().size() << " prefabs named by hunts have no template:";
   for (const std::string& p : v.pendingPrefabs()) std::cout << " " << p;
   std::cout << "\n";
 }

@@ -38,7 +38,7 @@ struct HouseAdvertTest : ::testing::Test {
     c.frameTime = 0.1f;  // ten frames a second keeps the timings easy to read
     return c;
   }()};
-  HouseAdvertService service{engine, HouseAdvertSettings{1.0f, 5.0f, true}};
+  HouseAdvertService service{engine, HouseAdvertSettings{1.0f, 5.0f, true, {"Title", "Message", "Reward in {}", "Earned"}}};
   Recorder rec;
 
   HouseAdvertCard* card() { return engine.scene().findObjectOfType<HouseAdvertCard>(); }
@@ -78,6 +78,7 @@ TEST_F(HouseAdvertTest, WatchedToTheEndEarnsTheRewardThenReportsTheClose) {
   engine.runFrames(20);
   EXPECT_EQ(rec.seen, (Seen{"loaded", "opening", "reward:Reward"}));
   EXPECT_TRUE(card()->rewardShown());
+  EXPECT_EQ(card()->gameObject().find("Countdown")->getComponent<Text>()->text(), "Earned");
   card()->closeControl()->getComponent<Button>()->click();  // the card's own close control
   engine.runFrames(2);
   EXPECT_EQ(rec.seen, (Seen{"loaded", "opening", "reward:Reward", "closed"}));
