@@ -1,12 +1,9 @@
 #include "game/huntflow/ItemBar.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/reflect/Reflector.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,18 +19,12 @@ namespace {
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 }
 
-void ItemBar::reflectSlots(Reflector& r) { r.field("itemButtons", itemButtons); }
-
-void ItemBar::reflectEffects(Reflector& r) { r.field("itemPrefab", itemPrefab); }
-
-void ItemBar::loadIcons() { items = ui_.engine().assets().loadAll<Sprite>("OtherItems/otherItems"); }
-
-void ItemBar::refresh() {
-  PlayerState* player = ui_.getPlayer();
+void ItemBar::refresh(UiManager& ui) {
+  PlayerState* player = ui.getPlayer();
   if (!player) return;
-  const std::size_t n = std::min(player->itemsEquipped.size(), itemButtons.size());
+  const std::size_t n = std::min(player->itemsEquipped.size(), ui.itemButtons.size());
   for (std::size_t i = 0; i < n; ++i) {
-    GameObject* slot = itemButtons[i].get();
+    GameObject* slot = ui.itemButtons[i].get();
     if (!slot) continue;
     GameObject* icon = slot->child(0);
     GameObject* count = slot->child(1);
@@ -47,7 +38,7 @@ void ItemBar::refresh() {
       icon->setActive(true);
       const auto consumable = static_cast<std::size_t>(code % 100);
       if (auto* image = icon->getComponent<Image>())
-        image->setSprite(consumable < items.size() ? items[consumable] : nullptr);
+        image->setSprite(consumable < ui.items.size() ? ui.items[consumable] : nullptr);
     }
     if (count) {
       count->setActive(true);
@@ -57,15 +48,15 @@ void ItemBar::refresh() {
   }
 }
 
-void ItemBar::toggle() {
-  refresh();
-  itemup = !itemup;
-  if (itemMovement.valid()) ui_.stopRoutine(itemMovement);
-  itemMovement = ui_.startRoutine(animate(itemup));
+void ItemBar::toggle(UiManager& ui) {
+  refresh(ui);
+  ui.itemup = !ui.itemup;
+  if (ui.itemMovement.valid()) ui.stopRoutine(ui.itemMovement);
+  ui.itemMovement = ui.startRoutine(animate(ui, ui.itemup));
 }
 
-Routine ItemBar::animate(bool open) {
-  std::vector<Ref<GameObject>> buttons = itemButtons;
+Routine ItemBar::animate(UiManager& ui, bool open) {
+  std::vector<Ref<GameObject>> buttons = ui.itemButtons;
   std::vector<Vec3> velocity(buttons.size());
   auto firstScale = [&] { return buttons.empty() || !buttons[0] ? 0.0f : buttons[0]->transform().localScale().x; };
   auto smoothAll = [&](Vec3 target) {
@@ -73,7 +64,7 @@ Routine ItemBar::animate(bool open) {
       if (buttons[i]) {
         Transform& t = buttons[i]->transform();
         t.setLocalScale(
-            mathf::smoothDamp(t.localScale(), target, velocity[i], 0.05f, kNoSpeedLimit, ui_.time().deltaTime()));
+            mathf::smoothDamp(t.localScale(), target, velocity[i], 0.05f, kNoSpeedLimit, ui.time().deltaTime()));
       }
   };
   if (buttons.empty() || !buttons[0]) co_return;
@@ -100,8 +91,8 @@ Routine ItemBar::animate(bool open) {
   }
 }
 
-void ItemBar::use(int index) {
-  PlayerState* player = ui_.getPlayer();
+void ItemBar::use(UiManager& ui, int index) {
+  PlayerState* player = ui.getPlayer();
   if (!player || index < 0 || static_cast<std::size_t>(index) >= player->itemsEquipped.size()) {
     log::error("useIdem: no item slot {}", index);
     return;
@@ -110,18 +101,18 @@ void ItemBar::use(int index) {
   if (code >= 1) {
     const auto consumable = static_cast<std::size_t>(code % 100);
     code -= 100;
-    if (consumable < itemPrefab.size() && itemPrefab[consumable]) {
-      GameObject& effect = itemPrefab[consumable]->instantiate(ui_.scene(), &player->gameObject());
+    if (consumable < ui.itemPrefab.size() && ui.itemPrefab[consumable]) {
+      GameObject& effect = ui.itemPrefab[consumable]->instantiate(ui.scene(), &player->gameObject());
       if (auto* usage = effect.getComponent<itemUsage>()) usage->doEffect(*player);
     } else {
       log::error("useIdem: no effect template for consumable {}", consumable);
     }
     if (code <= 99) code = -1;
-    ui_.playsound(2);
+    ui.playsound(2);
   } else {
-    ui_.playsound(1);
+    ui.playsound(1);
   }
-  toggle();
+  toggle(ui);
 }
 
 }  // namespace tf
