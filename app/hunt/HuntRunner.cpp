@@ -57,7 +57,7 @@ std::uint64_t stateHash(const GameScene& scene) {
     const Vec3 at = p->transform().position();
     f.add(at.x);
     f.add(at.y);
-    f.add(p->HP);
+    f.add(p->vitals().HP);
   }
   GameObject& root = scene.enemies->gameObject();
   for (std::size_t i = 0; i < root.childCount(); ++i) {

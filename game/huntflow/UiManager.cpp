@@ -236,13 +236,13 @@ void UiManager::updateVitals() {
   if (!local) return;
   if (stamina)
     if (auto* move = local->getComponent<PlayerMovement>()) stamina->setValue(move->stamina);
-  if (HpRaw) HpRaw->setValue(static_cast<float>(local->HP) / 100.0f);
-  if (RecoverableHP) RecoverableHP->setValue(static_cast<float>(local->RecoverableHP) / 100.0f);
+  if (HpRaw) HpRaw->setValue(static_cast<float>(local->vitals().HP) / 100.0f);
+  if (RecoverableHP) RecoverableHP->setValue(static_cast<float>(local->vitals().RecoverableHP) / 100.0f);
 }
 
 void UiManager::checkDeath() {
   PlayerState* local = getPlayer();
-  if (!local || local->HP > 0 || !alive) return;
+  if (!local || local->vitals().HP > 0 || !alive) return;
   std::size_t present = 0;
   for (const Ref<PlayerState>& p : coPlayers)
     if (p) ++present;

@@ -1,9 +1,7 @@
 #pragma once
 // The fighting statistics that an armour set, a bow (each at its upgrade level) and the
-// equipped skills give. Pure arithmetic, so that it can be checked case by case; PlayerState
-// stores the result and hands parts of it to the movement and the arrows.
-#include "game/data/ArmorInfo.h"
-#include "game/data/WeaponInfo.h"
+// equipped skills give, as the player keeps them: the hurt boxes, the drinks and the arrows
+// read them here. The rebuild is pure arithmetic, so that it can be checked case by case.
 #include "game/player/BowDamage.h"
 
 #include <array>
@@ -11,38 +9,45 @@
 
 namespace tf {
 
+struct ArmorInfo;
+struct WeaponInfo;
+
 class EquipmentStatistics {
  public:
-  // Damage-related slots: 0 raw, 1 fire, 2 ice, 3 poison, 4 dark, 5 acid, 6-9 unused,
-  // 10 critical chance, 11 critical multiplier, 12 thunder.
-  enum DamageSlot { Raw = 0, Fire = 1, Ice = 2, Poison = 3, Dark = 4, Acid = 5, CritChance = 10, CritMultiplier = 11, Thunder = 12 };
+  int defence = 0, fireDefence = 0, IceDefence = 0, thunderDefence = 0, posionDefence = 0, acidDefence = 0,
+      darkDefence = 0;
+  float recoverablePercent = 0.3f, recoverableDelay = 1.0f, HPDrain = 0, coatingEffectiveness = 0;
+  float rawDamageExtraPercent = 0, fireDamageExtraPercent = 0, iceDamageExtraPercent = 0,
+        thunderDamageExtraPercent = 0, posionDamageExtraPercent = 0, darkdamageExtraPecent = 0,
+        acidDamageExtraPercent = 0, critialChance = 0.1f, criticalDamageMultipler = 0.5f;
+  // The coatings put on in the hunt: a rebuild discards them.
+  float powerCloatingMultipler = 0, criticalCloatingChance = 0, criticalCloatingDamageMultiper = 0,
+        posioncloatingDamage = 0;
+  float chargeLevel2Damage = 0.5f, chargeLevel2CritialChance = 0.1f, chargeLevel2CriticalDamage = 0.3f,
+        chargeLevel3Damage = 1.0f, chargeLevel3CritialChance = 0.2f, chargeLevel3CriticalDamage = 0.5f;
+  int numArrowsToshoot = 1;
+  std::array<float, 3> arrowBaseStrength{1.0f, 0.5f, 0.5f};
+  float runningstaminaCost = 0.002f, walkingstaminRecover = 0.001f, idleStaminaReovery = 0.005f,
+        rollstaminaCost = 0.2f, jumpStaminaCost = 0.2f, attackPullStaminaCost = 0.0008f;
+  float chargeRate = 0.2f;  // seconds per charge stage
+  float chargeLevel = 1;    // highest extra charge level: 1 = up to level 2, 2 = up to level 3
 
-  struct Values {
-    // defence, fire, ice, thunder, poison, acid, dark
-    std::array<int, 7> defences{};
-    std::array<float, 2> recovery{0.3f, 1.0f};  // recoverable share, refill delay
-    std::array<float, 13> damage{};
-    // running cost, walking recovery, resting recovery, roll cost, jump cost, bow-pull cost
-    std::array<float, 6> stamina{0.002f, 0.001f, 0.005f, 0.2f, 0.2f, 0.0008f};
-    // level 2 damage, critical chance, critical damage; the same for level 3
-    std::array<float, 6> charge{0.5f, 0.1f, 0.3f, 1.0f, 0.2f, 0.5f};
-    float drain = 0;
-    float coatingEffectiveness = 0;
-    float chargeRate = 0.2f;
-    float chargeLevel = 1;
-    int numArrowsToshoot = 1;
-    // Only the strengths a skill sets; the others keep what the player has.
-    std::array<bool, 3> strengthSet{};
-    std::array<float, 3> arrowBaseStrength{1.0f, 0.5f, 0.5f};
-    BowDamage bow;
-  };
+  // Everything starts over from the equipment, except an arrow strength that no equipped skill
+  // sets: that one keeps what the player has. The bow counts only for the set bonus, which
+  // needs the bow of the armour's set.
+  void rebuild(const ArmorInfo& armor, const WeaponInfo& weapon, int armorLevel, const std::vector<int>& skills);
 
-  static Values compute(const ArmorInfo& armor, const WeaponInfo& weapon, int armorLevel, int weaponLevel,
-                        const std::vector<int>& skills);
+  // In the movement's order: running cost, walking recovery, resting recovery, roll cost, jump
+  // cost, bow-pull cost.
+  std::array<float, 6> staminaCosts() const;
+  void setStaminaCosts(const std::array<float, 6>& costs);
+
+  // What every arrow of the player carries. The movement keeps it for its arrows.
+  static BowDamage bowDamage(const WeaponInfo& weapon, int weaponLevel);
 
  private:
-  static void applySetBonus(Values& v, const ArmorInfo& armor, int armorLevel);
-  static void applySkill(Values& v, int code, int baseDefence);
+  void applySetBonus(const ArmorInfo& armor, int armorLevel);
+  void applySkill(int code, int baseDefence);
 };
 
 }  // namespace tf

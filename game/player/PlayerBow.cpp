@@ -213,7 +213,7 @@ void PlayerBow::releaseArrow(PlayerMovement& m) {
   a0.gameObject().setActive(false);
   playBow(m, 3, 5);
   PlayerState* ps = m.playerstate.get();
-  const int count = ps ? ps->numArrowsToshoot : 1;
+  const int count = ps ? ps->stats().numArrowsToshoot : 1;
   const float turns[3] = {0, 5, -10};
   for (int n = 0; n < count; ++n) {
     GameObject* go = nullptr;

@@ -8,7 +8,6 @@
 #include "engine/time/Time.h"
 #include "game/player/ContactHazard.h"
 #include "game/player/PlayerState.h"
-#include "game/player/PlayerVitals.h"
 #include "game/player/TrainingTarget.h"
 #include "game/services/progressionManager.h"
 
@@ -20,10 +19,10 @@ void PlayerDamageTrigger::reflect(Reflector& r) { r.field("player", player); }
 
 int PlayerDamageTrigger::damageCalculation(int damage, int fireDamge, int iceDamage, int thunderDamage, int acidDamage,
                                            int darkDamage) const {
-  const PlayerState& p = *player;
-  return std::max(1, damage - p.defence) + std::max(0, fireDamge - p.fireDefence) + std::max(0, iceDamage - p.IceDefence) +
-         std::max(0, thunderDamage - p.thunderDefence) + std::max(0, acidDamage - p.acidDefence) +
-         std::max(0, darkDamage - p.darkDefence);
+  const EquipmentStatistics& s = player->stats();
+  return std::max(1, damage - s.defence) + std::max(0, fireDamge - s.fireDefence) + std::max(0, iceDamage - s.IceDefence) +
+         std::max(0, thunderDamage - s.thunderDefence) + std::max(0, acidDamage - s.acidDefence) +
+         std::max(0, darkDamage - s.darkDefence);
 }
 
 void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
@@ -33,16 +32,13 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
     if (auto* target = other.gameObject().getComponent<TrainingTarget>()) target->targetReached();
     return;
   }
-  if (!player->hitable) return;
+  if (!player->vitals().hitable) return;
   // The hazard sits on the collider's object or on the body that collider belongs to.
   ContactHazard* attack = other.gameObject().getComponent<ContactHazard>();
   if (!attack)
     if (Rigidbody2D* body = other.attachedRigidbody()) attack = body->gameObject().getComponent<ContactHazard>();
   if (!attack) return;
-  const std::int64_t step = time().fixedStepCount();
-  if (player->lastAttack == &attack->hazardObject() && player->lastAttackStep == step) return;
-  player->lastAttack = &attack->hazardObject();
-  player->lastAttackStep = step;
+  if (!player->vitals().firstTouchInStep(attack->hazardObject(), time().fixedStepCount())) return;
   attack->hit();  // first: a static bullet's discharge turns its reaction light
   const HazardDamage& a = attack->contactDamage();
   const int elementConvert = attack->elementConversion();
@@ -58,31 +54,31 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
 
 void PlayerDamageTrigger::rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage,
                                      int acidDamage, int darkDamage, float stun, float pgudge, bool reaction) {
-  if (!player || !player->hitable) return;
+  if (!player || !player->vitals().hitable) return;
   player->hitPlayer(damageCalculation(damage, fireDamge, iceDamage, thunderDamage, acidDamage, darkDamage), reaction, false);
   fillPoison(pgudge, posionDamage);
   fillStun(stun);
 }
 
 void PlayerDamageTrigger::fillPoison(float gauge, int posionDamage) {
-  PlayerState& p = *player;
-  if (!p.isLocalPlayer() || p.posioned) return;
-  p.posionedGudge += gauge;
-  if (p.posionedGudge < 1) return;
+  PlayerVitals& v = player->vitals();
+  if (!player->isLocalPlayer() || v.posioned) return;
+  v.posionedGudge += gauge;
+  if (v.posionedGudge < 1) return;
   // Poison the defence fully absorbs never starts; the gauge empties either way.
-  const int tick = posionDamage - p.posionDefence;
-  if (tick > 0) PlayerVitals::becomePoisoned(p, tick);
-  p.posionedGudge = 0;
+  const int tick = posionDamage - player->stats().posionDefence;
+  if (tick > 0) v.becomePoisoned(tick);
+  v.posionedGudge = 0;
 }
 
 void PlayerDamageTrigger::fillStun(float gauge) {
-  PlayerState& p = *player;
-  if (!p.isLocalPlayer() || p.stunned || gauge <= 0) return;
+  PlayerVitals& v = player->vitals();
+  if (!player->isLocalPlayer() || v.stunned || gauge <= 0) return;
   if (random().value() >= 0.5f) return;
-  p.stunGudege += gauge;
-  if (p.stunGudege < 1) return;
-  PlayerVitals::becomeStunned(p);
-  p.stunGudege = 0;
+  v.stunGudege += gauge;
+  if (v.stunGudege < 1) return;
+  v.becomeStunned();
+  v.stunGudege = 0;
 }
 
 }  // namespace tf

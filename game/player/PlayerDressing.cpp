@@ -13,13 +13,14 @@
 
 #include <algorithm>
 
-namespace tf {
+namespace tf::PlayerDressing {
+namespace {
 
-PlayerRoster* PlayerDressing::roster(PlayerState& p) { return p.scene().findObjectOfType<PlayerRoster>(); }
+PlayerRoster* roster(PlayerState& p) { return p.scene().findObjectOfType<PlayerRoster>(); }
 
 // The codes come from another phone: one that names no gear of ours is logged and the copy
 // keeps what it wears.
-bool PlayerDressing::wear(PlayerState& p, int armorCode, int weaponCode) {
+bool wear(PlayerState& p, int armorCode, int weaponCode) {
   if (armorCode < 0 || weaponCode < 0) {
     log::error("Player {}: equipment codes {} and {} name no gear; the copy keeps its outfit", p.netId(), armorCode,
                weaponCode);
@@ -41,17 +42,11 @@ bool PlayerDressing::wear(PlayerState& p, int armorCode, int weaponCode) {
   return true;
 }
 
-void PlayerDressing::addSkills(PlayerState& p, const std::string& text) {
-  for (int code : SkillText::parse(text))
-    if (std::find(p.skillsEquipped.begin(), p.skillsEquipped.end(), code) == p.skillsEquipped.end())
-      p.skillsEquipped.push_back(code);
-}
-
-const EquipmentCatalogues* PlayerDressing::catalogues(const PlayerState& p) {
+const EquipmentCatalogues* catalogues(const PlayerState& p) {
   return p.scene().findObjectOfType<EquipmentCatalogues>(true);
 }
 
-bool PlayerDressing::rebuild(PlayerState& p) {
+bool rebuild(PlayerState& p) {
   const EquipmentCatalogues* home = catalogues(p);
   if (!home) return false;
   const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100), w = static_cast<std::size_t>(p.equipedWeapon % 100);
@@ -64,14 +59,22 @@ bool PlayerDressing::rebuild(PlayerState& p) {
   return true;
 }
 
-void PlayerDressing::showAsCoPlayer(PlayerState& p) {
+void showAsCoPlayer(PlayerState& p) {
   PlayerRoster* players = roster(p);
   const std::string layer = "ClientPlayer" + std::to_string(players ? players->players().size() : 0);
   p.uiToggle(layer, 0.1f);
   if (auto* m = p.getComponent<PlayerMovement>()) m->uiToggle(layer);
 }
 
-void PlayerDressing::dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills) {
+}  // namespace
+
+void addSkills(PlayerState& p, const std::string& text) {
+  for (int code : SkillText::parse(text))
+    if (std::find(p.skillsEquipped.begin(), p.skillsEquipped.end(), code) == p.skillsEquipped.end())
+      p.skillsEquipped.push_back(code);
+}
+
+void dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills) {
   if (!wear(p, armorCode, weaponCode)) return;
   if (!catalogues(p)) return;  // in a hunt
   addSkills(p, skills);
@@ -79,7 +82,7 @@ void PlayerDressing::dress(PlayerState& p, int armorCode, int weaponCode, const 
   showAsCoPlayer(p);
 }
 
-void PlayerDressing::startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
+void startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
   if (auto* m = p.getComponent<CorvaneTouchSyn>()) m->synedDie = false;
   if (syn.armorEquiiped == -1) {
     p.loadEquipment(EquipmentPaths::armor(0), EquipmentPaths::weapon(0), EquipmentPaths::arrow(0), Color(0, 0, 0, 0.53f),
@@ -94,4 +97,4 @@ void PlayerDressing::startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
   showAsCoPlayer(p);
 }
 
-}  // namespace tf
+}  // namespace tf::PlayerDressing

@@ -7,26 +7,17 @@
 namespace tf {
 
 class CorvaneTouchSyn;
-class EquipmentCatalogues;
-class PlayerRoster;
 class PlayerState;
 
-class PlayerDressing {
- public:
-  // The owner's equipment command has settled on this phone (RpcClientMakePlayer).
-  static void dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills);
-  // The copy starts on this phone with what it was created with.
-  static void startCopy(PlayerState& p, const CorvaneTouchSyn& syn);
+namespace PlayerDressing {
 
-  // Adds every code of "a|b|…|" not yet in the copy's skills, in text order.
-  static void addSkills(PlayerState& p, const std::string& text);
+// The owner's equipment command has settled on this phone (RpcClientMakePlayer).
+void dress(PlayerState& p, int armorCode, int weaponCode, const std::string& skills);
+// The copy starts on this phone with what it was created with.
+void startCopy(PlayerState& p, const CorvaneTouchSyn& syn);
 
- private:
-  static bool wear(PlayerState& p, int armorCode, int weaponCode);
-  static bool rebuild(PlayerState& p);  // false without a home screen
-  static PlayerRoster* roster(PlayerState& p);
-  static const EquipmentCatalogues* catalogues(const PlayerState& p);
-  static void showAsCoPlayer(PlayerState& p);
-};
+// Adds every code of "a|b|…|" not yet in the copy's skills, in text order.
+void addSkills(PlayerState& p, const std::string& text);
 
+}  // namespace PlayerDressing
 }  // namespace tf

@@ -310,7 +310,7 @@ void PlayerMovement::finishJump() {
 void PlayerMovement::Roll() {
   if (controller) controller->Move(horizontalMove * time().fixedDeltaTime(), true, false);
   stamina -= staminaCost[3];
-  if (playerstate) playerstate->hitable = false;
+  if (playerstate) playerstate->vitals().hitable = false;
   play(3);
 }
 
@@ -320,7 +320,7 @@ void PlayerMovement::RollFinish() {
   roll = false;
   if (animator) animator->setBool("Roll", false);
   refreshMoveParameters();
-  if (playerstate) playerstate->hitable = true;
+  if (playerstate) playerstate->vitals().hitable = true;
 }
 
 void PlayerMovement::turn() {
@@ -401,13 +401,13 @@ void PlayerMovement::flinchFinish() {
     animator->setBool("Down", false);
   }
   if (!playerstate) return;
-  playerstate->hitable = false;
-  startRoutine(invulnerable(heavyHit_ ? playerstate->invulnerableTimeHeavy : playerstate->invulnerableTimeLight));
+  playerstate->vitals().hitable = false;
+  startRoutine(invulnerable(heavyHit_ ? playerstate->vitals().invulnerableTimeHeavy : playerstate->vitals().invulnerableTimeLight));
 }
 
 Routine PlayerMovement::invulnerable(float secs) {
   co_await seconds(secs);
-  if (playerstate && !roll) playerstate->hitable = true;
+  if (playerstate && !roll) playerstate->vitals().hitable = true;
 }
 
 void PlayerMovement::Die() {

@@ -19,11 +19,9 @@
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
 #include "game/player/EquipmentCatalogues.h"
-#include "game/player/EquipmentStatistics.h"
 #include "game/player/PlayerDressing.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRoster.h"
-#include "game/player/PlayerVitals.h"
 #include "game/player/SkillText.h"
 
 #include <algorithm>
@@ -177,17 +175,46 @@ void PlayerState::fromData(PlayerData d) {
   forEachProfileField([&](auto live, auto saved) { this->*live = std::move(d.*saved); });
 }
 
-// ---- Equipment statistics ----
-
 void PlayerState::reflect(Reflector& r) {
   r.field("skeleton", skeleton);
-  r.field("invulnerableTimeHeavy", invulnerableTimeHeavy);
-  r.field("invulnerableTimeLight", invulnerableTimeLight);
-  // Combat vitals.
-  r.field("damageTriggers", damageTriggers);
-  r.field("poisonEffect", poisonEffect);
-  r.field("sunnedSEffect", sunnedSEffect);
+  vitals_.reflect(r);
 }
+
+// ---- Equipment statistics ----
+
+namespace {
+
+using Stats = EquipmentStatistics;
+
+// What each slot of the setters' arrays sets; a null slot is unused.
+constexpr std::array<int Stats::*, 7> kDefences{&Stats::defence,        &Stats::fireDefence,   &Stats::IceDefence,
+                                                &Stats::thunderDefence, &Stats::posionDefence, &Stats::acidDefence,
+                                                &Stats::darkDefence};
+constexpr std::array<float Stats::*, 2> kRecovery{&Stats::recoverablePercent, &Stats::recoverableDelay};
+constexpr std::array<float Stats::*, 13> kDamage{&Stats::rawDamageExtraPercent,
+                                                 &Stats::fireDamageExtraPercent,
+                                                 &Stats::iceDamageExtraPercent,
+                                                 &Stats::posionDamageExtraPercent,
+                                                 &Stats::darkdamageExtraPecent,
+                                                 &Stats::acidDamageExtraPercent,
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr,
+                                                 nullptr,
+                                                 &Stats::critialChance,
+                                                 &Stats::criticalDamageMultipler,
+                                                 &Stats::thunderDamageExtraPercent};
+constexpr std::array<float Stats::*, 6> kCharge{&Stats::chargeLevel2Damage,         &Stats::chargeLevel2CritialChance,
+                                                &Stats::chargeLevel2CriticalDamage, &Stats::chargeLevel3Damage,
+                                                &Stats::chargeLevel3CritialChance,  &Stats::chargeLevel3CriticalDamage};
+
+template <class T, std::size_t N>
+void assign(Stats& stats, const std::array<T Stats::*, N>& slots, const std::array<T, N>& values) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (slots[i]) stats.*slots[i] = values[i];
+}
+
+}  // namespace
 
 std::string PlayerState::skillText() const { return SkillText::build(skillsEquipped); }
 
@@ -199,109 +226,57 @@ void PlayerState::sendEquipment() {
 void PlayerState::setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& weaponIfo, int armorLevel,
                                  int weaponLevel) {
   if (isLocalPlayer() && isClient()) sendEquipment();
-  powerCloatingMultipler = criticalCloatingChance = criticalCloatingDamageMultiper = posioncloatingDamage = 0;
-  const EquipmentStatistics::Values v =
-      EquipmentStatistics::compute(armorInfo, weaponIfo, armorLevel, weaponLevel, skillsEquipped);
-  numArrowsToshoot = v.numArrowsToshoot;
-  setChargeMovement(v.chargeRate, v.chargeLevel);
-  for (std::size_t i = 0; i < arrowBaseStrength.size(); ++i)
-    if (v.strengthSet[i]) arrowBaseStrength[i] = v.arrowBaseStrength[i];
-  HPDrain = v.drain;
-  coatingEffectiveness = v.coatingEffectiveness;
-  setDefenceAttibute(v.defences);
-  setHpAttributes(v.recovery);
-  setDamageRelatedStates(v.damage);
-  setStaminaCosts(v.stamina);
-  setChargeInfo(v.charge);
+  stats_.rebuild(armorInfo, weaponIfo, armorLevel, skillsEquipped);
   if (auto* m = getComponent<PlayerMovement>()) {
-    m->staminaCost = v.stamina;
+    m->staminaCost = stats_.staminaCosts();
     // Kept per player: two hunters with the same bow at different levels share its template.
-    m->bowDamage = std::make_shared<const BowDamage>(v.bow);
+    m->bowDamage = std::make_shared<const BowDamage>(EquipmentStatistics::bowDamage(weaponIfo, weaponLevel));
     m->removeAllArrow();
     m->makeArrows();
   }
   if (isLocalPlayer()) SaveState();
 }
 
-std::array<float, 6> PlayerState::getStaminaCosts() const {
-  return {runningstaminaCost, walkingstaminRecover, idleStaminaReovery, rollstaminaCost, jumpStaminaCost,
-          attackPullStaminaCost};
-}
-
-void PlayerState::setStaminaCosts(const std::array<float, 6>& s) {
-  runningstaminaCost = s[0];
-  walkingstaminRecover = s[1];
-  idleStaminaReovery = s[2];
-  rollstaminaCost = s[3];
-  jumpStaminaCost = s[4];
-  attackPullStaminaCost = s[5];
-}
-
 void PlayerState::setChargeMovement(float rate, float level) {
-  chargeRate = rate;
-  chargeLevel = level;
+  stats_.chargeRate = rate;
+  stats_.chargeLevel = level;
 }
 
-void PlayerState::setDefenceAttibute(const std::array<int, 7>& s) {
-  defence = s[0];
-  fireDefence = s[1];
-  IceDefence = s[2];
-  thunderDefence = s[3];
-  posionDefence = s[4];
-  acidDefence = s[5];
-  darkDefence = s[6];
-}
-
-void PlayerState::setHpAttributes(const std::array<float, 2>& s) {
-  recoverablePercent = s[0];
-  recoverableDelay = s[1];
-}
-
-void PlayerState::setDamageRelatedStates(const std::array<float, 13>& s) {
-  rawDamageExtraPercent = s[0];
-  fireDamageExtraPercent = s[1];
-  iceDamageExtraPercent = s[2];
-  posionDamageExtraPercent = s[3];
-  darkdamageExtraPecent = s[4];
-  acidDamageExtraPercent = s[5];
-  critialChance = s[10];
-  criticalDamageMultipler = s[11];
-  thunderDamageExtraPercent = s[12];
-}
-
-void PlayerState::setChargeInfo(const std::array<float, 6>& s) {
-  chargeLevel2Damage = s[0];
-  chargeLevel2CritialChance = s[1];
-  chargeLevel2CriticalDamage = s[2];
-  chargeLevel3Damage = s[3];
-  chargeLevel3CritialChance = s[4];
-  chargeLevel3CriticalDamage = s[5];
-}
+void PlayerState::setDefenceAttibute(const std::array<int, 7>& s) { assign(stats_, kDefences, s); }
+void PlayerState::setHpAttributes(const std::array<float, 2>& s) { assign(stats_, kRecovery, s); }
+void PlayerState::setDamageRelatedStates(const std::array<float, 13>& s) { assign(stats_, kDamage, s); }
+void PlayerState::setChargeInfo(const std::array<float, 6>& s) { assign(stats_, kCharge, s); }
 
 std::array<float, 3> PlayerState::getChargeInfo(int level) const {
+  const EquipmentStatistics& v = stats_;
   if (level == 1) return {0, 0, 0};
-  if (level == 2) return {chargeLevel2Damage, chargeLevel2CritialChance, chargeLevel2CriticalDamage};
-  return {chargeLevel3Damage, chargeLevel3CritialChance, chargeLevel3CriticalDamage};
+  if (level == 2) return {v.chargeLevel2Damage, v.chargeLevel2CritialChance, v.chargeLevel2CriticalDamage};
+  return {v.chargeLevel3Damage, v.chargeLevel3CritialChance, v.chargeLevel3CriticalDamage};
 }
 
 float PlayerState::getPlayerRawDamageExtra(int level) const {
-  return rawDamageExtraPercent + powerCloatingMultipler + getChargeInfo(level)[0];
+  return stats_.rawDamageExtraPercent + stats_.powerCloatingMultipler + getChargeInfo(level)[0];
 }
 
 std::array<float, 2> PlayerState::getPlayerCriticalInfo(int level) const {
+  const EquipmentStatistics& v = stats_;
   const auto c = getChargeInfo(level);
-  return {critialChance + criticalCloatingChance + c[1], criticalDamageMultipler + criticalCloatingDamageMultiper + c[2]};
+  return {v.critialChance + v.criticalCloatingChance + c[1],
+          v.criticalDamageMultipler + v.criticalCloatingDamageMultiper + c[2]};
 }
 
 std::array<float, 5> PlayerState::getPlayerElementalDamageExtra() const {
-  return {fireDamageExtraPercent, iceDamageExtraPercent, thunderDamageExtraPercent, darkdamageExtraPecent,
-          acidDamageExtraPercent};
+  const EquipmentStatistics& v = stats_;
+  return {v.fireDamageExtraPercent, v.iceDamageExtraPercent, v.thunderDamageExtraPercent, v.darkdamageExtraPecent,
+          v.acidDamageExtraPercent};
 }
 
-std::array<float, 2> PlayerState::getPlayerPosionInfo() const { return {posionDamageExtraPercent, posioncloatingDamage}; }
+std::array<float, 2> PlayerState::getPlayerPosionInfo() const {
+  return {stats_.posionDamageExtraPercent, stats_.posioncloatingDamage};
+}
 
 float PlayerState::extraArrowDamage(int n) const {
-  return n >= 0 && n < 3 ? arrowBaseStrength[static_cast<std::size_t>(n)] : 0.0f;
+  return n >= 0 && n < 3 ? stats_.arrowBaseStrength[static_cast<std::size_t>(n)] : 0.0f;
 }
 
 GameObject& PlayerState::wearArmor(GameObject& piece) {
@@ -371,12 +346,8 @@ Routine PlayerState::statisticsAfterStart() {
 
 // ---- end of equipment statistics ----
 
-// ---- Vitals the movement needs ----
-
 void PlayerState::reset() {
-  posioned = stunned = false;
-  posionedGudge = stunGudege = 0;
-  HP = RecoverableHP = 100;
+  vitals_.reset();
   if (auto* m = getComponent<PlayerMovement>()) m->reset();
 }
 
@@ -416,14 +387,14 @@ void PlayerState::dressAsOwnerReported(int armor, int weapon, const std::string&
 
 // ---- end of hunt flow ----
 
-// ---- combat vitals (PlayerVitals) ----
+// ---- combat vitals ----
 
-void PlayerState::hitPlayer(int damage, bool mode, bool reaction) { PlayerVitals::hitPlayer(*this, damage, mode, reaction); }
-void PlayerState::powerUp(float duration, float increase) { PlayerVitals::powerUp(*this, duration, increase); }
-void PlayerState::criticalUp(float duration, float increase) { PlayerVitals::criticalUp(*this, duration, increase); }
-void PlayerState::defenceUp(float duration, float increase) { PlayerVitals::defenceUp(*this, duration, increase); }
-void PlayerState::drainHp() { PlayerVitals::drainHp(*this); }
-void PlayerState::onCmdDamage(GameObject* enemy, int damage) { PlayerVitals::damageMonster(*this, enemy, damage); }
+void PlayerState::hitPlayer(int damage, bool mode, bool reaction) { vitals_.hitPlayer(damage, mode, reaction); }
+void PlayerState::powerUp(float duration, float increase) { vitals_.powerUp(duration, increase); }
+void PlayerState::criticalUp(float duration, float increase) { vitals_.criticalUp(duration, increase); }
+void PlayerState::defenceUp(float duration, float increase) { vitals_.defenceUp(duration, increase); }
+void PlayerState::drainHp() { vitals_.drainHp(); }
+void PlayerState::onCmdDamage(GameObject* enemy, int damage) { vitals_.damageMonster(enemy, damage); }
 
 // ---- end of combat vitals ----
 

@@ -1,12 +1,14 @@
 #pragma once
-// The player entity, one networked component per player copy. This file holds the profile
-// side: the saved fields, loading and saving them (local player only), and the profile
-// operations other screens call. Combat vitals and equipment statistics join it later.
+// The player entity, one networked component per player copy: the saved profile fields,
+// loading and saving them (local player only), the profile operations other screens call, the
+// worn equipment and its statistics. Its vitals are a part of it.
 #include "engine/net/NetworkedComponent.h"
 #include "engine/math/Color.h"
 #include "engine/time/DateTime.h"
 #include "game/data/PlayerData.h"
 #include "game/net/SyncedPlayer.h"
+#include "game/player/EquipmentStatistics.h"
+#include "game/player/PlayerVitals.h"
 
 #include <array>
 #include <map>
@@ -66,31 +68,18 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   PlayerData toData() const;
   void fromData(PlayerData data);
 
-  // ---- Equipment statistics: derived from the worn armour, bow and skills, never saved ----
-  int defence = 0, fireDefence = 0, IceDefence = 0, thunderDefence = 0, posionDefence = 0, acidDefence = 0,
-      darkDefence = 0;
-  float recoverablePercent = 0.3f, recoverableDelay = 1.0f, HPDrain = 0, coatingEffectiveness = 0;
-  float rawDamageExtraPercent = 0, fireDamageExtraPercent = 0, iceDamageExtraPercent = 0,
-        thunderDamageExtraPercent = 0, posionDamageExtraPercent = 0, darkdamageExtraPecent = 0,
-        acidDamageExtraPercent = 0, critialChance = 0.1f, criticalDamageMultipler = 0.5f;
-  float powerCloatingMultipler = 0, criticalCloatingChance = 0, criticalCloatingDamageMultiper = 0,
-        posioncloatingDamage = 0;
-  float chargeLevel2Damage = 0.5f, chargeLevel2CritialChance = 0.1f, chargeLevel2CriticalDamage = 0.3f,
-        chargeLevel3Damage = 1.0f, chargeLevel3CritialChance = 0.2f, chargeLevel3CriticalDamage = 0.5f;
-  int numArrowsToshoot = 1;
-  std::array<float, 3> arrowBaseStrength{1.0f, 0.5f, 0.5f};
-  float runningstaminaCost = 0.002f, walkingstaminRecover = 0.001f, idleStaminaReovery = 0.005f,
-        rollstaminaCost = 0.2f, jumpStaminaCost = 0.2f, attackPullStaminaCost = 0.0008f;
-  float chargeRate = 0.2f;  // seconds per charge stage
-  float chargeLevel = 1;    // highest extra charge level: 1 = up to level 2, 2 = up to level 3
   std::vector<Ref<Transform>> skeleton;  // bones the worn parts bind to, by bone-code index
 
   void reflect(Reflector& r) override;
 
+  // ---- Equipment statistics: derived from the worn armour, bow and skills, never saved ----
+  EquipmentStatistics& stats() { return stats_; }
+  const EquipmentStatistics& stats() const { return stats_; }
+
   void setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& weaponIfo, int armorLevel, int weaponLevel);
-  std::array<float, 6> getStaminaCosts() const;
-  void setStaminaCosts(const std::array<float, 6>& states);
-  std::array<float, 2> getChargeMovement() const { return {chargeRate, chargeLevel}; }
+  std::array<float, 6> getStaminaCosts() const { return stats_.staminaCosts(); }
+  void setStaminaCosts(const std::array<float, 6>& states) { stats_.setStaminaCosts(states); }
+  std::array<float, 2> getChargeMovement() const { return {stats_.chargeRate, stats_.chargeLevel}; }
   void setChargeMovement(float rate, float level);
   void setDefenceAttibute(const std::array<int, 7>& states);
   void setHpAttributes(const std::array<float, 2>& states);
@@ -115,23 +104,15 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   std::array<float, 3> getChargeInfo(int chargeLevel) const;
   // ---- end of equipment statistics ----
 
-  // ---- what the movement needs of the vitals ----
-  bool hitable = true;
-  float invulnerableTimeHeavy = 1.0f, invulnerableTimeLight = 0.5f;
-  // Start of a hunt and revive: the movement's reset (full vitals join with the vitals).
+  // Start of a hunt and revive: full vitals, and the movement's reset.
   void reset();
-  // ---- end ----
 
   // ---- ready status, carried to the other phones ----
   void setStatus(int input);
   int getStatus();
   // ---- end ----
 
-  // ---- hunt flow: the vitals the hunt reads, and leaving the game's players ----
-  int HP = 100;             // 0..100
-  int RecoverableHP = 100;  // what hit points refill up to after a hit
-  bool posioned = false, stunned = false;
-  float posionedGudge = 0, stunGudege = 0;
+  // ---- hunt flow: leaving the game's players ----
   // Host to every client: a co-op party leaves the hunt together with the host.
   net::ClientCall<> RpcClientQuit{*this, "RpcClientQuit", &PlayerState::onClientQuit};
   void onClientQuit();
@@ -142,15 +123,8 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   // ---- end of hunt flow ----
 
   // ---- combat vitals: hits, refill, poison and stun, drain, drinks, the damage command ----
-  std::vector<Ref<Transform>> damageTriggers;  // the hurt boxes, each with a PlayerDamageTrigger
-  Ref<GameObject> poisonEffect, sunnedSEffect;  // poison cloud and stun stars
-  RoutineHandle powerUpRoutine, critUpRoutine, defenceRputine, autoRecovery;
-  float rawDamageOrigin = 0, critOrigin = 0;  // the values before the running drink
-  int defenceOrigin = 0;
-  bool hpdrainInporgress = false;
-  // One attack touching several hurt boxes in the same physics step hurts once.
-  Ref<GameObject> lastAttack;
-  std::int64_t lastAttackStep = -1;
+  PlayerVitals& vitals() { return vitals_; }
+  const PlayerVitals& vitals() const { return vitals_; }
 
   // mode: heavy hit; reaction: a silent hit with no flinch and no invulnerability window.
   void hitPlayer(int damage, bool mode, bool reaction);
@@ -168,8 +142,9 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   GameObject& wear(const Prefab& piece, Ref<GameObject>& worn, int childPosition);
 
   Ref<GameObject> wornArmor_, wornWeapon_;
+  EquipmentStatistics stats_;
+  PlayerVitals vitals_{*this};
 
-  // Equipment statistics.
   Routine statisticsAfterStart();
   void sendEquipment();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 #include "game/player/ArrowDamageReceiver.h"
 #include "game/player/PlayerMovement.h"
@@ -23,48 +24,56 @@ void show(const Ref<GameObject>& effect, bool on) {
   if (effect) effect->setActive(on);
 }
 
-// A timed drink: which value it raises, where the value from before it is kept, and its routine.
+// A timed drink raises a value; its origin keeps the value from before it. Both live as long
+// as the player component the routine runs on.
 template <class T>
-struct Drink {
-  T PlayerState::*value;
-  T PlayerState::*origin;
-  RoutineHandle PlayerState::*routine;
-};
-
-template <class T>
-Routine wearOff(PlayerState& p, Drink<T> d, float duration) {
+Routine wearOff(T& value, const T& origin, RoutineHandle& routine, float duration) {
   co_await seconds(duration);
-  p.*d.value = p.*d.origin;
-  p.*d.routine = {};
+  value = origin;
+  routine = {};
 }
 
 // A drink of a kind already running first gives back the value from before that drink.
 template <class T, class Raise>
-void drink(PlayerState& p, Drink<T> d, float duration, Raise raise) {
-  if (running(p, p.*d.routine)) {
-    p.stopRoutine(p.*d.routine);
-    p.*d.value = p.*d.origin;
+void drink(PlayerState& p, T& value, T& origin, RoutineHandle& routine, float duration, Raise raise) {
+  if (running(p, routine)) {
+    p.stopRoutine(routine);
+    value = origin;
   }
-  p.*d.origin = p.*d.value;
-  p.*d.value = raise(p.*d.value);
-  p.*d.routine = p.startRoutine(wearOff(p, d, duration));
+  origin = value;
+  value = raise(value);
+  routine = p.startRoutine(wearOff(value, origin, routine, duration));
 }
 
 }  // namespace
 
-void PlayerVitals::hitPlayer(PlayerState& p, int damage, bool mode, bool reaction) {
-  if (!p.hitable) return;
-  if (p.isLocalPlayer()) {
-    p.HP -= damage;
-    p.RecoverableHP = p.HP + static_cast<int>(p.recoverablePercent * static_cast<float>(damage));
+void PlayerVitals::reflect(Reflector& r) {
+  r.field("invulnerableTimeHeavy", invulnerableTimeHeavy);
+  r.field("invulnerableTimeLight", invulnerableTimeLight);
+  r.field("damageTriggers", damageTriggers);
+  r.field("poisonEffect", poisonEffect);
+  r.field("sunnedSEffect", sunnedSEffect);
+}
+
+void PlayerVitals::reset() {
+  posioned = stunned = false;
+  posionedGudge = stunGudege = 0;
+  HP = RecoverableHP = 100;
+}
+
+void PlayerVitals::hitPlayer(int damage, bool mode, bool reaction) {
+  if (!hitable) return;
+  if (owner_.isLocalPlayer()) {
+    HP -= damage;
+    RecoverableHP = HP + static_cast<int>(owner_.stats().recoverablePercent * static_cast<float>(damage));
   }
-  PlayerMovement* m = p.getComponent<PlayerMovement>();
-  if (p.HP <= 0) {
-    stop(p, p.autoRecovery);
-    p.RecoverableHP = 0;
+  PlayerMovement* m = owner_.getComponent<PlayerMovement>();
+  if (HP <= 0) {
+    stop(owner_, autoRecovery);
+    RecoverableHP = 0;
     if (m) m->Die();
   } else {
-    restartRefill(p);
+    restartRefill();
   }
   if (!m) return;
   // A silent hit (a poison tick) only checks for the death animation.
@@ -75,99 +84,107 @@ void PlayerVitals::hitPlayer(PlayerState& p, int damage, bool mode, bool reactio
   m->Damaged(mode, true);
   // A flinch is no time to be hit again: the flame's other rays and the next frames would
   // land before the window after the flinch begins. The window ends it as usual.
-  if (m->damaged) p.hitable = false;
+  if (m->damaged) hitable = false;
 }
 
-void PlayerVitals::restartRefill(PlayerState& p) {
-  stop(p, p.autoRecovery);
-  p.autoRecovery = p.startRoutine(refill(p, p.recoverableDelay));
+void PlayerVitals::restartRefill() {
+  stop(owner_, autoRecovery);
+  autoRecovery = owner_.startRoutine(refill(owner_.stats().recoverableDelay));
 }
 
-Routine PlayerVitals::refill(PlayerState& p, float delay) {
-  while (p.HP < p.RecoverableHP) {
-    p.HP += 1;
+Routine PlayerVitals::refill(float delay) {
+  while (HP < RecoverableHP) {
+    HP += 1;
     co_await seconds(delay);
   }
-  p.autoRecovery = {};
+  autoRecovery = {};
 }
 
-void PlayerVitals::becomePoisoned(PlayerState& p, int tickDamage) {
-  p.posioned = true;
-  p.startRoutine(poisoned(p, tickDamage));
+void PlayerVitals::becomePoisoned(int tickDamage) {
+  posioned = true;
+  owner_.startRoutine(poisoned(tickDamage));
 }
 
-Routine PlayerVitals::poisoned(PlayerState& p, int tickDamage) {
-  show(p.poisonEffect, true);
-  const double start = p.time().frameTime();
+Routine PlayerVitals::poisoned(int tickDamage) {
+  show(poisonEffect, true);
+  const double start = owner_.time().frameTime();
   // A tick while the hunter cannot be hit is lost; curing ends the ticks.
-  while (p.posioned && p.time().frameTime() - start < 10 && p.HP > 0) {
-    hitPlayer(p, tickDamage, false, true);
+  while (posioned && owner_.time().frameTime() - start < 10 && HP > 0) {
+    hitPlayer(tickDamage, false, true);
     co_await seconds(2);
   }
-  show(p.poisonEffect, false);
+  show(poisonEffect, false);
   co_await seconds(0.5);
-  p.posioned = false;
+  posioned = false;
 }
 
-void PlayerVitals::becomeStunned(PlayerState& p) {
-  p.stunned = true;
-  p.startRoutine(stunnedRoutine(p));
+void PlayerVitals::becomeStunned() {
+  stunned = true;
+  owner_.startRoutine(stunnedRoutine());
 }
 
-Routine PlayerVitals::stunnedRoutine(PlayerState& p) {
-  show(p.sunnedSEffect, true);
-  PlayerMovement* m = p.getComponent<PlayerMovement>();
+Routine PlayerVitals::stunnedRoutine() {
+  show(sunnedSEffect, true);
+  PlayerMovement* m = owner_.getComponent<PlayerMovement>();
   if (m) {
     m->tiredWait = 3;
     m->externalCalledTired();
   }
   co_await seconds(3);
   if (m) m->tiredWait = 2;
-  show(p.sunnedSEffect, false);
-  p.stunned = false;
+  show(sunnedSEffect, false);
+  stunned = false;
 }
 
-void PlayerVitals::drainHp(PlayerState& p) {
-  if (p.HPDrain <= 0 || p.hpdrainInporgress) return;
-  p.hpdrainInporgress = true;
-  p.startRoutine(drain(p, static_cast<int>(p.HPDrain * 100)));
+void PlayerVitals::drainHp() {
+  const float share = owner_.stats().HPDrain;
+  if (share <= 0 || hpdrainInporgress) return;
+  hpdrainInporgress = true;
+  owner_.startRoutine(drain(static_cast<int>(share * 100)));
 }
 
-Routine PlayerVitals::drain(PlayerState& p, int points) {
+Routine PlayerVitals::drain(int points) {
   for (int i = 0; i < points; ++i) {
-    p.HP = std::min(100, p.HP + 1);
-    p.RecoverableHP = std::min(100, p.RecoverableHP + 1);
+    HP = std::min(100, HP + 1);
+    RecoverableHP = std::min(100, RecoverableHP + 1);
     co_await seconds(0.5);
   }
-  p.hpdrainInporgress = false;
+  hpdrainInporgress = false;
 }
 
-void PlayerVitals::powerUp(PlayerState& p, float duration, float increase) {
-  drink(p, Drink<float>{&PlayerState::rawDamageExtraPercent, &PlayerState::rawDamageOrigin, &PlayerState::powerUpRoutine},
-        duration, [&](float v) { return v + increase; });
+void PlayerVitals::powerUp(float duration, float increase) {
+  drink(owner_, owner_.stats().rawDamageExtraPercent, rawDamageOrigin, powerUpRoutine, duration,
+        [&](float v) { return v + increase; });
 }
 
-void PlayerVitals::criticalUp(PlayerState& p, float duration, float increase) {
-  drink(p, Drink<float>{&PlayerState::critialChance, &PlayerState::critOrigin, &PlayerState::critUpRoutine}, duration,
+void PlayerVitals::criticalUp(float duration, float increase) {
+  drink(owner_, owner_.stats().critialChance, critOrigin, critUpRoutine, duration,
         [&](float v) { return v + increase; });
 }
 
 // Only the raw defence rises; the element defences stay.
-void PlayerVitals::defenceUp(PlayerState& p, float duration, float increase) {
-  drink(p, Drink<int>{&PlayerState::defence, &PlayerState::defenceOrigin, &PlayerState::defenceRputine}, duration,
+void PlayerVitals::defenceUp(float duration, float increase) {
+  drink(owner_, owner_.stats().defence, defenceOrigin, defenceRputine, duration,
         [&](int v) { return v + static_cast<int>(increase * static_cast<float>(v)); });
+}
+
+bool PlayerVitals::firstTouchInStep(GameObject& attack, std::int64_t step) {
+  if (lastAttack == &attack && lastAttackStep == step) return false;
+  lastAttack = &attack;
+  lastAttackStep = step;
+  return true;
 }
 
 // Arrow damage only ever lowers a monster: a reference that is no monster here, or a negative
 // amount that would heal one, is refused.
-void PlayerVitals::damageMonster(PlayerState& p, GameObject* enemy, int damage) {
+void PlayerVitals::damageMonster(GameObject* enemy, int damage) {
   ArrowDamageReceiver* state = enemy ? enemy->getComponentInChildren<ArrowDamageReceiver>(true) : nullptr;
   if (!state) {
-    log::warn("CmdDamage from player {} names no monster on this host; dropped", p.netId());
+    log::warn("CmdDamage from player {} names no monster on this host; dropped", owner_.netId());
     return;
   }
   if (damage < 0) {
-    log::warn("CmdDamage from player {} with damage {} refused: damage is never negative", p.netId(), damage);
+    log::warn("CmdDamage from player {} with damage {} refused: damage is never negative", owner_.netId(), damage);
     return;
   }
   state->loseHitPoints(damage);

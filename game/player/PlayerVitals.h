@@ -1,33 +1,68 @@
 #pragma once
-// The combat side of PlayerState: taking a hit, the refill of recoverable hit points, the
+// The player's vitals, a part of PlayerState: hit points and their refill after a hit, the
 // poisoned and stunned states, the hit-point drain, the timed drinks and the host's handling of
-// the damage command. PlayerState's operations hand over to these; the timed routines run on
-// the PlayerState component, so they end with it.
+// the damage command. The timed routines run on the owning component, so they end with it.
 #include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace tf {
 
 class GameObject;
 class PlayerState;
+class Reflector;
+class Transform;
 
 class PlayerVitals {
  public:
-  static void hitPlayer(PlayerState& p, int damage, bool mode, bool reaction);
-  static void restartRefill(PlayerState& p);
-  static void becomePoisoned(PlayerState& p, int tickDamage);
-  static void becomeStunned(PlayerState& p);
-  static void drainHp(PlayerState& p);
-  static void powerUp(PlayerState& p, float duration, float increase);
-  static void criticalUp(PlayerState& p, float duration, float increase);
-  static void defenceUp(PlayerState& p, float duration, float increase);
+  explicit PlayerVitals(PlayerState& owner) : owner_(owner) {}
+  PlayerVitals(const PlayerVitals&) = delete;
+  PlayerVitals& operator=(const PlayerVitals&) = delete;
+
+  int HP = 100;             // 0..100
+  int RecoverableHP = 100;  // what hit points refill up to after a hit
+  bool posioned = false, stunned = false;
+  float posionedGudge = 0, stunGudege = 0;
+  bool hitable = true;
+  float invulnerableTimeHeavy = 1.0f, invulnerableTimeLight = 0.5f;
+  std::vector<Ref<Transform>> damageTriggers;  // the hurt boxes, each with a PlayerDamageTrigger
+  Ref<GameObject> poisonEffect, sunnedSEffect;  // poison cloud and stun stars
+  bool hpdrainInporgress = false;
+
+  // Its asset fields, in the order the player prefab lists them after the skeleton.
+  void reflect(Reflector& r);
+
+  // Start of a hunt and revive.
+  void reset();
+  // mode: heavy hit; reaction: a silent hit with no flinch and no invulnerability window.
+  void hitPlayer(int damage, bool mode, bool reaction);
+  void becomePoisoned(int tickDamage);
+  void becomeStunned();
+  void drainHp();
+  void powerUp(float duration, float increase);
+  void criticalUp(float duration, float increase);
+  void defenceUp(float duration, float increase);
+  // One attack touching several hurt boxes in the same physics step hurts once: false for the
+  // second touch.
+  bool firstTouchInStep(GameObject& attack, std::int64_t step);
   // Host side of CmdDamage.
-  static void damageMonster(PlayerState& p, GameObject* enemy, int damage);
+  void damageMonster(GameObject* enemy, int damage);
 
  private:
-  static Routine refill(PlayerState& p, float delay);
-  static Routine poisoned(PlayerState& p, int tickDamage);
-  static Routine stunnedRoutine(PlayerState& p);
-  static Routine drain(PlayerState& p, int points);
+  void restartRefill();
+  Routine refill(float delay);
+  Routine poisoned(int tickDamage);
+  Routine stunnedRoutine();
+  Routine drain(int points);
+
+  PlayerState& owner_;
+  RoutineHandle powerUpRoutine, critUpRoutine, defenceRputine, autoRecovery;
+  float rawDamageOrigin = 0, critOrigin = 0;  // the values before the running drink
+  int defenceOrigin = 0;
+  Ref<GameObject> lastAttack;
+  std::int64_t lastAttackStep = -1;
 };
 
 }  // namespace tf

@@ -9,28 +9,30 @@
 
 namespace tf {
 namespace {
-void heal(PlayerState& p, int amount) {
-  p.HP = std::min(100, p.HP + amount);
-  p.RecoverableHP = std::min(100, p.RecoverableHP + amount);
+void heal(PlayerVitals& v, int amount) {
+  v.HP = std::min(100, v.HP + amount);
+  v.RecoverableHP = std::min(100, v.RecoverableHP + amount);
 }
 }  // namespace
 
 void itemUsage::reflect(Reflector& r) { r.field("effect", effect); }
 
 void itemUsage::doEffect(PlayerState& player) {
+  PlayerVitals& vitals = player.vitals();
+  EquipmentStatistics& stats = player.stats();
   double removeAfter = 0;
   if (effect == "Potion") {
-    heal(player, 40);
+    heal(vitals, 40);
     removeAfter = 1.5;
   } else if (effect == "Double Potion") {
-    heal(player, 80);
+    heal(vitals, 80);
     removeAfter = 3;
   } else if (effect == "Full Potion") {
-    player.posioned = false;
-    heal(player, 100);
+    vitals.posioned = false;
+    heal(vitals, 100);
     removeAfter = 2;
   } else if (effect == "Antidote") {
-    player.posioned = false;
+    vitals.posioned = false;
     removeAfter = 1.5;
   // ---- drinks and coatings ----
   } else if (effect == "Energy Juice") {
@@ -46,13 +48,13 @@ void itemUsage::doEffect(PlayerState& player) {
     player.defenceUp(60, 0.3f);
     removeAfter = 3;
   } else if (effect == "Power Coating") {  // a coating replaces the last one of its kind
-    player.powerCloatingMultipler = player.coatingEffectiveness * 0.2f + 0.2f;
+    stats.powerCloatingMultipler = stats.coatingEffectiveness * 0.2f + 0.2f;
     removeAfter = 2;
   } else if (effect == "Critical Coating") {
-    player.criticalCloatingChance = player.coatingEffectiveness * 0.1f + 0.1f;
+    stats.criticalCloatingChance = stats.coatingEffectiveness * 0.1f + 0.1f;
     removeAfter = 2;
   } else if (effect == "Poison Coating") {
-    player.posioncloatingDamage = player.coatingEffectiveness * 10 + 10;
+    stats.posioncloatingDamage = stats.coatingEffectiveness * 10 + 10;
     removeAfter = 2;
   // ---- end of drinks and coatings ----
   } else {

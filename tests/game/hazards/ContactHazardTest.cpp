@@ -58,11 +58,11 @@ TEST_F(ContactHazards, ABulletBurstsWhenItComesDownToTheGroundLine) {
 }
 
 TEST_F(ContactHazards, ABulletHitsTheHunterOnceAndASecondHitReplaysNoBurst) {
-  p->recoverablePercent = 0;
+  p->stats().recoverablePercent = 0;
   DamagePlayerObject& b = make("Hazards/Bullet/SpitBullet", chest());
   frames(3);
   ASSERT_TRUE(b.finsihed);
-  EXPECT_EQ(p->HP, 100 - std::max(1, b.damage - p->defence));
+  EXPECT_EQ(p->vitals().HP, 100 - std::max(1, b.damage - p->stats().defence));
   const float playedFor = b.effect->playbackTime();
   b.hit();  // as a second contact would
   EXPECT_GE(b.effect->playbackTime(), playedFor);  // the burst was not started again
@@ -72,7 +72,7 @@ TEST_F(ContactHazards, ABulletHitsTheHunterOnceAndASecondHitReplaysNoBurst) {
 // The static orb's own hit already hurts lightly; its field hurts again on a later touch but
 // sounds once and never bursts again.
 TEST_F(ContactHazards, AStaticOrbLeavesAFieldThatHurtsLightlyAndSoundsOnce) {
-  p->recoverablePercent = 0;
+  p->stats().recoverablePercent = 0;
   p->setDefenceAttibute({0, 0, 0, 0, 0, 0, 0});
   DamagePlayerObject& orb = make("Hazards/Bullet/StaticOrb", chest());
   ASSERT_TRUE(orb.damageReactionMode);
@@ -81,7 +81,7 @@ TEST_F(ContactHazards, AStaticOrbLeavesAFieldThatHurtsLightlyAndSoundsOnce) {
   EXPECT_FALSE(orb.damageReactionMode);
   EXPECT_TRUE(phone.movement().animator->getBool("Flinch"));
   EXPECT_FALSE(phone.movement().animator->getBool("Down"));
-  const int afterFirst = p->HP;
+  const int afterFirst = p->vitals().HP;
   EXPECT_EQ(afterFirst, 100 - orb.damage - orb.thunderDamage);
   EXPECT_TRUE(orb.staticOn->enabled());
   EXPECT_FALSE(orb.staticOff->enabled());
@@ -89,11 +89,11 @@ TEST_F(ContactHazards, AStaticOrbLeavesAFieldThatHurtsLightlyAndSoundsOnce) {
   // Step out of the field, let the flinch and its window pass and the sound end, step back in.
   const Vec3 home = p->transform().position();
   p->transform().setPosition(home + Vec3{4, 0, 0});
-  ASSERT_TRUE(phone.engine.runUntil([&] { return p->hitable && !orb.hitSound->isPlaying(); }, 120));
+  ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().hitable && !orb.hitSound->isPlaying(); }, 120));
   const float burstAt = orb.effect->playbackTime();
   p->transform().setPosition(home);
   frames(3);
-  EXPECT_EQ(p->HP, afterFirst - orb.damage - orb.thunderDamage);  // the field's touch
+  EXPECT_EQ(p->vitals().HP, afterFirst - orb.damage - orb.thunderDamage);  // the field's touch
   EXPECT_FALSE(orb.hitSound->isPlaying());                        // and no sound again
   EXPECT_GT(orb.effect->playbackTime(), burstAt);                 // nor a new burst
   EXPECT_LT(orb.staticBullet->localScale().x, 0.02f);             // the orb has shrunk away

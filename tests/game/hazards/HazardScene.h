@@ -13,7 +13,7 @@ struct HazardScene : DamageHunt {
   void SetUp() override {
     DamageHunt::SetUp();
     if (HasFatalFailure()) return;
-    p->recoverablePercent = 0;
+    p->stats().recoverablePercent = 0;
     p->setDefenceAttibute({0, 0, 0, 0, 0, 0, 0});
   }
 };

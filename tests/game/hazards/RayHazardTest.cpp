@@ -20,16 +20,16 @@ TEST_F(RayHazards, ABeamHurtsTheHunterItReachesAndIdlesAfterItsWindow) {
   GameObject& go = make("Hazards/Beam/Beam", chest(-5));
   auto& beam = *go.getComponent<RayCastDamageObject>();
   const double start = now();
-  ASSERT_TRUE(phone.engine.runUntil([&] { return p->HP < 100; }, 240));
+  ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 240));
   EXPECT_GE(now() - start, beam.startDelay);
   EXPECT_GE(beam.lineLength, 5 - 0.3f);  // it had grown out to the hunter
-  EXPECT_EQ(p->HP, 100 - beam.damage - beam.thunderDamage);
+  EXPECT_EQ(p->vitals().HP, 100 - beam.damage - beam.thunderDamage);
   EXPECT_TRUE(beam.hitEffect->isPlaying());
   EXPECT_NEAR(beam.hitEffect->transform().position().x, p->transform().position().x, 0.01f);  // at the hurt box
   frames(200);  // past its live window
-  const int after = p->HP;
+  const int after = p->vitals().HP;
   frames(120);
-  EXPECT_EQ(p->HP, after);  // idle once the window is over
+  EXPECT_EQ(p->vitals().HP, after);  // idle once the window is over
 }
 
 // Drawing the bow, the hunter does not flinch, so only the hit effect spaces the beam's hits.
@@ -38,14 +38,14 @@ TEST_F(RayHazards, WhileTheHunterDoesNotFlinchTheHitEffectSpacesTheHits) {
   GameObject& go = make("Hazards/Beam/Beam", chest(-5));
   auto& beam = *go.getComponent<RayCastDamageObject>();
   std::vector<double> hits;
-  int hp = p->HP;
+  int hp = p->vitals().HP;
   for (int i = 0; i < 200; ++i) {
     const bool wasPlaying = beam.hitEffect->isPlaying();
     frames(1);
-    if (p->HP < hp) {
+    if (p->vitals().HP < hp) {
       EXPECT_FALSE(wasPlaying);
       hits.push_back(now());
-      hp = p->HP;
+      hp = p->vitals().HP;
     }
   }
   ASSERT_GE(hits.size(), 3u);
@@ -56,7 +56,7 @@ TEST_F(RayHazards, ABeamWithoutAHitEffectNeverHurts) {
   GameObject& go = make("Hazards/Beam/Beam", chest(-5));
   go.getComponent<RayCastDamageObject>()->hitEffect = nullptr;
   frames(240);
-  EXPECT_EQ(p->HP, 100);
+  EXPECT_EQ(p->vitals().HP, 100);
 }
 
 TEST_F(RayHazards, ABeamOnAMonsterThatTurnedFiresTheOtherWay) {
@@ -64,7 +64,7 @@ TEST_F(RayHazards, ABeamOnAMonsterThatTurnedFiresTheOtherWay) {
   monster.transform().setPosition(chest(5));
   monster.transform().setLocalScale({-1, 1, 1});  // facing -x
   make("Hazards/Beam/Beam", chest(5), &monster);
-  ASSERT_TRUE(phone.engine.runUntil([&] { return p->HP < 100; }, 240));
+  ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 240));
 }
 
 // Three rays at once, but the flinch that the first starts keeps the other two off.
@@ -72,11 +72,11 @@ TEST_F(RayHazards, AFlameJetHurtsOnceAtATimeThroughTheHuntersInvulnerability) {
   GameObject& go = make("Hazards/Flame/FlameJet", chest(-3));
   auto& jet = *go.getComponent<flameThrowerDamge>();
   const int oneRay = jet.damage + jet.fireDamge;
-  ASSERT_TRUE(phone.engine.runUntil([&] { return p->HP < 100; }, 120));
-  EXPECT_EQ(p->HP, 100 - oneRay);
-  EXPECT_FALSE(p->hitable);
+  ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 120));
+  EXPECT_EQ(p->vitals().HP, 100 - oneRay);
+  EXPECT_FALSE(p->vitals().hitable);
   frames(30);
-  EXPECT_EQ(p->HP, 100 - oneRay);
+  EXPECT_EQ(p->vitals().HP, 100 - oneRay);
   // A new sweep on cue starts from its first length again.
   ASSERT_TRUE(phone.engine.runUntil([&] { return jet.time >= jet.boundTime; }, 240));
   jet.startRayCast();

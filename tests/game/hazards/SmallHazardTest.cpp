@@ -30,9 +30,9 @@ TEST_F(SmallHazards, AnAreaHurtsOnlyDuringItsWindowAndThenGoes) {
   const double from = now();
   ASSERT_TRUE(phone.engine.runUntil([&] { return box.enabled(); }, 120));
   EXPECT_NEAR(now() - from, area.delayTime, 0.03);
-  EXPECT_EQ(p->HP, 100);  // nothing before the window
+  EXPECT_EQ(p->vitals().HP, 100);  // nothing before the window
   frames(2);
-  EXPECT_EQ(p->HP, 100 - d.damage - d.fireDamge);
+  EXPECT_EQ(p->vitals().HP, 100 - d.damage - d.fireDamge);
   EXPECT_TRUE(area.effect->isPlaying());  // shown where the hunter stood
   EXPECT_NEAR(area.effect->transform().position().x, p->transform().position().x, 0.01f);
   const double life = area.delayTime + area.damageTime;  // read now: the area goes with its object

@@ -20,7 +20,7 @@ struct CoopHunt : ::testing::Test {
   }
   void runFrames(int n) { runBothFrames(host, client, n); }
   static void dies(HuntPhone& p) {
-    p.player()->HP = 0;
+    p.player()->vitals().HP = 0;
     p.player()->getComponent<CorvaneTouchSyn>()->synedDie = true;  // what a fatal hit publishes
   }
   static bool failed(HuntPhone& p) { return p.menu().failedPanel->gameObject().activeSelf(); }

@@ -19,7 +19,7 @@ struct SoloDeath : ::testing::Test {
     while (phone.engine.time().fixedStepCount() == before) phone.engine.frame();
   }
   static void die(HuntPhone& phone) {
-    phone.player()->HP = 0;
+    phone.player()->vitals().HP = 0;
     physicsStep(phone);
   }
   static bool failed(HuntPhone& phone) {
@@ -74,8 +74,8 @@ TEST_F(SoloDeath, ATargetAtATenthOffersOneReviveThroughAWatchedAdvert) {
   EXPECT_FALSE(reviveOffered(phone));
   ASSERT_TRUE(phone.engine.runUntil([&] { return phone.ui->revived; }, 600));
   EXPECT_TRUE(phone.ui->alive);
-  EXPECT_EQ(phone.player()->HP, 100);
-  EXPECT_EQ(phone.player()->RecoverableHP, 100);
+  EXPECT_EQ(phone.player()->vitals().HP, 100);
+  EXPECT_EQ(phone.player()->vitals().RecoverableHP, 100);
   EXPECT_TRUE(phone.inProgress());
   ASSERT_NE(phone.advertCard(), nullptr);
   phone.advertCard()->close();
@@ -102,7 +102,7 @@ TEST_F(SoloDeath, ClosingTheAdvertEarlyFailsTheHunt) {
   phone.advertCard()->close();
   ASSERT_TRUE(phone.engine.runUntil([&] { return failed(phone); }, 30));
   EXPECT_FALSE(phone.ui->revived);
-  EXPECT_EQ(phone.player()->HP, 0);
+  EXPECT_EQ(phone.player()->vitals().HP, 0);
 }
 
 TEST_F(SoloDeath, DecliningTheReviveFailsTheHunt) {
@@ -132,7 +132,7 @@ TEST_F(SoloDeath, TheLossBannerOpensTheResultScreenWhoseHomeControlGoesHome) {
   menu.home->click();
   EXPECT_FALSE(menu.gameObject().activeSelf());
   ASSERT_TRUE(phone.engine.runUntil([&] { return phone.flags().sceneState == "Home" && phone.curtainOpen(); }, 900));
-  EXPECT_EQ(phone.player()->HP, 100);  // the map's unload resets the player
+  EXPECT_EQ(phone.player()->vitals().HP, 100);  // the map's unload resets the player
 }
 
 TEST_F(SoloDeath, PauseStopsTimeAndQuitLeavesTheHuntRunningAgain) {

@@ -30,8 +30,8 @@ struct HuntHud : ::testing::Test {
 };
 
 TEST_F(HuntHud, VitalsFollowThePlayerEveryPhysicsStep) {
-  phone.player()->HP = 40;
-  phone.player()->RecoverableHP = 62;
+  phone.player()->vitals().HP = 40;
+  phone.player()->vitals().RecoverableHP = 62;
   phone.engine.runFrames(3);
   EXPECT_FLOAT_EQ(ui().HpRaw->value(), 0.40f);
   EXPECT_FLOAT_EQ(ui().RecoverableHP->value(), 0.62f);
@@ -178,13 +178,13 @@ TEST_F(HuntHud, AnEmptySlotPlaysSoundOneAndStillTogglesTheBar) {
 
 TEST_F(HuntHud, APotionUsedFromTheBarHealsThePlayerAndGoesAway) {
   phone.player()->itemsEquipped = {100, -1, -1};  // one potion: consumable 0
-  phone.player()->HP = 30;
-  phone.player()->RecoverableHP = 70;
+  phone.player()->vitals().HP = 30;
+  phone.player()->vitals().RecoverableHP = 70;
   ui().useIdem(0);
   auto* effect = phone.player()->gameObject().getComponentInChildren<itemUsage>();
   ASSERT_NE(effect, nullptr);
-  EXPECT_EQ(phone.player()->HP, 70);
-  EXPECT_EQ(phone.player()->RecoverableHP, 100);
+  EXPECT_EQ(phone.player()->vitals().HP, 70);
+  EXPECT_EQ(phone.player()->vitals().RecoverableHP, 100);
   EXPECT_EQ(phone.player()->itemsEquipped[0], -1);
   Ref<GameObject> object = &effect->gameObject();
   phone.engine.runFrames(100);  // removed after 1.5 s

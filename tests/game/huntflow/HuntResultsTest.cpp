@@ -102,7 +102,7 @@ TEST_F(HuntResults, LosingAfterWinningChangesNothing) {
   ASSERT_TRUE(phone.huntRunning());
   menu().monsterHuntered(target, {2}, 50);
   ASSERT_TRUE(won());
-  phone.player()->HP = 0;
+  phone.player()->vitals().HP = 0;
   phone.engine.runFrames(3);
   menu().failedHunt();
   EXPECT_FALSE(menu().failedPanel->gameObject().activeSelf());

@@ -37,7 +37,7 @@ struct CoopDamage : ::testing::Test {
       PlayerMovement::shared(p->engine).gameStart = true;
     }
     runFrames(380);  // past each hunter's equipment statistics
-    for (PlayerState* hunter : {client.player(), partnerOn(host)}) hunter->critialChance = -10;
+    for (PlayerState* hunter : {client.player(), partnerOn(host)}) hunter->stats().critialChance = -10;
     onHost = &host.spawn(4, "Fixtures/Monsters/BossDummy");
     ASSERT_TRUE(runUntil([&] { return (onClient = dummyOn(client)) && onClient->begun(); }));
     ASSERT_TRUE(onHost->boss);

@@ -22,7 +22,7 @@ struct DummyHit : ::testing::Test {
     ASSERT_TRUE(phone.boot());
     phone.hunt();
     hunter = phone.player();
-    hunter->critialChance = -10;  // no critical rolls: the numbers are exact
+    hunter->stats().critialChance = -10;  // no critical rolls: the numbers are exact
     dummy = &phone.spawn(4);
     phone.engine.runFrames(2);
     ASSERT_TRUE(dummy->begun());

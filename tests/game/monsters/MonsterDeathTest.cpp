@@ -17,7 +17,7 @@ struct DummyFight : DamageHunt {
   void SetUp() override {
     DamageHunt::SetUp();
     if (HasFatalFailure()) return;
-    p->critialChance = -10;  // exact numbers
+    p->stats().critialChance = -10;  // exact numbers
   }
 
   EnemyState& spawn(void (*tune)(EnemyState&) = nullptr) {

@@ -15,7 +15,7 @@
 namespace tf {
 namespace {
 
-using V = EquipmentStatistics::Values;
+using V = EquipmentStatistics;
 
 // Set 3 at level 2: defence 40 + 2 × 4 = 48, fire 5 + 2 × 2 = 9, dark 3 + 4 = 7; every set-bonus
 // value grows by 0.05 per level, so a bonus of 0.1 is worth 0.2.
@@ -38,35 +38,44 @@ WeaponInfo bow(int index) {
 }
 
 V build(const std::string& bonus, int bowIndex = 3, const std::vector<int>& skills = {}, const std::string& name = "Set Bonus") {
-  return EquipmentStatistics::compute(armour(3, bonus, name), bow(bowIndex), 2, 1, skills);
+  V v;
+  v.rebuild(armour(3, bonus, name), bow(bowIndex), 2, skills);
+  return v;
+}
+
+std::array<int, 7> defences(const V& v) {
+  return {v.defence, v.fireDefence, v.IceDefence, v.thunderDefence, v.posionDefence, v.acidDefence, v.darkDefence};
 }
 
 constexpr float kStamina[6] = {0.002f, 0.001f, 0.005f, 0.2f, 0.2f, 0.0008f};
 
 TEST(EquipmentStatistics, BaseValuesWithoutBonusOrSkills) {
   const V v = build("ATK|0.1", 4);  // different indices: no bonus
-  EXPECT_EQ(v.defences, (std::array<int, 7>{48, 9, 0, 0, 0, 0, 7}));
-  EXPECT_EQ(v.damage[0], 0.0f);
-  EXPECT_FLOAT_EQ(v.damage[10], 0.1f);
-  EXPECT_FLOAT_EQ(v.damage[11], 0.5f);
-  EXPECT_EQ(v.recovery, (std::array<float, 2>{0.3f, 1.0f}));
-  EXPECT_EQ(v.charge, (std::array<float, 6>{0.5f, 0.1f, 0.3f, 1.0f, 0.2f, 0.5f}));
+  EXPECT_EQ(defences(v), (std::array<int, 7>{48, 9, 0, 0, 0, 0, 7}));
+  EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
+  EXPECT_FLOAT_EQ(v.critialChance, 0.1f);
+  EXPECT_FLOAT_EQ(v.criticalDamageMultipler, 0.5f);
+  EXPECT_EQ((std::array{v.recoverablePercent, v.recoverableDelay}), (std::array<float, 2>{0.3f, 1.0f}));
+  EXPECT_EQ((std::array{v.chargeLevel2Damage, v.chargeLevel2CritialChance, v.chargeLevel2CriticalDamage,
+                        v.chargeLevel3Damage, v.chargeLevel3CritialChance, v.chargeLevel3CriticalDamage}),
+            (std::array<float, 6>{0.5f, 0.1f, 0.3f, 1.0f, 0.2f, 0.5f}));
   EXPECT_EQ(v.chargeRate, 0.2f);
   EXPECT_EQ(v.chargeLevel, 1.0f);
   EXPECT_EQ(v.numArrowsToshoot, 1);
   // The bow at level 1: base 40 + 3, ice 6 + 2; the crafting attributes change nothing here.
-  EXPECT_EQ(v.bow.base, 43);
-  EXPECT_EQ(v.bow.elements[BowDamage::Ice], 8);
-  EXPECT_FALSE(v.bow.elements[BowDamage::Fire].has_value());
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(v.stamina[i], kStamina[i]);
+  const BowDamage b = EquipmentStatistics::bowDamage(bow(4), 1);
+  EXPECT_EQ(b.base, 43);
+  EXPECT_EQ(b.elements[BowDamage::Ice], 8);
+  EXPECT_FALSE(b.elements[BowDamage::Fire].has_value());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(v.staminaCosts()[i], kStamina[i]);
 }
 
 TEST(EquipmentStatistics, NoBonusWithDifferentIndicesOrWithoutAName) {
   const V same = build("ATK|0.1|CC|0.1", 3);
-  EXPECT_FLOAT_EQ(same.damage[0], 0.2f);
+  EXPECT_FLOAT_EQ(same.rawDamageExtraPercent, 0.2f);
   for (const V& v : {build("ATK|0.1|CC|0.1", 4), build("ATK|0.1|CC|0.1", 3, {}, "")}) {
-    EXPECT_EQ(v.damage[0], 0.0f);
-    EXPECT_FLOAT_EQ(v.damage[10], 0.1f);
+    EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
+    EXPECT_FLOAT_EQ(v.critialChance, 0.1f);
   }
 }
 
@@ -78,40 +87,40 @@ struct BonusCase {
 TEST(EquipmentStatistics, EachSetBonusKey) {
   // Each key with the value 0.1 at armour level 2: v = 0.1 + 0.05 × 2 = 0.2.
   const BonusCase cases[] = {
-      {"ATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[0], 0.2f); }},
-      {"FATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[1], 0.2f); }},
-      {"IATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[2], 0.2f); }},
-      {"TATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[12], 0.2f); }},
-      {"DATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[4], 0.2f); }},
-      {"AATK", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[5], 0.2f); }},
-      {"PN", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[3], 0.2f); }},
-      {"CC", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[10], 0.3f); }},
-      {"CD", [](const V& v) { EXPECT_FLOAT_EQ(v.damage[11], 0.7f); }},
-      {"DF", [](const V& v) { EXPECT_EQ(v.defences[0], 48 + 10); }},  // trunc(0.2 × 48 + 0.5) = 10
-      {"FDF", [](const V& v) { EXPECT_EQ(v.defences[1], 9 + 2); }},   // trunc(0.2 × 9 + 0.5) = 2
-      {"IDF", [](const V& v) { EXPECT_EQ(v.defences[2], 0); }},       // no ice defence to raise
-      {"TDF", [](const V& v) { EXPECT_EQ(v.defences[3], 0); }},
+      {"ATK", [](const V& v) { EXPECT_FLOAT_EQ(v.rawDamageExtraPercent, 0.2f); }},
+      {"FATK", [](const V& v) { EXPECT_FLOAT_EQ(v.fireDamageExtraPercent, 0.2f); }},
+      {"IATK", [](const V& v) { EXPECT_FLOAT_EQ(v.iceDamageExtraPercent, 0.2f); }},
+      {"TATK", [](const V& v) { EXPECT_FLOAT_EQ(v.thunderDamageExtraPercent, 0.2f); }},
+      {"DATK", [](const V& v) { EXPECT_FLOAT_EQ(v.darkdamageExtraPecent, 0.2f); }},
+      {"AATK", [](const V& v) { EXPECT_FLOAT_EQ(v.acidDamageExtraPercent, 0.2f); }},
+      {"PN", [](const V& v) { EXPECT_FLOAT_EQ(v.posionDamageExtraPercent, 0.2f); }},
+      {"CC", [](const V& v) { EXPECT_FLOAT_EQ(v.critialChance, 0.3f); }},
+      {"CD", [](const V& v) { EXPECT_FLOAT_EQ(v.criticalDamageMultipler, 0.7f); }},
+      {"DF", [](const V& v) { EXPECT_EQ(v.defence, 48 + 10); }},     // trunc(0.2 × 48 + 0.5) = 10
+      {"FDF", [](const V& v) { EXPECT_EQ(v.fireDefence, 9 + 2); }},  // trunc(0.2 × 9 + 0.5) = 2
+      {"IDF", [](const V& v) { EXPECT_EQ(v.IceDefence, 0); }},       // no ice defence to raise
+      {"TDF", [](const V& v) { EXPECT_EQ(v.thunderDefence, 0); }},
       {"HR", [](const V& v) {
-         EXPECT_FLOAT_EQ(v.recovery[0], 0.4f);
-         EXPECT_FLOAT_EQ(v.recovery[1], 0.8f);
+         EXPECT_FLOAT_EQ(v.recoverablePercent, 0.4f);
+         EXPECT_FLOAT_EQ(v.recoverableDelay, 0.8f);
        }},
-      {"DR", [](const V& v) { EXPECT_FLOAT_EQ(v.drain, 0.2f); }},
+      {"DR", [](const V& v) { EXPECT_FLOAT_EQ(v.HPDrain, 0.2f); }},
       {"AC", [](const V& v) { EXPECT_FLOAT_EQ(v.coatingEffectiveness, 0.2f); }},
       {"SM", [](const V& v) {
-         for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(v.stamina[i], kStamina[i] * 0.8f);
+         for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(v.staminaCosts()[i], kStamina[i] * 0.8f);
        }},
       {"CGC", [](const V& v) {
-         EXPECT_FLOAT_EQ(v.charge[1], 0.3f);
-         EXPECT_FLOAT_EQ(v.charge[4], 0.4f);
+         EXPECT_FLOAT_EQ(v.chargeLevel2CritialChance, 0.3f);
+         EXPECT_FLOAT_EQ(v.chargeLevel3CritialChance, 0.4f);
        }},
       {"CGD", [](const V& v) {
-         EXPECT_FLOAT_EQ(v.charge[2], 0.5f);
-         EXPECT_FLOAT_EQ(v.charge[5], 0.7f);
+         EXPECT_FLOAT_EQ(v.chargeLevel2CriticalDamage, 0.5f);
+         EXPECT_FLOAT_EQ(v.chargeLevel3CriticalDamage, 0.7f);
        }},
       {"CGR", [](const V& v) { EXPECT_FLOAT_EQ(v.chargeRate, 0.16f); }},
       {"XYZ", [](const V& v) {  // unknown keys change nothing
-         EXPECT_EQ(v.damage[0], 0.0f);
-         EXPECT_EQ(v.defences[0], 48);
+         EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
+         EXPECT_EQ(v.defence, 48);
        }},
   };
   for (const BonusCase& c : cases) {
@@ -128,37 +137,39 @@ struct SkillCase {
 TEST(EquipmentStatistics, Skills) {
   // Skill code = level × 10000 + progress × 100 + id; the progress digits do not count.
   const SkillCase cases[] = {
-      {{20511}, [](const V& v) { EXPECT_FLOAT_EQ(v.damage[0], 0.1f); }},
+      {{20511}, [](const V& v) { EXPECT_FLOAT_EQ(v.rawDamageExtraPercent, 0.1f); }},
       {{10032, 10033, 10034, 10035, 10022}, [](const V& v) {
-         for (int slot : {1, 2, 12, 4, 5}) EXPECT_FLOAT_EQ(v.damage[slot], 0.05f) << slot;
+         for (float V::*extra : {&V::fireDamageExtraPercent, &V::iceDamageExtraPercent, &V::thunderDamageExtraPercent,
+                                 &V::darkdamageExtraPecent, &V::acidDamageExtraPercent})
+           EXPECT_FLOAT_EQ(v.*extra, 0.05f);
        }},
-      {{30024}, [](const V& v) { EXPECT_FLOAT_EQ(v.damage[3], 0.15f); }},
-      {{20015}, [](const V& v) { EXPECT_FLOAT_EQ(v.damage[10], 0.16f); }},
-      {{20025}, [](const V& v) { EXPECT_FLOAT_EQ(v.damage[11], 0.7f); }},
+      {{30024}, [](const V& v) { EXPECT_FLOAT_EQ(v.posionDamageExtraPercent, 0.15f); }},
+      {{20015}, [](const V& v) { EXPECT_FLOAT_EQ(v.critialChance, 0.16f); }},
+      {{20025}, [](const V& v) { EXPECT_FLOAT_EQ(v.criticalDamageMultipler, 0.7f); }},
       {{30023}, [](const V& v) { EXPECT_FLOAT_EQ(v.coatingEffectiveness, 0.3f); }},
       // 12: trunc(0.03 × ((20012 × 48) div 10000)) = trunc(0.03 × 96) = 2.
-      {{20012}, [](const V& v) { EXPECT_EQ(v.defences[0], 50); }},
+      {{20012}, [](const V& v) { EXPECT_EQ(v.defence, 50); }},
       // The whole code counts, progress digits included: (155012 × 48) div 10000 = 744 → 22.
-      {{155012}, [](const V& v) { EXPECT_EQ(v.defences[0], 70); }},
+      {{155012}, [](const V& v) { EXPECT_EQ(v.defence, 70); }},
       // 13: s + s × code ÷ (−10000) × 0.08, about 8 % less per level.
       {{10013}, [](const V& v) {
-         for (int i = 0; i < 6; ++i) EXPECT_NEAR(v.stamina[i], kStamina[i] * (1 - 1.0013f * 0.08f), 1e-9f);
+         for (int i = 0; i < 6; ++i) EXPECT_NEAR(v.staminaCosts()[i], kStamina[i] * (1 - 1.0013f * 0.08f), 1e-9f);
        }},
-      {{20013}, [](const V& v) { EXPECT_NEAR(v.stamina[3], 0.2f * (1 - 2.0013f * 0.08f), 1e-7f); }},
+      {{20013}, [](const V& v) { EXPECT_NEAR(v.staminaCosts()[3], 0.2f * (1 - 2.0013f * 0.08f), 1e-7f); }},
       // 14: the share grows; the refill delay never drops below 0.2 s.
       {{20014}, [](const V& v) {
-         EXPECT_FLOAT_EQ(v.recovery[0], 0.36f);
-         EXPECT_FLOAT_EQ(v.recovery[1], 0.94f);
+         EXPECT_FLOAT_EQ(v.recoverablePercent, 0.36f);
+         EXPECT_FLOAT_EQ(v.recoverableDelay, 0.94f);
        }},
       {{300014}, [](const V& v) {
-         EXPECT_FLOAT_EQ(v.recovery[0], 1.2f);
-         EXPECT_FLOAT_EQ(v.recovery[1], 0.2f);
+         EXPECT_FLOAT_EQ(v.recoverablePercent, 1.2f);
+         EXPECT_FLOAT_EQ(v.recoverableDelay, 0.2f);
        }},
       {{10020}, [](const V& v) { EXPECT_EQ(v.chargeLevel, 2.0f); }},
       {{20021}, [](const V& v) {
          EXPECT_EQ(v.numArrowsToshoot, 2);
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[1], 0.6f);
-         EXPECT_FALSE(v.strengthSet[2]);
+         EXPECT_FLOAT_EQ(v.arrowBaseStrength[2], 0.5f);  // held: only skill 31 sets it
        }},
       {{10021, 10031}, [](const V& v) {
          EXPECT_EQ(v.numArrowsToshoot, 3);
@@ -166,7 +177,7 @@ TEST(EquipmentStatistics, Skills) {
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[2], 0.5f);
        }},
       {{10099, 10001}, [](const V& v) {  // other ids change nothing
-         EXPECT_EQ(v.damage[0], 0.0f);
+         EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
          EXPECT_EQ(v.numArrowsToshoot, 1);
        }},
   };
@@ -178,18 +189,28 @@ TEST(EquipmentStatistics, Skills) {
 
 TEST(EquipmentStatistics, SkillsAddOnTopOfTheSetBonusInListOrder) {
   // ATK sets the raw bonus to 0.2, skill 11 at level 1 adds 0.05.
-  EXPECT_FLOAT_EQ(build("ATK|0.1", 3, {10011}).damage[0], 0.25f);
+  EXPECT_FLOAT_EQ(build("ATK|0.1", 3, {10011}).rawDamageExtraPercent, 0.25f);
   // DF raises the defence first; skill 12 then scales the armour's own 48.
-  EXPECT_EQ(build("DF|0.1", 3, {20012}).defences[0], 48 + 10 + 2);
+  EXPECT_EQ(build("DF|0.1", 3, {20012}).defence, 48 + 10 + 2);
   // Stamina: the bonus takes 20 % off, skill 13 then 8 % of what is left.
-  EXPECT_NEAR(build("SM|0.1", 3, {10013}).stamina[0], 0.002f * 0.8f * (1 - 1.0013f * 0.08f), 1e-9f);
+  EXPECT_NEAR(build("SM|0.1", 3, {10013}).staminaCosts()[0], 0.002f * 0.8f * (1 - 1.0013f * 0.08f), 1e-9f);
+}
+
+TEST(EquipmentStatistics, ARebuildKeepsTheArrowStrengthsNoSkillSetsAndStartsTheRestOver) {
+  V v = build("ATK|0.1", 3, {20015});
+  v.arrowBaseStrength = {1.0f, 0.9f, 0.8f};
+  v.rebuild(armour(3, "", ""), bow(3), 2, {20021});
+  EXPECT_EQ(v.arrowBaseStrength, (std::array<float, 3>{1.0f, 0.6f, 0.8f}));
+  EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
+  EXPECT_FLOAT_EQ(v.critialChance, 0.1f);
 }
 
 TEST(EquipmentStatistics, AnArmourWithoutElementsLeavesEveryElementalDefenceAtZero) {
   ArmorInfo a = armour(3, "");
   a.Defence = "25";
-  const V v = EquipmentStatistics::compute(a, bow(3), 4, 0, {});
-  EXPECT_EQ(v.defences, (std::array<int, 7>{25 + 16, 0, 0, 0, 0, 0, 0}));
+  V v;
+  v.rebuild(a, bow(3), 4, {});
+  EXPECT_EQ(defences(v), (std::array<int, 7>{25 + 16, 0, 0, 0, 0, 0, 0}));
 }
 
 // The same rebuild on the player: what it stores, what the movement and the arrows get.
@@ -208,24 +229,24 @@ TEST_F(PlayerStatistics, RebuildingTwiceGivesIdenticalValues) {
   const ArmorInfo a = armour(3, "CGR|0.1|HR|0.2|DF|0.1|SM|0.1");
   const WeaponInfo w = bow(3);
   auto snapshot = [&] {
-    return std::make_tuple(player->defence, player->fireDefence, player->darkDefence, player->recoverablePercent,
-                           player->recoverableDelay, player->rawDamageExtraPercent, player->critialChance,
-                           player->chargeRate, player->chargeLevel, player->numArrowsToshoot, player->getStaminaCosts(),
-                           player->arrowBaseStrength, player->chargeLevel3CritialChance);
+    const EquipmentStatistics& s = player->stats();
+    return std::make_tuple(s.defence, s.fireDefence, s.darkDefence, s.recoverablePercent, s.recoverableDelay,
+                           s.rawDamageExtraPercent, s.critialChance, s.chargeRate, s.chargeLevel, s.numArrowsToshoot,
+                           player->getStaminaCosts(), s.arrowBaseStrength, s.chargeLevel3CritialChance);
   };
   player->setPlayerState(a, w, 2, 1);
   const auto first = snapshot();
-  player->criticalCloatingChance = 0.3f;  // a coating in the hunt
+  player->stats().criticalCloatingChance = 0.3f;  // a coating in the hunt
   player->setPlayerState(a, w, 2, 1);
   EXPECT_EQ(snapshot(), first);
-  EXPECT_FLOAT_EQ(player->chargeRate, 0.16f);  // 0.2 less 0.2 of it, from 0.2 each time
-  EXPECT_EQ(player->criticalCloatingChance, 0.0f);  // the rebuild discards coatings
+  EXPECT_FLOAT_EQ(player->stats().chargeRate, 0.16f);  // 0.2 less 0.2 of it, from 0.2 each time
+  EXPECT_EQ(player->stats().criticalCloatingChance, 0.0f);  // the rebuild discards coatings
   EXPECT_EQ(phone.movement().staminaCost, player->getStaminaCosts());
   // Unequipping the charge skill brings the maximum back.
   player->skillsEquipped = {};
   player->setPlayerState(a, w, 2, 1);
-  EXPECT_EQ(player->chargeLevel, 1.0f);
-  EXPECT_EQ(player->numArrowsToshoot, 1);
+  EXPECT_EQ(player->stats().chargeLevel, 1.0f);
+  EXPECT_EQ(player->stats().numArrowsToshoot, 1);
 }
 
 TEST_F(PlayerStatistics, ThePoolIsRebuiltWithTheBowsDamages) {

@@ -190,7 +190,7 @@ TEST_F(HunterBow, PullingTheStringCostsStaminaEachFrameAndItSpringsBackAfterTheS
 
 TEST_F(HunterBow, ThreeArrowsLeaveAtZeroPlusFiveAndMinusFiveAndTheHandLosesOne) {
   equip({10021, 10031});
-  ASSERT_EQ(player->numArrowsToshoot, 3);
+  ASSERT_EQ(player->stats().numArrowsToshoot, 3);
   drawTo({-0.25f, -0.05f});
   const int inHand = m().num_arrow_onHand;
   lift();
@@ -230,7 +230,7 @@ TEST_F(HunterBow, WithoutTheSkillTheChargeStopsAtLevelTwo) {
 
 TEST_F(HunterBow, WithTheSkillTheChargeReachesLevelThree) {
   equip({10020});
-  ASSERT_EQ(player->chargeLevel, 2.0f);
+  ASSERT_EQ(player->stats().chargeLevel, 2.0f);
   drawTo({-0.2f, 0});
   ASSERT_TRUE(runUntil([&] { return m().chargeLevel == 2; }, 120));
   const double second = phone.engine.time().frameTime();
@@ -238,7 +238,7 @@ TEST_F(HunterBow, WithTheSkillTheChargeReachesLevelThree) {
   EXPECT_GT(phone.engine.time().frameTime() - second, 0.2);  // at least the second wait
   // Unequipping the skill brings the maximum back at the next rebuild.
   equip({});
-  EXPECT_EQ(player->chargeLevel, 1.0f);
+  EXPECT_EQ(player->stats().chargeLevel, 1.0f);
 }
 
 TEST_F(HunterBow, RunningOutOfStaminaWhileDrawingReleasesAtTheLevelReached) {

@@ -69,9 +69,9 @@ TEST_F(HunterGestures, ATapThenASecondTouchLowDownRollsForward) {
   EXPECT_EQ(phone.syn().synToubleTapMovement, 1);  // a roll to the right, published
   EXPECT_TRUE(player->getComponent<Animator>()->getBool("Roll"));
   // The animation carries it through: it goes forward, cannot be hit meanwhile, and ends.
-  ASSERT_TRUE(runUntil([&] { return !player->hitable; }, 30));
+  ASSERT_TRUE(runUntil([&] { return !player->vitals().hitable; }, 30));
   ASSERT_TRUE(runUntil([&] { return !m().roll; }, 60));
-  EXPECT_TRUE(player->hitable);
+  EXPECT_TRUE(player->vitals().hitable);
   EXPECT_GT(player->transform().position().x, x0 + 0.3f);
   EXPECT_LT(m().stamina, 1.0f);  // the roll's cost
   phone.engine.runFrames(10);

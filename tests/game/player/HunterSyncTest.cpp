@@ -260,9 +260,9 @@ TEST(HunterDressing, AtHomeACopyAlsoTakesItsSkillsStatisticsAndCoPlayerLayer) {
   EXPECT_EQ(p->skillsEquipped, (std::vector<int>{20, 10021}));
   const auto def = CatalogueCodes::decodeDefence(cat.armorInfo[3].Defence);
   const auto max = CatalogueCodes::decodeArmorMax(cat.armorInfo[3].Max);
-  EXPECT_EQ(p->defence, def.base + 2 * max.defencePerLevel);
-  EXPECT_EQ(p->chargeLevel, 2.0f);
-  EXPECT_EQ(p->numArrowsToshoot, 2);
+  EXPECT_EQ(p->stats().defence, def.base + 2 * max.defencePerLevel);
+  EXPECT_EQ(p->stats().chargeLevel, 2.0f);
+  EXPECT_EQ(p->stats().numArrowsToshoot, 2);
   const auto atk = CatalogueCodes::decodeAttack(cat.weaponInfo[3].Attack);
   const auto bmax = CatalogueCodes::decodeBowMax(cat.weaponInfo[3].Max);
   EXPECT_EQ(phone.movement().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage,

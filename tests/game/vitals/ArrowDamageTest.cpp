@@ -25,9 +25,9 @@ TEST_P(ArrowDamage, IsDecidedAtLaunch) {
   Engine& engine = phone.engine;
   auto& player = engine.scene().createGameObject("Hunter").addComponent<PlayerState>();
   // The base values of a hunter with no equipment bonuses.
-  EXPECT_FLOAT_EQ(player.critialChance, 0.1f);
-  EXPECT_FLOAT_EQ(player.criticalDamageMultipler, 0.5f);
-  if (!c.critical) player.critialChance = -10;
+  EXPECT_FLOAT_EQ(player.stats().critialChance, 0.1f);
+  EXPECT_FLOAT_EQ(player.stats().criticalDamageMultipler, 0.5f);
+  if (!c.critical) player.stats().critialChance = -10;
   c.player(player);
   GameObject& go = engine.assets().load<Prefab>("Player/00/00Arrow")->instantiate(engine.scene());
   auto& arrow = *go.getComponent<ArrowMovement>();
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"Bow40ChargeOne", 40, 0, 0, 1, 0, false, none, 40, 0, 0},
         Shot{"Bow40ChargeThreeCritical", 40, 0, 0, 3, 0, true, none, 160, 0, 0},  // (1 + 1) x 40 x (1 + 0.5 + 0.5)
         // Elements grow with their extras, and with the critical factor: 10 x 1.2 = 12, x 1.5 = 18.
-        Shot{"FireWithItsExtra", 40, 10, 0, 1, 0, false, [](PlayerState& p) { p.fireDamageExtraPercent = 0.2f; }, 40, 12, 0},
-        Shot{"FireWithItsExtraCritical", 40, 10, 0, 1, 0, true, [](PlayerState& p) { p.fireDamageExtraPercent = 0.2f; }, 60, 18, 0},
+        Shot{"FireWithItsExtra", 40, 10, 0, 1, 0, false, [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 40, 12, 0},
+        Shot{"FireWithItsExtraCritical", 40, 10, 0, 1, 0, true, [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 60, 18, 0},
         // The second and third arrows carry half the raw and elemental damage but the same poison.
         Shot{"FirstOfThree", 40, 10, 8, 2, 0, false, none, 60, 10, 8},
         Shot{"SecondOfThree", 40, 10, 8, 2, 1, false, none, 30, 5, 8},
@@ -64,19 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Poison: (coating 10 + 8) x (0.5 + 1) = 27, neither scaled by the strength nor by a critical hit.
         Shot{"PoisonUnscaled", 40, 0, 8, 2, 1, true,
              [](PlayerState& p) {
-               p.posionDamageExtraPercent = 0.5f;
-               p.posioncloatingDamage = 10;
+               p.stats().posionDamageExtraPercent = 0.5f;
+               p.stats().posioncloatingDamage = 10;
              },
              54, 0, 27},
         // Drink and coating add to the raw adjustment: (0.5 + 0.4 + 0.5 + 1) x 40 = 96.
         Shot{"PowerDrinkAndCoating", 40, 0, 0, 2, 0, false,
              [](PlayerState& p) {
-               p.rawDamageExtraPercent = 0.5f;
-               p.powerCloatingMultipler = 0.4f;
+               p.stats().rawDamageExtraPercent = 0.5f;
+               p.stats().powerCloatingMultipler = 0.4f;
              },
              96, 0, 0},
         // Single precision: (0.3 + 1) x (45 x 0.5) = 29.25, truncated.
-        Shot{"TruncatedTowardZero", 45, 0, 0, 1, 1, false, [](PlayerState& p) { p.rawDamageExtraPercent = 0.3f; }, 29, 0, 0}),
+        Shot{"TruncatedTowardZero", 45, 0, 0, 1, 1, false, [](PlayerState& p) { p.stats().rawDamageExtraPercent = 0.3f; }, 29, 0, 0}),
     [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -31,21 +31,21 @@ struct Effect {
 
 TEST_F(Consumables, EachEffectNameDoesItsPartAndItsObjectGoesAfterItsTime) {
   const std::vector<Effect> cases = {
-      {"Potion", 1.5, [](PlayerState& s) { s.HP = 30, s.RecoverableHP = 70; },
-       [](PlayerState& s) { return s.HP == 70 && s.RecoverableHP == 100; }},
-      {"Double Potion", 3, [](PlayerState& s) { s.HP = 10, s.RecoverableHP = 15; },
-       [](PlayerState& s) { return s.HP == 90 && s.RecoverableHP == 95; }},
-      {"Full Potion", 2, [](PlayerState& s) { s.HP = 1, s.RecoverableHP = 1, s.posioned = true; },
-       [](PlayerState& s) { return s.HP == 100 && s.RecoverableHP == 100 && !s.posioned; }},
-      {"Antidote", 1.5, [](PlayerState& s) { s.HP = 40, s.posioned = true; },
-       [](PlayerState& s) { return s.HP == 40 && !s.posioned; }},
-      {"Power Coating", 2, [](PlayerState& s) { s.coatingEffectiveness = 0.5f; },
-       [](PlayerState& s) { return std::fabs(s.powerCloatingMultipler - 0.3f) < 1e-6f; }},
-      {"Critical Coating", 2, [](PlayerState& s) { s.coatingEffectiveness = 0.5f; },
-       [](PlayerState& s) { return std::fabs(s.criticalCloatingChance - 0.15f) < 1e-6f; }},
-      {"Poison Coating", 2, [](PlayerState& s) { s.coatingEffectiveness = 0.5f; },
-       [](PlayerState& s) { return std::fabs(s.posioncloatingDamage - 15) < 1e-5f; }},
-      {"Stone Skin", 0, [](PlayerState& s) { s.HP = 50; }, [](PlayerState& s) { return s.HP == 50; }},
+      {"Potion", 1.5, [](PlayerState& s) { s.vitals().HP = 30, s.vitals().RecoverableHP = 70; },
+       [](PlayerState& s) { return s.vitals().HP == 70 && s.vitals().RecoverableHP == 100; }},
+      {"Double Potion", 3, [](PlayerState& s) { s.vitals().HP = 10, s.vitals().RecoverableHP = 15; },
+       [](PlayerState& s) { return s.vitals().HP == 90 && s.vitals().RecoverableHP == 95; }},
+      {"Full Potion", 2, [](PlayerState& s) { s.vitals().HP = 1, s.vitals().RecoverableHP = 1, s.vitals().posioned = true; },
+       [](PlayerState& s) { return s.vitals().HP == 100 && s.vitals().RecoverableHP == 100 && !s.vitals().posioned; }},
+      {"Antidote", 1.5, [](PlayerState& s) { s.vitals().HP = 40, s.vitals().posioned = true; },
+       [](PlayerState& s) { return s.vitals().HP == 40 && !s.vitals().posioned; }},
+      {"Power Coating", 2, [](PlayerState& s) { s.stats().coatingEffectiveness = 0.5f; },
+       [](PlayerState& s) { return std::fabs(s.stats().powerCloatingMultipler - 0.3f) < 1e-6f; }},
+      {"Critical Coating", 2, [](PlayerState& s) { s.stats().coatingEffectiveness = 0.5f; },
+       [](PlayerState& s) { return std::fabs(s.stats().criticalCloatingChance - 0.15f) < 1e-6f; }},
+      {"Poison Coating", 2, [](PlayerState& s) { s.stats().coatingEffectiveness = 0.5f; },
+       [](PlayerState& s) { return std::fabs(s.stats().posioncloatingDamage - 15) < 1e-5f; }},
+      {"Stone Skin", 0, [](PlayerState& s) { s.vitals().HP = 50; }, [](PlayerState& s) { return s.vitals().HP == 50; }},
   };
   for (const Effect& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,12 +68,12 @@ TEST_F(Consumables, EachEffectNameDoesItsPartAndItsObjectGoesAfterItsTime) {
 }
 
 TEST_F(Consumables, ACoatingReplacesTheLastOfItsKind) {
-  p->coatingEffectiveness = 0.5f;
+  p->stats().coatingEffectiveness = 0.5f;
   use("Power Coating");
-  p->coatingEffectiveness = 0;
+  p->stats().coatingEffectiveness = 0;
   use("Power Coating");
-  EXPECT_FLOAT_EQ(p->powerCloatingMultipler, 0.2f);
-  EXPECT_FLOAT_EQ(p->getPlayerRawDamageExtra(1), p->rawDamageExtraPercent + 0.2f);  // it feeds the next arrow
+  EXPECT_FLOAT_EQ(p->stats().powerCloatingMultipler, 0.2f);
+  EXPECT_FLOAT_EQ(p->getPlayerRawDamageExtra(1), p->stats().rawDamageExtraPercent + 0.2f);  // it feeds the next arrow
 }
 
 TEST_F(Consumables, TheEnergyJuiceStopsStaminaCostsForThirtySeconds) {
@@ -95,13 +95,13 @@ TEST_F(Consumables, ASecondDrinkRestoresTheOriginalAndRunsAFreshMinute) {
     float (*value)(PlayerState&);
     float raised;
   };
-  p->rawDamageExtraPercent = 0.1f;
-  p->critialChance = 0.1f;
-  p->defence = 25;
+  p->stats().rawDamageExtraPercent = 0.1f;
+  p->stats().critialChance = 0.1f;
+  p->stats().defence = 25;
   const std::vector<Drink> drinks = {
-      {"Power Drink", [](PlayerState& s) { return s.rawDamageExtraPercent; }, 0.6f},
-      {"Critical Drink", [](PlayerState& s) { return s.critialChance; }, 0.3f},
-      {"Defence Drink", [](PlayerState& s) { return static_cast<float>(s.defence); }, 32},  // 25 + trunc(7.5)
+      {"Power Drink", [](PlayerState& s) { return s.stats().rawDamageExtraPercent; }, 0.6f},
+      {"Critical Drink", [](PlayerState& s) { return s.stats().critialChance; }, 0.3f},
+      {"Defence Drink", [](PlayerState& s) { return static_cast<float>(s.stats().defence); }, 32},  // 25 + trunc(7.5)
   };
   std::vector<float> original;
   for (const Drink& d : drinks) original.push_back(d.value(*p));
@@ -114,7 +114,7 @@ TEST_F(Consumables, ASecondDrinkRestoresTheOriginalAndRunsAFreshMinute) {
   for (const Drink& d : drinks) EXPECT_FLOAT_EQ(d.value(*p), d.raised) << d.name;
   seconds(29.5);
   for (std::size_t i = 0; i < drinks.size(); ++i) EXPECT_FLOAT_EQ(drinks[i].value(*p), original[i]) << drinks[i].name;
-  EXPECT_EQ(p->IceDefence, 0);  // only the raw defence rose
+  EXPECT_EQ(p->stats().IceDefence, 0);  // only the raw defence rose
 }
 
 }  // namespace

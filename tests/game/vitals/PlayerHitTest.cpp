@@ -24,9 +24,9 @@ struct HunterHit : DamageHunt {
   void SetUp() override {
     DamageHunt::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(p->damageTriggers.size(), 2u);
+    ASSERT_EQ(p->vitals().damageTriggers.size(), 2u);
   }
-  PlayerDamageTrigger& hurtBox(std::size_t i = 0) { return *p->damageTriggers[i]->gameObject().getComponent<PlayerDamageTrigger>(); }
+  PlayerDamageTrigger& hurtBox(std::size_t i = 0) { return *p->vitals().damageTriggers[i]->gameObject().getComponent<PlayerDamageTrigger>(); }
   PlayerMovement& move() { return phone.movement(); }
   void frames(int n) { phone.engine.runFrames(n); }
   double now() { return phone.engine.time().frameTime(); }
@@ -50,7 +50,7 @@ struct HunterHit : DamageHunt {
   void fresh() {
     p->reset();
     frames(90);
-    ASSERT_TRUE(p->hitable);
+    ASSERT_TRUE(p->vitals().hitable);
   }
 };
 
@@ -78,46 +78,46 @@ TEST_F(HunterHit, TheDefenceFormulaLeavesAtLeastOneAndNoNegativeElement) {
 
 // 20 from 100 with a share of 0.3: 80, and the refill up to 86 begins at once, a point a second.
 TEST_F(HunterHit, AHitLeavesARecoverablePartThatRefillsOnePointPerDelay) {
-  ASSERT_FLOAT_EQ(p->recoverablePercent, 0.3f);
-  ASSERT_FLOAT_EQ(p->recoverableDelay, 1.0f);
+  ASSERT_FLOAT_EQ(p->stats().recoverablePercent, 0.3f);
+  ASSERT_FLOAT_EQ(p->stats().recoverableDelay, 1.0f);
   p->hitPlayer(20, false, true);
-  EXPECT_EQ(p->RecoverableHP, 86);
-  EXPECT_EQ(p->HP, 81);  // 80, and the first point at once
+  EXPECT_EQ(p->vitals().RecoverableHP, 86);
+  EXPECT_EQ(p->vitals().HP, 81);  // 80, and the first point at once
   const double hitAt = now();
   for (int expected = 82; expected <= 86; ++expected) {
-    ASSERT_TRUE(runUntil([&] { return p->HP == expected; }, 90));
+    ASSERT_TRUE(runUntil([&] { return p->vitals().HP == expected; }, 90));
     EXPECT_NEAR(now() - hitAt, expected - 81, 0.05) << expected;
   }
   frames(180);
-  EXPECT_EQ(p->HP, 86);
-  EXPECT_EQ(p->RecoverableHP, 86);
+  EXPECT_EQ(p->vitals().HP, 86);
+  EXPECT_EQ(p->vitals().RecoverableHP, 86);
 }
 
 TEST_F(HunterHit, AFatalHitStopsTheRefillAndRaisesTheDeathFlags) {
   p->hitPlayer(60, false, true);
   p->hitPlayer(60, true, false);
-  EXPECT_LE(p->HP, 0);
-  EXPECT_EQ(p->RecoverableHP, 0);
+  EXPECT_LE(p->vitals().HP, 0);
+  EXPECT_EQ(p->vitals().RecoverableHP, 0);
   EXPECT_TRUE(move().die);
   EXPECT_TRUE(p->getComponent<CorvaneTouchSyn>()->synedDie);
-  const int hp = p->HP;
+  const int hp = p->vitals().HP;
   frames(120);
-  EXPECT_EQ(p->HP, hp);  // no refill after death
+  EXPECT_EQ(p->vitals().HP, hp);  // no refill after death
   EXPECT_TRUE(move().animator->getBool("Die"));
 }
 
 TEST_F(HunterHit, AHeavyHitWhileRollingGivesNoFlinchAndNoWindow) {
   move().roll = true;  // rolling, before the roll's own untouchable part begins
   p->hitPlayer(20, true, false);
-  EXPECT_EQ(p->RecoverableHP, 86);
+  EXPECT_EQ(p->vitals().RecoverableHP, 86);
   EXPECT_FALSE(move().damaged);
   EXPECT_FALSE(move().animator->getBool("Down"));
   for (int i = 0; i < 120; ++i) {
     frames(1);
-    ASSERT_TRUE(p->hitable) << "frame " << i;
+    ASSERT_TRUE(p->vitals().hitable) << "frame " << i;
   }
   p->hitPlayer(10, true, false);
-  EXPECT_LT(p->RecoverableHP, 86);  // the next hit counts at once
+  EXPECT_LT(p->vitals().RecoverableHP, 86);  // the next hit counts at once
 }
 
 TEST_F(HunterHit, AHitWhileInvulnerableIsIgnoredUntilTheWindowEnds) {
@@ -131,20 +131,20 @@ TEST_F(HunterHit, AHitWhileInvulnerableIsIgnoredUntilTheWindowEnds) {
     p->hitPlayer(10, c.heavy, false);
     EXPECT_TRUE(move().damaged);
     EXPECT_TRUE(move().animator->getBool(c.animation));
-    EXPECT_FALSE(p->hitable);  // not during the flinch either
-    const int during = p->RecoverableHP;
+    EXPECT_FALSE(p->vitals().hitable);  // not during the flinch either
+    const int during = p->vitals().RecoverableHP;
     p->hitPlayer(30, c.heavy, false);
-    EXPECT_EQ(p->RecoverableHP, during);
+    EXPECT_EQ(p->vitals().RecoverableHP, during);
     ASSERT_TRUE(runUntil([&] { return !move().damaged; }, 120));  // the animation called flinchFinish
     const double windowFrom = now();
-    EXPECT_FALSE(p->hitable);
+    EXPECT_FALSE(p->vitals().hitable);
     p->hitPlayer(30, c.heavy, false);
-    EXPECT_EQ(p->RecoverableHP, during);
-    ASSERT_TRUE(runUntil([&] { return p->hitable; }, 120));
-    EXPECT_NEAR(now() - windowFrom, c.heavy ? p->invulnerableTimeHeavy : p->invulnerableTimeLight, 0.04);
-    const int hpBefore = p->HP;
+    EXPECT_EQ(p->vitals().RecoverableHP, during);
+    ASSERT_TRUE(runUntil([&] { return p->vitals().hitable; }, 120));
+    EXPECT_NEAR(now() - windowFrom, c.heavy ? p->vitals().invulnerableTimeHeavy : p->vitals().invulnerableTimeLight, 0.04);
+    const int hpBefore = p->vitals().HP;
     p->hitPlayer(5, c.heavy, false);
-    EXPECT_EQ(p->RecoverableHP, hpBefore - 5 + 1);
+    EXPECT_EQ(p->vitals().RecoverableHP, hpBefore - 5 + 1);
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(HunterHit, AContactHurtsOnceThroughTheDefencesWithTheIceAndThunderExchang
     SCOPED_TRACE(c.convert);
     fresh();
     p->setDefenceAttibute({100, 0, 10, 0, 0, 0, 0});
-    p->recoverablePercent = 0;
+    p->stats().recoverablePercent = 0;
     move().fastAttack = true;  // drawing the bow: no flinch, no window to hide a second count
     static int convert;
     convert = c.convert;
@@ -169,7 +169,7 @@ TEST_F(HunterHit, AContactHurtsOnceThroughTheDefencesWithTheIceAndThunderExchang
       o.elementConvert = convert;
     });
     frames(3);
-    EXPECT_EQ(p->HP, 100 - c.expectedLoss);  // once, though the claw touches both hurt boxes' range
+    EXPECT_EQ(p->vitals().HP, 100 - c.expectedLoss);  // once, though the claw touches both hurt boxes' range
     phone.engine.scene().destroy(d.gameObject());
     frames(1);
   }
@@ -183,7 +183,7 @@ TEST_F(HunterHit, PoisonTheDefenceAbsorbsNeverStartsAndTheGaugeEmpties) {
   for (const Case c : {Case{5, 5, false}, Case{3, 5, false}, Case{6, 5, true}}) {
     SCOPED_TRACE(::testing::Message() << c.poison << " against " << c.defence);
     fresh();
-    p->posionDefence = c.defence;
+    p->stats().posionDefence = c.defence;
     static int poison;
     poison = c.poison;
     DamagePlayerObject& d = hazard([](DamagePlayerObject& o) {
@@ -191,66 +191,66 @@ TEST_F(HunterHit, PoisonTheDefenceAbsorbsNeverStartsAndTheGaugeEmpties) {
       o.posionGudge = 1;
     });
     frames(3);
-    EXPECT_EQ(p->posioned, c.poisoned);
-    EXPECT_FLOAT_EQ(p->posionedGudge, 0);
-    EXPECT_EQ(p->poisonEffect->activeSelf(), c.poisoned);
+    EXPECT_EQ(p->vitals().posioned, c.poisoned);
+    EXPECT_FLOAT_EQ(p->vitals().posionedGudge, 0);
+    EXPECT_EQ(p->vitals().poisonEffect->activeSelf(), c.poisoned);
     phone.engine.scene().destroy(d.gameObject());
-    ASSERT_TRUE(runUntil([&] { return !p->posioned; }, 12 * 60));
+    ASSERT_TRUE(runUntil([&] { return !p->vitals().posioned; }, 12 * 60));
   }
 }
 
 TEST_F(HunterHit, PoisonTicksAreSilentAndLostWhileTheHunterCannotBeHit) {
-  p->recoverablePercent = 0;
-  PlayerVitals::becomePoisoned(*p, 5);
-  EXPECT_EQ(p->HP, 95);  // the first tick at once
-  EXPECT_TRUE(p->poisonEffect->activeSelf());
+  p->stats().recoverablePercent = 0;
+  p->vitals().becomePoisoned(5);
+  EXPECT_EQ(p->vitals().HP, 95);  // the first tick at once
+  EXPECT_TRUE(p->vitals().poisonEffect->activeSelf());
   // Untouchable over the ticks at 2 s and 4 s, as in a roll.
   frames(90);
   move().roll = true;
-  p->hitable = false;
+  p->vitals().hitable = false;
   frames(180);
-  EXPECT_EQ(p->HP, 95);
+  EXPECT_EQ(p->vitals().HP, 95);
   EXPECT_TRUE(move().roll);  // a tick never interrupts the roll
   move().RollFinish();
-  ASSERT_TRUE(p->hitable);
-  ASSERT_TRUE(runUntil([&] { return !p->posioned; }, 12 * 60));
-  EXPECT_EQ(p->HP, 100 - 3 * 5);  // ticks at 0, 6 and 8 s
+  ASSERT_TRUE(p->vitals().hitable);
+  ASSERT_TRUE(runUntil([&] { return !p->vitals().posioned; }, 12 * 60));
+  EXPECT_EQ(p->vitals().HP, 100 - 3 * 5);  // ticks at 0, 6 and 8 s
   EXPECT_FALSE(move().damaged);   // no flinch from a tick
-  EXPECT_FALSE(p->poisonEffect->activeSelf());
+  EXPECT_FALSE(p->vitals().poisonEffect->activeSelf());
 }
 
 TEST_F(HunterHit, CuringEndsThePoisonAtItsNextTick) {
-  p->recoverablePercent = 0;
-  PlayerVitals::becomePoisoned(*p, 4);
+  p->stats().recoverablePercent = 0;
+  p->vitals().becomePoisoned(4);
   frames(30);
-  p->posioned = false;  // an antidote
+  p->vitals().posioned = false;  // an antidote
   frames(11 * 60);
-  EXPECT_EQ(p->HP, 96);
+  EXPECT_EQ(p->vitals().HP, 96);
 }
 
 TEST_F(HunterHit, TheStunGaugeFillsOnHalfTheHitsAndStunsForThreeSeconds) {
   int contacts = 0;
   p->setDefenceAttibute({100, 0, 0, 0, 0, 0, 0});
-  while (!p->stunned && contacts < 40) {
-    ASSERT_TRUE(runUntil([&] { return p->hitable; }, 240));  // past the last hit's window, the gauge kept
+  while (!p->vitals().stunned && contacts < 40) {
+    ASSERT_TRUE(runUntil([&] { return p->vitals().hitable; }, 240));  // past the last hit's window, the gauge kept
     DamagePlayerObject& d = hazard([](DamagePlayerObject& o) { o.stunGudge = 0.4f; });
     frames(3);
     ++contacts;
     phone.engine.scene().destroy(d.gameObject());
     frames(1);
   }
-  ASSERT_TRUE(p->stunned);
+  ASSERT_TRUE(p->vitals().stunned);
   EXPECT_GE(contacts, 3);  // 0.4 a time: three successful draws at least
-  EXPECT_FLOAT_EQ(p->stunGudege, 0);
-  EXPECT_TRUE(p->sunnedSEffect->activeSelf());
+  EXPECT_FLOAT_EQ(p->vitals().stunGudege, 0);
+  EXPECT_TRUE(p->vitals().sunnedSEffect->activeSelf());
   EXPECT_TRUE(move().tired);
   EXPECT_FLOAT_EQ(move().tiredWait, 3);
   const double from = now();
-  ASSERT_TRUE(runUntil([&] { return !p->stunned; }, 240));
+  ASSERT_TRUE(runUntil([&] { return !p->vitals().stunned; }, 240));
   EXPECT_NEAR(now() - from, 3, 0.05);
   EXPECT_FALSE(move().tired);
   EXPECT_FLOAT_EQ(move().tiredWait, 2);
-  EXPECT_FALSE(p->sunnedSEffect->activeSelf());
+  EXPECT_FALSE(p->vitals().sunnedSEffect->activeSelf());
 }
 
 TEST_F(HunterHit, DuringTheTutorialAContactReachesTheTargetAndHurtsNobody) {
@@ -269,45 +269,45 @@ TEST_F(HunterHit, DuringTheTutorialAContactReachesTheTargetAndHurtsNobody) {
   EXPECT_EQ(TutorialUi::shared(phone.engine).numberTargetReached, 0);  // reached, not hit
   DamagePlayerObject& d = hazard([](DamagePlayerObject& o) { o.damage = 50; });
   frames(3);
-  EXPECT_EQ(p->HP, 100);
+  EXPECT_EQ(p->vitals().HP, 100);
   (void)d;
 }
 
 TEST_F(HunterHit, TheDrainGivesAPointEveryHalfSecondAndIgnoresCallsWhileItRuns) {
-  p->HP = p->RecoverableHP = 50;
-  p->HPDrain = 0.05f;  // 5 points
+  p->vitals().HP = p->vitals().RecoverableHP = 50;
+  p->stats().HPDrain = 0.05f;  // 5 points
   p->drainHp();
-  EXPECT_EQ(p->HP, 51);
+  EXPECT_EQ(p->vitals().HP, 51);
   frames(15);
   p->drainHp();  // ignored
-  ASSERT_TRUE(runUntil([&] { return !p->hpdrainInporgress; }, 240));
-  EXPECT_EQ(p->HP, 55);
-  EXPECT_EQ(p->RecoverableHP, 55);
-  p->HP = p->RecoverableHP = 99;
+  ASSERT_TRUE(runUntil([&] { return !p->vitals().hpdrainInporgress; }, 240));
+  EXPECT_EQ(p->vitals().HP, 55);
+  EXPECT_EQ(p->vitals().RecoverableHP, 55);
+  p->vitals().HP = p->vitals().RecoverableHP = 99;
   p->drainHp();
-  ASSERT_TRUE(runUntil([&] { return !p->hpdrainInporgress; }, 240));
-  EXPECT_EQ(p->HP, 100);  // capped
-  p->HPDrain = 0;
-  p->HP = 50;
+  ASSERT_TRUE(runUntil([&] { return !p->vitals().hpdrainInporgress; }, 240));
+  EXPECT_EQ(p->vitals().HP, 100);  // capped
+  p->stats().HPDrain = 0;
+  p->vitals().HP = 50;
   p->drainHp();
-  EXPECT_FALSE(p->hpdrainInporgress);
-  EXPECT_EQ(p->HP, 50);
+  EXPECT_FALSE(p->vitals().hpdrainInporgress);
+  EXPECT_EQ(p->vitals().HP, 50);
 }
 
 // A hit that counts on this phone's own monster copy drains hit points back.
 TEST_F(HunterHit, AnArrowThatCountsStartsTheDrain) {
   EnemyState& dummy = phone.spawn(4);
   frames(2);
-  p->HP = p->RecoverableHP = 50;
-  p->HPDrain = 0.02f;
-  p->critialChance = -10;
+  p->vitals().HP = p->vitals().RecoverableHP = 50;
+  p->stats().HPDrain = 0.02f;
+  p->stats().critialChance = -10;
   phone.loose(*p, DamagePhone::aimFrom(DamagePhone::worldOf(dummy, "Body/Torso"), 3, 25), 25, true);
-  ASSERT_TRUE(runUntil([&] { return p->HP == 51; }, 120));
-  ASSERT_TRUE(runUntil([&] { return !p->hpdrainInporgress; }, 120));
-  EXPECT_EQ(p->HP, 52);
+  ASSERT_TRUE(runUntil([&] { return p->vitals().HP == 51; }, 120));
+  ASSERT_TRUE(runUntil([&] { return !p->vitals().hpdrainInporgress; }, 120));
+  EXPECT_EQ(p->vitals().HP, 52);
   phone.loose(*p, DamagePhone::aimFrom(DamagePhone::worldOf(dummy, "Body/Torso"), 3, 25), 25, false);
   frames(60);
-  EXPECT_EQ(p->HP, 52);  // another hunter's arrow drains nothing here
+  EXPECT_EQ(p->vitals().HP, 52);  // another hunter's arrow drains nothing here
 }
 
 TEST_F(HunterHit, TheHostRefusesADamageCommandThatNamesNoMonsterOrHeals) {
