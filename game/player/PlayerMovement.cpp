@@ -1,30 +1,22 @@
 #include "game/player/PlayerMovement.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/TwoBoneIkSolver.h"
-#include "engine/assets/Prefab.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/character/CharacterController2D.h"
-#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflector.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/net/CorvaneTouchSyn.h"
-#include "game/player/BowDamage.h"
-#include "game/player/PlayerBow.h"
 #include "game/player/PlayerMap.h"
 #include "game/player/PlayerState.h"
-#include "game/player/PlayerTouches.h"
 #include "game/player/PositionConstraint.h"
 #include "game/player/SkinPose.h"
-#include "game/player/WeaponCharge.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -48,27 +40,10 @@ void PlayerMovement::reflect(Reflector& r) {
   r.field("trail", trail);
   r.field("speed", speed);
   r.field("backSpeed", backSpeed);
-  r.field("tapTime", tapTime);
+  touches_.reflect(r);  // tapTime
   r.field("stepSounds", stepSounds);
   r.field("audioSource", audioSource);
-  r.field("arrowTrajectory", arrowTrajectory);
-  r.field("arrow", arrow);
-  r.field("shootingHandPos", shootingHandPos);
-  r.field("weaponStringPos", weaponStringPos);
-  r.field("arrowEffect", arrowEffect);
-  r.field("arrows", arrows);
-  r.field("solverWeaponTarget", solverWeaponTarget);
-  r.field("solverPullTarget", solverPullTarget);
-  r.field("weaponOrigin", weaponOrigin);
-  r.field("pullOrigin", pullOrigin);
-  r.field("head", head);
-  r.field("attackPosHolder", attackPosHolder);
-  r.field("attackPoses", attackPoses);
-  r.field("sovlerWeapon", sovlerWeapon);
-  r.field("solverPull", solverPull);
-  r.field("charge", charge);
-  r.field("num_arrow_prepare", num_arrow_prepare);
-  r.field("attackSounds", attackSounds);
+  bow_.reflect(r);  // arrowTrajectory .. attackSounds
 
   r.cue("Jump", &PlayerMovement::Jump);
   r.cue("finishJump", &PlayerMovement::finishJump);
@@ -92,14 +67,17 @@ bool PlayerMovement::isLocal() const { return remoteTouch && remoteTouch->isLoca
 
 bool PlayerMovement::facingRight() const { return !controller || controller->m_FacingRight; }
 
+void PlayerMovement::spendDrawStamina() {
+  const float cost = staminaCost[5];
+  if (stamina < cost) becomeTired();
+  else stamina -= cost;
+}
+
+AudioSource* PlayerMovement::bowAudio() const { return audioSource.size() > 4 ? audioSource[4].get() : nullptr; }
+
 void PlayerMovement::start() {
-  const Input& in = Input::of(engine());
-  const int w = static_cast<int>(in.screenWidth()), h = static_cast<int>(in.screenHeight());
-  screenPos = {w / 4, w / 2, w * 3 / 4, h / 2};
-  BegintouchList.clear();
-  BeginTImeList.clear();
-  BeginPosList.clear();
-  inactiveArrow->clear();
+  touches_.start();
+  bow_.start();
   if (!mainCamera) mainCamera = scene().findObjectOfType<FollowCamera>();
   if (playerstate) staminaCost = playerstate->getStaminaCosts();
   if (isLocal() && mainCamera) mainCamera->setFollow(&transform());
@@ -118,17 +96,11 @@ void PlayerMovement::bindShadow() {
   if (Transform* ground = map ? map->groundLine() : nullptr) shadow->setSources({{ground, 1}});
 }
 
-void PlayerMovement::onDestroy() {
-  // The pooled arrows are scene objects of their own; the hunter takes them along.
-  int n = 0;
-  for (Ref<GameObject>& a : *inactiveArrow)
-    if (a && n++ < 10) scene().destroy(*a);
-  inactiveArrow->clear();
-}
+void PlayerMovement::onDestroy() { bow_.onDestroy(); }
 
 void PlayerMovement::update() {
   if (isLocal()) {
-    if (shared(engine()).gameStart) PlayerTouches::classify(*this);
+    if (shared(engine()).gameStart) touches_.classify();
   } else if (remoteTouch && remoteTouch->identity()) {
     replayRemote();
   }
@@ -139,7 +111,7 @@ void PlayerMovement::replayRemote() {
   if (dbl == 1 || dbl == 2) initiateRoll(dbl == 1);
   if (dbl == 3 || dbl == 4) initiateJump(dbl == 3);
   if (!roll && !jump) assignMovement(remoteTouch->synedMovement);
-  if (remoteTouch->synAttackMovement > 0 && !replayingShot) startRoutine(PlayerBow::replayShot(*this));
+  if (remoteTouch->synAttackMovement > 0) bow_.replayRemoteShot();
 }
 
 void PlayerMovement::fixedUpdate() {
@@ -163,7 +135,7 @@ void PlayerMovement::fixedUpdate() {
 }
 
 void PlayerMovement::lateUpdate() {
-  if (readyAttack) PlayerBow::aim(*this);
+  if (bow_.readyAttack) bow_.aim(touches_.attackOrigin);
   SkinPose::pose(gameObject());
   if (++shadowCheck_ % 30 == 0) bindShadow();
 }
@@ -171,26 +143,7 @@ void PlayerMovement::lateUpdate() {
 void PlayerMovement::touchMovement(const Touch& t) {
   if (roll || jump) return;
   int code = 0;
-  if (isFinished(t.phase)) {
-    moveTouch = -1;
-  } else {
-    const float x = t.position.x;
-    if (movementMode) {
-      if (attachside) code = x < static_cast<float>(screenPos[0]) ? -1 : 1;
-      else code = x <= static_cast<float>(screenPos[2]) ? -1 : 1;
-    } else if (drawing()) {
-      movementMode = true;
-      return;
-    } else if (x < static_cast<float>(screenPos[0])) {
-      code = -2;
-    } else if (x <= static_cast<float>(screenPos[1])) {
-      code = -1;
-    } else if (x > static_cast<float>(screenPos[2])) {
-      code = 2;
-    } else {
-      code = 1;
-    }
-  }
+  if (!touches_.moveCode(t, code)) return;
   if (remoteTouch) remoteTouch->synedMovement = code;
   assignMovement(code);
 }
@@ -237,7 +190,6 @@ Routine PlayerMovement::tiredRoutine() {
 }
 
 void PlayerMovement::initiateRoll(bool direction) {
-  doubleTouch = -1;
   if (stamina > 0 && !tired && !damaged && !jump) {
     roll = true;
     if (facingRight() != direction) assignMovement(facingRight() ? -2 : 2);
@@ -247,7 +199,6 @@ void PlayerMovement::initiateRoll(bool direction) {
 }
 
 void PlayerMovement::initiateJump(bool direction) {
-  doubleTouch = -1;
   if (stamina > 0 && !tired && !damaged && !roll) {
     jump = true;
     if (facingRight() != direction) assignMovement(facingRight() ? -2 : 2);
@@ -325,9 +276,7 @@ void PlayerMovement::RollFinish() {
 
 void PlayerMovement::turn() {
   if (controller) controller->Flip();
-  // The solvers bend to one side of the world; a mirrored hunter bends its arms the other way.
-  for (Ref<TwoBoneIkSolver>* s : {&sovlerWeapon, &solverPull})
-    if (*s) (*s)->flip = !(*s)->flip;
+  bow_.flipArms();
   if (animator) animator->setBool("FastTurn", false);
 }
 
@@ -388,7 +337,7 @@ Routine PlayerMovement::reframe(bool towardLeft) {
 void PlayerMovement::Damaged(bool mode, bool reaction) {
   if (die && animator) animator->setBool("Die", true);
   if (!reaction) return;
-  if (drawing() || readyAttack || roll || jump) return;
+  if (drawing() || bow_.readyAttack || roll || jump) return;
   damaged = true;
   heavyHit_ = mode;
   if (animator) animator->setBool(mode ? "Down" : "Flinch", true);
@@ -421,11 +370,9 @@ void PlayerMovement::reset() {
     if (mainCamera) mainCamera->setScreenX(0.2f);
     turn();
   }
-  attack = false;
+  bow_.attack = false;
   stopMovement();
-  BegintouchList.clear();
-  BeginTImeList.clear();
-  BeginPosList.clear();
+  touches_.forgetPending();
   if (mainCamera) mainCamera->setOrthographicSize(6);
   horizontalMove = 0;
   stamina = 1;
@@ -440,39 +387,33 @@ void PlayerMovement::uiToggle(const std::string& layer) {
     if (go) go->setSortingLayer(layer);
   };
   if (shadow) put(&shadow->gameObject());
-  for (Ref<Transform>& a : arrows)
-    if (a) put(&a->gameObject());
-  if (arrowEffect)
-    for (ParticleSystem* p : arrowEffect->gameObject().getComponentsInChildren<ParticleSystem>(true)) put(&p->gameObject());
   if (frontleg) put(&frontleg->gameObject());
   if (backleg) put(&backleg->gameObject());
-  if (charge)
-    for (ParticleSystem* p : charge->gameObject().getComponentsInChildren<ParticleSystem>(true)) put(&p->gameObject());
   if (trail) put(&trail->gameObject());
-  if (arrowTrajectory) put(&arrowTrajectory->gameObject());
+  bow_.uiToggle(layer);
 }
 
 }  // namespace tf
 
 namespace tf {
 
-void PlayerMovement::initiateAttack() { PlayerBow::initiateAttack(*this); }
-void PlayerMovement::touchAttack(const Touch& t) { PlayerBow::touchAttack(*this, t); }
-void PlayerMovement::prepareArrows(int mode) { PlayerBow::prepareArrows(*this, mode); }
-void PlayerMovement::pullWeapon() { PlayerBow::pullWeapon(*this); }
-void PlayerMovement::readyArrowAttack() { PlayerBow::readyArrowAttack(*this); }
-void PlayerMovement::releaseArrow() { PlayerBow::releaseArrow(*this); }
-void PlayerMovement::finishAttack() { PlayerBow::finishAttack(*this); }
-void PlayerMovement::upArrowEffect(int mode) { PlayerBow::upArrowEffect(*this, mode); }
-void PlayerMovement::DownArrowEffect() { PlayerBow::DownArrowEffect(*this); }
-void PlayerMovement::removeAllArrow() { PlayerBow::removeAllArrow(*this); }
-void PlayerMovement::makeArrows() { PlayerBow::makeArrows(*this); }
-void PlayerMovement::refreshBowParameters() { PlayerBow::refreshParameters(*this); }
+void PlayerMovement::initiateAttack() { bow_.initiateAttack(); }
+bool PlayerMovement::touchAttack(const Touch& t) { return bow_.touchAttack(t); }
+void PlayerMovement::prepareArrows(int mode) { bow_.prepareArrows(mode); }
+void PlayerMovement::pullWeapon() { bow_.pullWeapon(); }
+void PlayerMovement::readyArrowAttack() { bow_.readyArrowAttack(); }
+void PlayerMovement::releaseArrow() { bow_.releaseArrow(); }
+void PlayerMovement::finishAttack() { bow_.finishAttack(); }
+void PlayerMovement::upArrowEffect(int mode) { bow_.upArrowEffect(mode); }
+void PlayerMovement::DownArrowEffect() { bow_.DownArrowEffect(); }
+void PlayerMovement::removeAllArrow() { bow_.removeAllArrow(); }
+void PlayerMovement::makeArrows() { bow_.makeArrows(); }
+void PlayerMovement::refreshBowParameters() { bow_.refreshParameters(); }
 
 void PlayerMovement::changeArrowType(std::shared_ptr<const Prefab> newArrow, const Color& trajectory,
                                      std::shared_ptr<const Prefab> newCharge, const Color& chargeColor1,
                                      const Color& chargeColor2) {
-  PlayerBow::changeArrowType(*this, std::move(newArrow), trajectory, std::move(newCharge), chargeColor1, chargeColor2);
+  bow_.changeArrowType(std::move(newArrow), trajectory, std::move(newCharge), chargeColor1, chargeColor2);
 }
 
 void PlayerMovement::changeTrail(const Color& colorS, const Color& colorE) {

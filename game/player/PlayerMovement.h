@@ -2,17 +2,20 @@
 // The player character's controller. On the local player it turns touches into gestures
 // (hold to walk or dash, swipe to draw the bow, tap-tap to roll or jump), moves the character,
 // spends and recovers stamina and publishes every decision into CorvaneTouchSyn; on the other
-// phones' copies it replays what was published. The bow's draw, aim and release live in
-// PlayerBow, the touch classification in PlayerTouches; both work on this component's fields.
+// phones' copies it replays what was published. Two parts hold state of their own: the bow
+// (PlayerBow: the draw, aim and release, the arrows) and the touches (PlayerTouches: the
+// touch classification). It reflects their asset fields among its own, under the same flat
+// names, and keeps the operations that cues, other components and tests call by name.
 #include "engine/core/Engine.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/player/PlayerBow.h"
+#include "game/player/PlayerTouches.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,16 +27,11 @@ class AudioSource;
 class CharacterController2D;
 class CorvaneTouchSyn;
 class FollowCamera;
-class GameObject;
-class LineRenderer;
 class ParticleSystem;
 class PlayerState;
 class Prefab;
 class PositionConstraint;
 class TrailRenderer;
-class TwoBoneIkSolver;
-class WeaponCharge;
-struct BowDamage;
 struct SoundClip;
 
 class PlayerMovement : public Component {
@@ -43,8 +41,6 @@ class PlayerMovement : public Component {
     bool gameStart = false;  // hunt input is live (set once a hunt's curtain has closed)
   };
   static Shared& shared(Engine& engine) { return engine.slot<Shared>(); }
-
-  using ArrowPool = std::deque<Ref<GameObject>>;
 
   // ---- movement and stamina ----
   float stamina = 1;
@@ -61,39 +57,10 @@ class PlayerMovement : public Component {
   float speed = 18;
   float backSpeed = 10;
   float horizontalMove = 0;
-  float tapTime = 0.2f;
-  bool jump = false, back = false, prepareAttack = false, attack = false, fastAttack = false, readyAttack = false,
-       doupleTap = false, tired = false, damaged = false, die = false, roll = false;
-  bool attachside = false;
-  bool movementMode = false;
-  std::array<int, 4> screenPos{};
-  std::vector<int> BegintouchList;
-  std::vector<float> BeginTImeList;
-  std::vector<Vec2> BeginPosList;
-  int moveTouch = -1, attackTouch = -1, doubleTouch = -1;
-  Vec3 attackOrigin, attackPos;
+  bool jump = false, back = false, tired = false, damaged = false, die = false, roll = false;
   RoutineHandle turnCamera, staminaNoCost;
   std::vector<std::shared_ptr<const SoundClip>> stepSounds;
   std::vector<Ref<AudioSource>> audioSource;  // 0 front step, 1 back step, 2 jump, 3 roll, 4 bow
-
-  // ---- the bow ----
-  Ref<LineRenderer> arrowTrajectory;
-  std::shared_ptr<const Prefab> arrow;
-  Ref<Transform> shootingHandPos, weaponStringPos;
-  Ref<Transform> arrowEffect;
-  std::vector<Ref<Transform>> arrows;  // in the hand; 0 is the nocked arrow
-  Ref<Transform> solverWeaponTarget, solverPullTarget, weaponOrigin, pullOrigin, head, attackPosHolder;
-  std::vector<Ref<Transform>> attackPoses;
-  Ref<TwoBoneIkSolver> sovlerWeapon, solverPull;
-  Ref<WeaponCharge> charge;
-  int chargeLevel = 1;
-  std::shared_ptr<ArrowPool> inactiveArrow = std::make_shared<ArrowPool>();
-  std::array<Vec3, 5> previousAttackPos{};
-  float forceValue = 0;
-  int num_arrow_prepare = 3;
-  int num_arrow_onHand = 0;
-  std::vector<std::shared_ptr<const SoundClip>> attackSounds;
-  std::shared_ptr<const BowDamage> bowDamage;  // what this player's arrows carry (PlayerState sets it)
 
   PlayerMovement();
   ~PlayerMovement() override;
@@ -105,9 +72,21 @@ class PlayerMovement : public Component {
   void lateUpdate() override;
   void onDestroy() override;
 
+  PlayerBow& bow() { return bow_; }
+  const PlayerBow& bow() const { return bow_; }
+  PlayerTouches& touches() { return touches_; }
+  const PlayerTouches& touches() const { return touches_; }
+
+  // What the parts ask of it, besides the component's services and the animator, sync and
+  // player state it points at (and the operations below that the gestures start).
   bool isLocal() const;
-  bool drawing() const { return prepareAttack || fastAttack; }
+  bool drawing() const { return bow_.drawing(); }
   bool facingRight() const;
+  bool isTired() const { return tired; }
+  bool isDamaged() const { return damaged; }
+  bool isDead() const { return die; }
+  void spendDrawStamina();  // a frame of the bow held drawn; running out tires
+  AudioSource* bowAudio() const;
 
   // Movement.
   void assignMovement(int value);
@@ -136,9 +115,9 @@ class PlayerMovement : public Component {
   void playLegParticle(int mode);
   void fastTurnEnd();
 
-  // The bow (PlayerBow).
+  // The bow: handed over to PlayerBow.
   void initiateAttack();
-  void touchAttack(const Touch& t);
+  bool touchAttack(const Touch& t);  // true when the draw was let go
   void prepareArrows(int mode);
   void pullWeapon();
   void readyArrowAttack();
@@ -157,13 +136,6 @@ class PlayerMovement : public Component {
   void publishDoubleTap(int code);
   void publishAttack(int code);
 
-  bool replayingShot = false;  // another copy's shot is being replayed
-  // Smoothing state of the aim rig: pull origin, pull target, weapon origin, weapon target;
-  // the head's angle; the string's return.
-  std::array<Vec3, 4> rigVelocity{};
-  float headVelocity = 0;
-  Vec3 stringVelocity;
-
  private:
   Routine tiredRoutine();
   Routine holiday(float duration);
@@ -176,6 +148,8 @@ class PlayerMovement : public Component {
   void play(int channel);
   void bindShadow();
 
+  PlayerBow bow_{*this};
+  PlayerTouches touches_{*this};
   bool heavyHit_ = false;
   unsigned shadowCheck_ = 0;
   float cameraVelocity_ = 0;

@@ -230,7 +230,7 @@ void PlayerState::setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& w
   if (auto* m = getComponent<PlayerMovement>()) {
     m->staminaCost = stats_.staminaCosts();
     // Kept per player: two hunters with the same bow at different levels share its template.
-    m->bowDamage = std::make_shared<const BowDamage>(EquipmentStatistics::bowDamage(weaponIfo, weaponLevel));
+    m->bow().bowDamage = std::make_shared<const BowDamage>(EquipmentStatistics::bowDamage(weaponIfo, weaponLevel));
     m->removeAllArrow();
     m->makeArrows();
   }

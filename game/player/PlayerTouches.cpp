@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/Reflector.h"
 #include "engine/time/Time.h"
 #include "game/player/PlayerMovement.h"
 
@@ -9,85 +10,132 @@
 
 namespace tf {
 
-void PlayerTouches::classify(PlayerMovement& m) {
-  const Input& in = Input::of(m.engine());
+void PlayerTouches::reflect(Reflector& r) { r.field("tapTime", tapTime); }
+
+void PlayerTouches::start() {
+  const Input& in = Input::of(owner_.engine());
+  const int w = static_cast<int>(in.screenWidth()), h = static_cast<int>(in.screenHeight());
+  screenPos = {w / 4, w / 2, w * 3 / 4, h / 2};
+  forgetPending();
+}
+
+void PlayerTouches::forgetPending() {
+  BegintouchList.clear();
+  BeginTImeList.clear();
+  BeginPosList.clear();
+}
+
+void PlayerTouches::classify() {
+  const Input& in = Input::of(owner_.engine());
   for (const Touch& t : in.touches()) {
     if (t.phase == TouchPhase::Began) {
-      if (!m.die) began(m, t);
+      if (!owner_.isDead()) began(t);
       continue;
     }
-    const auto it = std::find(m.BegintouchList.begin(), m.BegintouchList.end(), t.fingerId);
-    if (it != m.BegintouchList.end()) {
-      pending(m, t, static_cast<int>(it - m.BegintouchList.begin()));
-    } else if (t.fingerId == m.moveTouch) {
-      m.touchMovement(t);
-    } else if (t.fingerId == m.attackTouch) {
-      m.touchAttack(t);
+    const auto it = std::find(BegintouchList.begin(), BegintouchList.end(), t.fingerId);
+    if (it != BegintouchList.end()) {
+      pending(t, static_cast<int>(it - BegintouchList.begin()));
+    } else if (t.fingerId == moveTouch) {
+      owner_.touchMovement(t);
+    } else if (t.fingerId == attackTouch) {
+      aimingTouch(t);
     }
   }
 }
 
-void PlayerTouches::began(PlayerMovement& m, const Touch& t) {
-  if (!m.doupleTap) {
-    m.BegintouchList.push_back(t.fingerId);
-    m.BeginTImeList.push_back(0);
-    m.BeginPosList.push_back(t.position);
-    return;
+bool PlayerTouches::moveCode(const Touch& t, int& code) {
+  code = 0;
+  if (isFinished(t.phase)) {
+    moveTouch = -1;
+    return true;
   }
-  const bool right = m.facingRight();
-  if (m.drawing()) m.initiateJump(right);
-  else if (t.position.y > static_cast<float>(m.screenPos[3])) m.initiateJump(right);
-  else m.initiateRoll(right);
+  const float x = t.position.x;
+  if (movementMode) {
+    if (attachside) code = x < static_cast<float>(screenPos[0]) ? -1 : 1;
+    else code = x <= static_cast<float>(screenPos[2]) ? -1 : 1;
+  } else if (owner_.drawing()) {
+    movementMode = true;
+    return false;
+  } else if (x < static_cast<float>(screenPos[0])) {
+    code = -2;
+  } else if (x <= static_cast<float>(screenPos[1])) {
+    code = -1;
+  } else if (x > static_cast<float>(screenPos[2])) {
+    code = 2;
+  } else {
+    code = 1;
+  }
+  return true;
 }
 
-bool PlayerTouches::pending(PlayerMovement& m, const Touch& t, int i) {
+void PlayerTouches::began(const Touch& t) {
+  if (!doupleTap) {
+    BegintouchList.push_back(t.fingerId);
+    BeginTImeList.push_back(0);
+    BeginPosList.push_back(t.position);
+    return;
+  }
+  doubleTouch = -1;  // the second touch of the double tap
+  const bool right = owner_.facingRight();
+  if (owner_.drawing()) owner_.initiateJump(right);
+  else if (t.position.y > static_cast<float>(screenPos[3])) owner_.initiateJump(right);
+  else owner_.initiateRoll(right);
+}
+
+bool PlayerTouches::pending(const Touch& t, int i) {
   const std::size_t k = static_cast<std::size_t>(i);
-  const Input& in = Input::of(m.engine());
-  m.BeginTImeList[k] += m.time().deltaTime();
-  const float elapsed = m.BeginTImeList[k];
-  const float d = (in.toViewport(t.position) - in.toViewport(m.BeginPosList[k])).length();
-  if (isFinished(t.phase) && elapsed < m.tapTime) {
+  const Input& in = Input::of(owner_.engine());
+  BeginTImeList[k] += owner_.time().deltaTime();
+  const float elapsed = BeginTImeList[k];
+  const float d = (in.toViewport(t.position) - in.toViewport(BeginPosList[k])).length();
+  if (isFinished(t.phase) && elapsed < tapTime) {
     if (d > kMoveLimit) {
-      becomeAiming(m, t, i);
+      becomeAiming(t, i);
     } else {
-      m.doubleTouch = t.fingerId;
-      m.doupleTap = true;
-      m.startRoutine([](PlayerMovement& pm) -> Routine {
-        co_await seconds(pm.tapTime);
-        pm.doupleTap = false;
-      }(m));
-      forget(m, i);
+      doubleTouch = t.fingerId;
+      doupleTap = true;
+      owner_.startRoutine(closeTapWindow());
+      forget(i);
     }
     return true;
   }
-  if (elapsed >= m.tapTime) {
+  if (elapsed >= tapTime) {
     if (d < kMoveLimit) {
-      m.moveTouch = t.fingerId;
-      forget(m, i);
-      m.movementMode = m.drawing();
-      m.touchMovement(t);
+      moveTouch = t.fingerId;
+      forget(i);
+      movementMode = owner_.drawing();
+      owner_.touchMovement(t);
     } else {
-      becomeAiming(m, t, i);
+      becomeAiming(t, i);
     }
     return true;
   }
   return false;
 }
 
-void PlayerTouches::becomeAiming(PlayerMovement& m, const Touch& t, int i) {
-  const Vec2 start = m.BeginPosList[static_cast<std::size_t>(i)];
-  m.attachside = start.x >= static_cast<float>(m.screenPos[1]);
-  m.attackTouch = t.fingerId;
-  m.attackOrigin = Vec3(start);
-  forget(m, i);
-  m.initiateAttack();
-  m.touchAttack(t);
+Routine PlayerTouches::closeTapWindow() {
+  co_await seconds(tapTime);
+  doupleTap = false;
 }
 
-void PlayerTouches::forget(PlayerMovement& m, int i) {
-  m.BegintouchList.erase(m.BegintouchList.begin() + i);
-  m.BeginTImeList.erase(m.BeginTImeList.begin() + i);
-  m.BeginPosList.erase(m.BeginPosList.begin() + i);
+void PlayerTouches::becomeAiming(const Touch& t, int i) {
+  const Vec2 start = BeginPosList[static_cast<std::size_t>(i)];
+  attachside = start.x >= static_cast<float>(screenPos[1]);
+  attackTouch = t.fingerId;
+  attackOrigin = Vec3(start);
+  forget(i);
+  owner_.initiateAttack();
+  aimingTouch(t);
+}
+
+void PlayerTouches::aimingTouch(const Touch& t) {
+  if (owner_.touchAttack(t)) attackTouch = -1;  // the draw was let go: the finger aims no more
+}
+
+void PlayerTouches::forget(int i) {
+  BegintouchList.erase(BegintouchList.begin() + i);
+  BeginTImeList.erase(BeginTImeList.begin() + i);
+  BeginPosList.erase(BeginPosList.begin() + i);
 }
 
 }  // namespace tf

@@ -45,11 +45,10 @@ void WeaponCharge::hideAll() {
 }
 
 void WeaponCharge::playSound(std::size_t clip) {
-  if (!player || player->audioSource.size() <= 4 || !player->audioSource[4] || clip >= player->attackSounds.size())
-    return;
-  AudioSource& s = *player->audioSource[4];
-  s.setClip(player->attackSounds[clip]);
-  s.play();
+  AudioSource* s = player ? player->bowAudio() : nullptr;
+  if (!s || clip >= player->bow().attackSounds.size()) return;
+  s->setClip(player->bow().attackSounds[clip]);
+  s->play();
 }
 
 void WeaponCharge::charge(const std::array<float, 2>& rate, bool mode, int level) {
@@ -80,7 +79,7 @@ Routine WeaponCharge::charging(std::array<float, 2> rate, int level) {
   playSound(6);
   if (player) {
     player->upArrowEffect(1);
-    player->chargeLevel = 2;
+    player->bow().chargeLevel = 2;
   }
   if (level <= 1) co_return;
 
@@ -104,7 +103,7 @@ Routine WeaponCharge::charging(std::array<float, 2> rate, int level) {
   playSound(7);
   if (player) {
     player->upArrowEffect(2);
-    player->chargeLevel = 3;
+    player->bow().chargeLevel = 3;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The charge effect of the equipped bow: an orb that gathers while the bow is held ready and
 // bursts at each charge level (2, and 3 when the player may reach it), and its fade-out when
-// the arrow leaves. It raises the player's chargeLevel as the levels are reached.
+// the arrow leaves. It raises the bow's chargeLevel as the levels are reached.
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

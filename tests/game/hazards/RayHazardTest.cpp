@@ -34,7 +34,7 @@ TEST_F(RayHazards, ABeamHurtsTheHunterItReachesAndIdlesAfterItsWindow) {
 
 // Drawing the bow, the hunter does not flinch, so only the hit effect spaces the beam's hits.
 TEST_F(RayHazards, WhileTheHunterDoesNotFlinchTheHitEffectSpacesTheHits) {
-  phone.movement().fastAttack = true;
+  phone.movement().bow().fastAttack = true;
   GameObject& go = make("Hazards/Beam/Beam", chest(-5));
   auto& beam = *go.getComponent<RayCastDamageObject>();
   std::vector<double> hits;

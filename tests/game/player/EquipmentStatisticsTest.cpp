@@ -252,8 +252,8 @@ TEST_F(PlayerStatistics, RebuildingTwiceGivesIdenticalValues) {
 TEST_F(PlayerStatistics, ThePoolIsRebuiltWithTheBowsDamages) {
   player->setPlayerState(armour(3, ""), bow(3), 2, 1);
   PlayerMovement& m = phone.movement();
-  ASSERT_EQ(m.inactiveArrow->size(), 10u);
-  for (const Ref<GameObject>& a : *m.inactiveArrow) {
+  ASSERT_EQ(m.bow().inactiveArrow->size(), 10u);
+  for (const Ref<GameObject>& a : *m.bow().inactiveArrow) {
     ASSERT_TRUE(a);
     const ArrowMovement* arrow = a->getComponent<ArrowMovement>();
     EXPECT_FALSE(a->activeSelf());
@@ -263,11 +263,11 @@ TEST_F(PlayerStatistics, ThePoolIsRebuiltWithTheBowsDamages) {
   }
   // A second rebuild replaces the ten, it does not add to them.
   std::vector<GameObject*> old;
-  for (const Ref<GameObject>& a : *m.inactiveArrow) old.push_back(a.get());
+  for (const Ref<GameObject>& a : *m.bow().inactiveArrow) old.push_back(a.get());
   player->setPlayerState(armour(3, ""), bow(3), 2, 0);
   phone.engine.frame();
-  EXPECT_EQ(m.inactiveArrow->size(), 10u);
-  EXPECT_EQ(m.inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage, 40);
+  EXPECT_EQ(m.bow().inactiveArrow->size(), 10u);
+  EXPECT_EQ(m.bow().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage, 40);
   std::size_t arrows = phone.engine.scene().findObjectsOfType<ArrowMovement>(true).size();
   EXPECT_EQ(arrows, 10u);
 }
@@ -280,14 +280,16 @@ TEST_F(PlayerStatistics, TwoHuntersWithTheSameBowAtDifferentLevelsKeepTheirOwnAr
   player->loadWeapon("Player/03/03Weapon", "Player/03/03Arrow", "Player/03/03WC", 203, 2);
   player->setPlayerState(armour(3, ""), bow(3), 0, 2);
   second.setPlayerState(armour(3, ""), bow(3), 0, 0);
-  auto base = [](PlayerMovement& m) { return m.inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage; };
+  auto base = [](PlayerMovement& m) {
+    return m.bow().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage;
+  };
   PlayerMovement& mine = phone.movement();
   PlayerMovement& theirs = *other.getComponent<PlayerMovement>();
   EXPECT_EQ(base(mine), 46);
   EXPECT_EQ(base(theirs), 40);
   // Arrows made when the pool has run dry carry the same.
   mine.removeAllArrow();
-  mine.num_arrow_onHand = 1;
+  mine.bow().num_arrow_onHand = 1;
   mine.releaseArrow();
   ArrowMovement* made = nullptr;
   for (ArrowMovement* a : phone.engine.scene().findObjectsOfType<ArrowMovement>())

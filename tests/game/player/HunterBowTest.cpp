@@ -91,7 +91,7 @@ class HunterBow : public ::testing::Test {
   void drawTo(Vec2 pull) {
     const Vec2 to{origin.x + pull.x * HunterPhone::kWidth, origin.y + pull.y * HunterPhone::kHeight};
     phone.touches({touch(0.01, 0, P::Began, origin), touch(0.08, 0, P::Moved, to)});
-    ASSERT_TRUE(runUntil([&] { return m().readyAttack; }));
+    ASSERT_TRUE(runUntil([&] { return m().bow().readyAttack; }));
   }
   void moveFinger(Vec2 pull) {
     const Vec2 to{origin.x + pull.x * HunterPhone::kWidth, origin.y + pull.y * HunterPhone::kHeight};
@@ -99,7 +99,7 @@ class HunterBow : public ::testing::Test {
     phone.engine.runFrames(2);
   }
   void lift() {
-    phone.touches({touch(0.0, 0, P::Ended, Vec2(m().attackPos.xy()))});
+    phone.touches({touch(0.0, 0, P::Ended, Vec2(m().bow().attackPos.xy()))});
   }
   std::vector<ArrowMovement*> flying() {
     std::vector<ArrowMovement*> out;
@@ -122,19 +122,19 @@ class HunterBow : public ::testing::Test {
 TEST_F(HunterBow, AHorizontalPullOfThirtyPercentGivesFullForceAndTenPercentTen) {
   drawTo({-0.30f, 0});
   phone.engine.runFrames(2);
-  EXPECT_FLOAT_EQ(m().forceValue, 30);
+  EXPECT_FLOAT_EQ(m().bow().forceValue, 30);
   EXPECT_FLOAT_EQ(phone.syn().synAttackDirection1, 0);    // straight ahead, facing right
   EXPECT_FLOAT_EQ(phone.syn().synAttackDirection2, -30);  // the finger is level with its start
   moveFinger({-0.10f, 0});
-  EXPECT_FLOAT_EQ(m().forceValue, 10);
+  EXPECT_FLOAT_EQ(m().bow().forceValue, 10);
   moveFinger({-0.45f, 0});
-  EXPECT_FLOAT_EQ(m().forceValue, 30);
+  EXPECT_FLOAT_EQ(m().bow().forceValue, 30);
 }
 
 TEST_F(HunterBow, PullingBackwardTurnsTheHunterInsteadOfAiming) {
   drawTo({-0.10f, -0.05f});
   phone.engine.runFrames(3);
-  const float aimed = m().attackPosHolder->localRotation();
+  const float aimed = m().bow().attackPosHolder->localRotation();
   EXPECT_GT(aimed, 0.0f);  // the finger below its start aims up
   moveFinger({0.15f, 0});  // now toward the front: more than 90 degrees from the facing
   EXPECT_TRUE(player->getComponent<Animator>()->getBool("FastTurn") ||
@@ -142,7 +142,7 @@ TEST_F(HunterBow, PullingBackwardTurnsTheHunterInsteadOfAiming) {
   ASSERT_TRUE(runUntil([&] { return !player->getComponent<CharacterController2D>()->m_FacingRight; }, 60));
   // Facing left the same pull points along the facing: the hunter aims again, the bow still drawn.
   phone.engine.runFrames(20);
-  EXPECT_TRUE(m().readyAttack);
+  EXPECT_TRUE(m().bow().readyAttack);
   EXPECT_FALSE(player->getComponent<Animator>()->getBool("FastTurn"));
   EXPECT_NEAR(phone.syn().synAttackDirection1, 200, 1e-3f);
 }
@@ -150,20 +150,20 @@ TEST_F(HunterBow, PullingBackwardTurnsTheHunterInsteadOfAiming) {
 TEST_F(HunterBow, AHunterFacingLeftDrawsTheMirrorImageOfOneFacingRight) {
   auto elbowAndHand = [&] {
     const Vec3 root = player->transform().position();
-    const Transform* hand = m().sovlerWeapon->effector.get();
+    const Transform* hand = m().bow().sovlerWeapon->effector.get();
     return std::make_pair(hand->parent()->position() - root, hand->position() - root);
   };
   drawTo({-0.2f, -0.1f});
   phone.engine.runFrames(30);
   const auto right = elbowAndHand();
   lift();
-  ASSERT_TRUE(runUntil([&] { return !m().drawing() && !m().attack; }, 120));
+  ASSERT_TRUE(runUntil([&] { return !m().drawing() && !m().bow().attack; }, 120));
   m().turn();
   phone.engine.runFrames(5);
   const Vec2 pull{0.2f, -0.1f};
   const Vec2 to{origin.x + pull.x * HunterPhone::kWidth, origin.y + pull.y * HunterPhone::kHeight};
   phone.touches({touch(0.01, 1, P::Began, origin), touch(0.08, 1, P::Moved, to)});
-  ASSERT_TRUE(runUntil([&] { return m().readyAttack; }));
+  ASSERT_TRUE(runUntil([&] { return m().bow().readyAttack; }));
   phone.engine.runFrames(30);
   const auto left = elbowAndHand();
   EXPECT_NEAR(left.first.x, -right.first.x, 0.02f);
@@ -179,11 +179,11 @@ TEST_F(HunterBow, PullingTheStringCostsStaminaEachFrameAndItSpringsBackAfterTheS
   phone.engine.runFrames(10);
   EXPECT_NEAR(before - m().stamina, 10 * 0.0008f, 1e-5f);  // no recovery while drawing
   // The string point was put on the drawing hand this frame, before the aim moved the arm.
-  EXPECT_LT(Vec3::distance(m().weaponStringPos->position(), m().shootingHandPos->position()), 0.15f);
+  EXPECT_LT(Vec3::distance(m().bow().weaponStringPos->position(), m().bow().shootingHandPos->position()), 0.15f);
   lift();
-  ASSERT_TRUE(runUntil([&] { return m().attack && m().readyAttack; }, 10));
+  ASSERT_TRUE(runUntil([&] { return m().bow().attack && m().bow().readyAttack; }, 10));
   phone.engine.runFrames(8);
-  const Vec3 rest = m().weaponStringPos->localPosition();
+  const Vec3 rest = m().bow().weaponStringPos->localPosition();
   EXPECT_NEAR(rest.x, -1.88f, 0.05f);
   EXPECT_NEAR(rest.y, -0.3f, 0.05f);
 }
@@ -192,10 +192,10 @@ TEST_F(HunterBow, ThreeArrowsLeaveAtZeroPlusFiveAndMinusFiveAndTheHandLosesOne) 
   equip({10021, 10031});
   ASSERT_EQ(player->stats().numArrowsToshoot, 3);
   drawTo({-0.25f, -0.05f});
-  const int inHand = m().num_arrow_onHand;
+  const int inHand = m().bow().num_arrow_onHand;
   lift();
   ASSERT_TRUE(runUntil([&] { return flying().size() == 3; }, 60));
-  EXPECT_EQ(m().num_arrow_onHand, inHand - 1);
+  EXPECT_EQ(m().bow().num_arrow_onHand, inHand - 1);
   const auto arrows = flying();
   auto angle = [](const ArrowMovement* a) {
     const Vec2 v = a->rb->velocity();
@@ -209,7 +209,7 @@ TEST_F(HunterBow, ThreeArrowsLeaveAtZeroPlusFiveAndMinusFiveAndTheHandLosesOne) 
   EXPECT_NEAR(turns[2], 5, 0.01f);
   for (const ArrowMovement* a : arrows) {
     EXPECT_NEAR(Vec3::distance(a->transform().position(), arrows[0]->transform().position()), 0, 1e-4f);
-    EXPECT_NEAR(a->rb->velocity().length(), m().forceValue, 1e-3f);
+    EXPECT_NEAR(a->rb->velocity().length(), m().bow().forceValue, 1e-3f);
     EXPECT_TRUE(a->realArrow);
   }
   // The extra arrows carry the strength their skills give: 0.5 of the bow's 20.
@@ -222,7 +222,7 @@ TEST_F(HunterBow, WithoutTheSkillTheChargeStopsAtLevelTwo) {
   equip({});
   drawTo({-0.2f, 0});
   phone.engine.runFrames(60 * 4);
-  EXPECT_EQ(m().chargeLevel, 2);
+  EXPECT_EQ(m().bow().chargeLevel, 2);
   lift();
   ASSERT_TRUE(runUntil([&] { return !flying().empty(); }, 60));
   EXPECT_EQ(flying()[0]->effect->localScale().x, 2.0f);  // the trail shows the level
@@ -232,9 +232,9 @@ TEST_F(HunterBow, WithTheSkillTheChargeReachesLevelThree) {
   equip({10020});
   ASSERT_EQ(player->stats().chargeLevel, 2.0f);
   drawTo({-0.2f, 0});
-  ASSERT_TRUE(runUntil([&] { return m().chargeLevel == 2; }, 120));
+  ASSERT_TRUE(runUntil([&] { return m().bow().chargeLevel == 2; }, 120));
   const double second = phone.engine.time().frameTime();
-  ASSERT_TRUE(runUntil([&] { return m().chargeLevel == 3; }, 240));
+  ASSERT_TRUE(runUntil([&] { return m().bow().chargeLevel == 3; }, 240));
   EXPECT_GT(phone.engine.time().frameTime() - second, 0.2);  // at least the second wait
   // Unequipping the skill brings the maximum back at the next rebuild.
   equip({});
@@ -244,12 +244,12 @@ TEST_F(HunterBow, WithTheSkillTheChargeReachesLevelThree) {
 TEST_F(HunterBow, RunningOutOfStaminaWhileDrawingReleasesAtTheLevelReached) {
   equip({});
   drawTo({-0.2f, 0});
-  ASSERT_TRUE(runUntil([&] { return m().chargeLevel == 2; }, 120));
+  ASSERT_TRUE(runUntil([&] { return m().bow().chargeLevel == 2; }, 120));
   m().stamina = 0.0008f * 10.5f;  // ten more frames of pulling
   ASSERT_TRUE(runUntil([&] { return m().tired; }, 20));
   phone.engine.frame();
-  EXPECT_TRUE(m().attack);  // let go without lifting the finger
-  EXPECT_EQ(m().attackTouch, -1);
+  EXPECT_TRUE(m().bow().attack);  // let go without lifting the finger
+  EXPECT_EQ(m().touches().attackTouch, -1);
   ASSERT_TRUE(runUntil([&] { return !flying().empty(); }, 60));
   EXPECT_EQ(flying()[0]->effect->localScale().x, 2.0f);
   EXPECT_EQ(phone.syn().synAttackMovement, 2);
@@ -259,12 +259,12 @@ TEST_F(HunterBow, TheDottedPathIsWhereTheArrowFlies) {
   equip({});
   drawTo({-0.25f, -0.12f});  // up and forward, clear of the ground for a second
   phone.engine.runFrames(3);
-  LineRenderer& line = *m().arrowTrajectory;
+  LineRenderer& line = *m().bow().arrowTrajectory;
   ASSERT_TRUE(line.gameObject().activeInHierarchy());
   ASSERT_EQ(line.positionCount(), 20);
-  const Transform& a0 = *m().arrows[0];
+  const Transform& a0 = *m().bow().arrows[0];
   const Vec2 u = BowAim::visualUp(a0);
-  const float f = m().forceValue;
+  const float f = m().bow().forceValue;
   // Point k: 0.05 k seconds of flight at the launch speed along -up, under 29.43 units/s².
   for (int k : {0, 7, 19}) {
     const float t = 0.05f * static_cast<float>(k);
@@ -294,12 +294,12 @@ TEST_F(HunterBow, TheDottedPathIsWhereTheArrowFlies) {
 
 TEST_F(HunterBow, AnArrowThatHitsTheGroundFadesInTwentyFramesAndIsBackInThePool) {
   equip({});
-  ASSERT_EQ(m().inactiveArrow->size(), 10u);
+  ASSERT_EQ(m().bow().inactiveArrow->size(), 10u);
   drawTo({-0.2f, 0.1f});  // aimed down at the ground
   lift();
   ASSERT_TRUE(runUntil([&] { return !flying().empty(); }, 60));
   ArrowMovement* arrow = flying()[0];
-  EXPECT_EQ(m().inactiveArrow->size(), 9u);
+  EXPECT_EQ(m().bow().inactiveArrow->size(), 9u);
   ASSERT_TRUE(runUntil([&] { return arrow->fading(); }, 120));
   EXPECT_FALSE(arrow->inattck);
   EXPECT_TRUE(arrow->rb->isKinematic());
@@ -309,8 +309,8 @@ TEST_F(HunterBow, AnArrowThatHitsTheGroundFadesInTwentyFramesAndIsBackInThePool)
     ++frames;
   }
   EXPECT_EQ(frames, 20);
-  EXPECT_EQ(m().inactiveArrow->size(), 10u);
-  EXPECT_EQ(m().inactiveArrow->back().get(), &arrow->gameObject());
+  EXPECT_EQ(m().bow().inactiveArrow->size(), 10u);
+  EXPECT_EQ(m().bow().inactiveArrow->back().get(), &arrow->gameObject());
   EXPECT_EQ(arrow->gameObject().layer(), ArrowMovement::kFlyingLayer);
   EXPECT_FALSE(arrow->rb->isKinematic());
   EXPECT_EQ(arrow->gameObject().getComponentInChildren<SpriteRenderer>(true)->color().a, 1.0f);
@@ -320,25 +320,25 @@ TEST_F(HunterBow, ChangingTheBowRecoloursTheEffectsAndEmptiesThePool) {
   equip({});
   auto arrowPrefab = phone.engine.assets().load<Prefab>("Player/03/03Arrow");
   auto chargePrefab = phone.engine.assets().load<Prefab>("Player/03/03WC");
-  WeaponCharge* before = m().charge.get();
+  WeaponCharge* before = m().bow().charge.get();
   const Color c1{0.2f, 0.4f, 0.9f, 1}, c2{0.9f, 0.1f, 0.1f, 1}, trajectory{0, 1, 0, 1};
   m().changeArrowType(arrowPrefab, trajectory, chargePrefab, c1, c2);
-  EXPECT_TRUE(m().inactiveArrow->empty());
-  EXPECT_EQ(m().arrow, arrowPrefab);
-  ASSERT_TRUE(m().charge);
-  EXPECT_NE(m().charge.get(), before);
-  EXPECT_EQ(m().charge->player.get(), &m());
-  const Gradient& g = m().arrowTrajectory->colorGradient();
+  EXPECT_TRUE(m().bow().inactiveArrow->empty());
+  EXPECT_EQ(m().bow().arrow, arrowPrefab);
+  ASSERT_TRUE(m().bow().charge);
+  EXPECT_NE(m().bow().charge.get(), before);
+  EXPECT_EQ(m().bow().charge->player.get(), &m());
+  const Gradient& g = m().bow().arrowTrajectory->colorGradient();
   ASSERT_EQ(g.alphaKeys().size(), 3u);
   EXPECT_FLOAT_EQ(g.alphaKeys()[1].alpha, 150.0f / 255.0f);
   EXPECT_EQ(g.colorKeys()[0].color, trajectory);
-  auto* glow1 = m().arrowEffect->gameObject().child(1)->getComponent<ParticleSystem>();
+  auto* glow1 = m().bow().arrowEffect->gameObject().child(1)->getComponent<ParticleSystem>();
   ASSERT_EQ(glow1->colorOverLifetime.colorKeys().size(), 3u);
   EXPECT_EQ(glow1->colorOverLifetime.colorKeys()[2].color, c2);
   EXPECT_FLOAT_EQ(glow1->colorOverLifetime.colorKeys()[1].time, 0.39f);
   EXPECT_EQ(glow1->colorOverLifetime.alphaKeys().size(), 2u);  // the fade is kept
   phone.engine.frame();
-  EXPECT_EQ(m().arrows[0]->gameObject().getComponentInChildren<SpriteRenderer>(true)->sprite(),
+  EXPECT_EQ(m().bow().arrows[0]->gameObject().getComponentInChildren<SpriteRenderer>(true)->sprite(),
             arrowPrefab->root().getComponentInChildren<SpriteRenderer>(true)->sprite());
 }
 
@@ -364,8 +364,8 @@ class ArrowContacts : public ::testing::Test {
   PlayerMovement& m() { return phone.movement(); }
   // Flying right, level, from (x, y).
   ArrowMovement& loose(float x, float y, float speed = 20) {
-    GameObject* go = m().inactiveArrow->front().get();
-    m().inactiveArrow->pop_front();
+    GameObject* go = m().bow().inactiveArrow->front().get();
+    m().bow().inactiveArrow->pop_front();
     ArrowMovement& a = *go->getComponent<ArrowMovement>();
     a.launch({x, y, 0}, 90, {0.1f, 0.1f, 0.1f}, -speed, true, 0, {0, 0}, {0, 0, 0, 0, 0}, {0, 0}, 1);
     return a;
@@ -398,7 +398,7 @@ TEST_F(ArrowContacts, AnyOtherWallBouncesItIntoAFade) {
   EXPECT_TRUE(a.rb->isKinematic());
   EXPECT_EQ(a.rb->velocity(), Vec2(0, 0));
   ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
-  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+  EXPECT_EQ(m().bow().inactiveArrow->size(), 10u);
 }
 
 TEST_F(ArrowContacts, StuckThenShakenOffThenFadedAway) {
@@ -424,7 +424,7 @@ TEST_F(ArrowContacts, StuckThenShakenOffThenFadedAway) {
   a.arrowDisappear();
   ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
   EXPECT_EQ(a.gameObject().layer(), ArrowMovement::kFlyingLayer);
-  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+  EXPECT_EQ(m().bow().inactiveArrow->size(), 10u);
 }
 
 TEST_F(ArrowContacts, AHardShellDeflectsItHarmlessly) {
@@ -438,7 +438,7 @@ TEST_F(ArrowContacts, AHardShellDeflectsItHarmlessly) {
   a.arrowDisappear();
   ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
   phone.engine.runFrames(25);
-  EXPECT_EQ(m().inactiveArrow->size(), 10u);
+  EXPECT_EQ(m().bow().inactiveArrow->size(), 10u);
 }
 
 TEST_F(ArrowContacts, TheHuntersPooledArrowsGoWithIt) {

@@ -47,12 +47,12 @@ TEST_F(HunterGestures, TheHunterStandsWearingTheStarterGear) {
   EXPECT_EQ(go.child(3)->name(), "05Armor");
   EXPECT_EQ(go.child(4)->name(), "05Weapon");
   // Every part of the worn gear follows the bone its code names: the helmet sits on the head.
-  const Vec3 head = m().head->position();
+  const Vec3 head = m().bow().head->position();
   EXPECT_NEAR(Vec3::distance(go.child(3)->find("Helm")->transform().position(), head), 0, 1e-4f);
   EXPECT_EQ(go.child(3)->find("Belt")->getComponent<SpriteSkin>()->bones.size(), 1u);  // code 100: hips, then torso
   EXPECT_NEAR(go.transform().position().y, 0.0f, 0.05f);  // standing on the ground
   EXPECT_EQ(m().stamina, 1.0f);
-  EXPECT_EQ(m().screenPos, (std::array<int, 4>{250, 500, 750, 250}));
+  EXPECT_EQ(m().touches().screenPos, (std::array<int, 4>{250, 500, 750, 250}));
 }
 
 TEST_F(HunterGestures, ATapThenASecondTouchLowDownRollsForward) {
@@ -61,10 +61,10 @@ TEST_F(HunterGestures, ATapThenASecondTouchLowDownRollsForward) {
   phone.touches({touch(0.01, 0, P::Began, start), touch(0.08, 0, P::Moved, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
                  touch(0.16, 0, P::Ended, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
                  touch(0.25, 1, P::Began, HunterPhone::at(0.3f, 0.2f)), touch(0.3, 1, P::Ended, HunterPhone::at(0.3f, 0.2f))});
-  ASSERT_TRUE(runUntil([&] { return m().doupleTap; }, 20));
-  EXPECT_EQ(m().doubleTouch, 0);
-  EXPECT_EQ(m().moveTouch, -1);
-  EXPECT_EQ(m().attackTouch, -1);  // a tap draws nothing
+  ASSERT_TRUE(runUntil([&] { return m().touches().doupleTap; }, 20));
+  EXPECT_EQ(m().touches().doubleTouch, 0);
+  EXPECT_EQ(m().touches().moveTouch, -1);
+  EXPECT_EQ(m().touches().attackTouch, -1);  // a tap draws nothing
   ASSERT_TRUE(runUntil([&] { return m().roll; }, 10));
   EXPECT_EQ(phone.syn().synToubleTapMovement, 1);  // a roll to the right, published
   EXPECT_TRUE(player->getComponent<Animator>()->getBool("Roll"));
@@ -117,7 +117,7 @@ TEST_F(HunterGestures, AFingerHeldStillForTheTapTimeWalksOrDashesByItsZone) {
     const Vec2 p = HunterPhone::at(c.x, 0.4f);
     phone.touches({touch(0.01, finger, P::Began, p), touch(0.06, finger, P::Moved, p + Vec2{3, 2})});
     // Classified the frame its held time reaches 0.2 s, not before.
-    ASSERT_TRUE(runUntil([&] { return m().moveTouch == finger; }, 20));
+    ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == finger; }, 20));
     EXPECT_GE(phone.engine.time().frameTime(), 0.2);
     EXPECT_FLOAT_EQ(m().horizontalMove, c.move);
     EXPECT_EQ(m().back, c.back);
@@ -126,7 +126,7 @@ TEST_F(HunterGestures, AFingerHeldStillForTheTapTimeWalksOrDashesByItsZone) {
                                              : (c.move > 0 ? 1 : -1));
     EXPECT_FALSE(m().drawing());
     phone.touches({touch(0.01, finger, P::Ended, p)});
-    ASSERT_TRUE(runUntil([&] { return m().moveTouch == -1; }, 5));
+    ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == -1; }, 5));
     EXPECT_EQ(m().horizontalMove, 0.0f);
     ++finger;
   }
@@ -138,20 +138,20 @@ TEST_F(HunterGestures, ATouchThatMovesFarEnoughWithinTheTapTimeDrawsTheBowFromAn
     for (float y : {0.2f, 0.8f}) {
       SCOPED_TRACE(testing::Message() << "zone " << x << ", " << y);
       m().reset();  // the last draw's animation ends here too
-      m().num_arrow_onHand = 0;
+      m().bow().num_arrow_onHand = 0;
       phone.engine.runFrames(2);
       const Vec2 p = HunterPhone::at(x, y);
       phone.touches({touch(0.01, finger, P::Began, p),
                      touch(0.08, finger, P::Moved, p + Vec2{-0.03f * HunterPhone::kWidth, 0})});
       // Held on, it is told apart from a walking finger when its 0.2 s are up.
-      ASSERT_TRUE(runUntil([&] { return m().attackTouch == finger; }, 20));
-      EXPECT_TRUE(m().prepareAttack);  // nothing in the hand yet: take arrows first
-      EXPECT_EQ(m().attachside, x >= 0.5f);
-      EXPECT_EQ(m().attackOrigin, Vec3(p));
+      ASSERT_TRUE(runUntil([&] { return m().touches().attackTouch == finger; }, 20));
+      EXPECT_TRUE(m().bow().prepareAttack);  // nothing in the hand yet: take arrows first
+      EXPECT_EQ(m().touches().attachside, x >= 0.5f);
+      EXPECT_EQ(m().touches().attackOrigin, Vec3(p));
       EXPECT_EQ(phone.syn().synAttackMovement, 1);
-      EXPECT_EQ(m().moveTouch, -1);
+      EXPECT_EQ(m().touches().moveTouch, -1);
       phone.touches({touch(0.01, finger, P::Ended, p)});
-      ASSERT_TRUE(runUntil([&] { return m().attack; }, 5));
+      ASSERT_TRUE(runUntil([&] { return m().bow().attack; }, 5));
       EXPECT_EQ(phone.syn().synAttackMovement, 2);
       ++finger;
     }
@@ -161,19 +161,19 @@ TEST_F(HunterGestures, AQuickFlickIsAShotNotATap) {
   const Vec2 p = HunterPhone::at(0.7f, 0.5f);
   phone.touches({touch(0.01, 0, P::Began, p), touch(0.05, 0, P::Moved, p + Vec2{-60, -40}),
                  touch(0.09, 0, P::Ended, p + Vec2{-60, -40})});
-  ASSERT_TRUE(runUntil([&] { return m().attack; }, 15));
-  EXPECT_FALSE(m().doupleTap);
-  EXPECT_EQ(m().attackPos, Vec3(p + Vec2{-60, -40}));
+  ASSERT_TRUE(runUntil([&] { return m().bow().attack; }, 15));
+  EXPECT_FALSE(m().touches().doupleTap);
+  EXPECT_EQ(m().bow().attackPos, Vec3(p + Vec2{-60, -40}));
   // The draw animation runs to its end and looses the arrow.
-  ASSERT_TRUE(runUntil([&] { return !m().drawing() && !m().attack; }, 120));
-  EXPECT_EQ(m().num_arrow_onHand, 2);
+  ASSERT_TRUE(runUntil([&] { return !m().drawing() && !m().bow().attack; }, 120));
+  EXPECT_EQ(m().bow().num_arrow_onHand, 2);
 }
 
 TEST_F(HunterGestures, DashingDrainsStaminaEachStepAndRunningOutTiresForTwoSeconds) {
   m().stamina = 0.03f;
   const Vec2 p = HunterPhone::at(0.9f, 0.4f);
   phone.touches({touch(0.01, 5, P::Began, p), touch(0.05, 5, P::Moved, p + Vec2{1, 0})});
-  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 5; }, 20));
+  ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 5; }, 20));
   ASSERT_FLOAT_EQ(m().horizontalMove, 35);
   // Each physics step of a forward dash costs exactly the running cost.
   const auto steps = phone.engine.time().fixedStepCount();
@@ -207,7 +207,7 @@ TEST_F(HunterGestures, WhileTiredNoRollNoJump) {
 TEST_F(HunterGestures, DuringAStaminaHolidayStaminaNeitherFallsNorRecovers) {
   const Vec2 p = HunterPhone::at(0.9f, 0.4f);
   phone.touches({touch(0.01, 5, P::Began, p), touch(0.05, 5, P::Moved, p + Vec2{1, 0})});
-  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 5; }, 20));
+  ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 5; }, 20));
   m().stamina = 0.5f;
   m().noStaminCost(1.0f);
   phone.engine.runFrames(30);
@@ -230,12 +230,12 @@ TEST_F(HunterGestures, AWalkingFingerPlacedWhileDrawingNeverDashes) {
                  touch(0.30, 2, P::Began, HunterPhone::at(0.95f, 0.3f)), touch(0.35, 2, P::Moved, HunterPhone::at(0.95f, 0.31f)),
                  touch(0.80, 2, P::Ended, HunterPhone::at(0.95f, 0.31f)),
                  touch(0.85, 3, P::Began, HunterPhone::at(0.05f, 0.3f)), touch(0.9, 3, P::Moved, HunterPhone::at(0.05f, 0.31f))});
-  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 2; }, 40));
+  ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 2; }, 40));
   EXPECT_TRUE(m().drawing());
-  EXPECT_TRUE(m().movementMode);
+  EXPECT_TRUE(m().touches().movementMode);
   EXPECT_FLOAT_EQ(m().horizontalMove, 18);  // the dash zone only walks
   EXPECT_EQ(phone.syn().synedMovement, 1);
-  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 3; }, 40));
+  ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 3; }, 40));
   EXPECT_FLOAT_EQ(m().horizontalMove, -10);  // backward, walking
   EXPECT_EQ(phone.syn().synedMovement, -1);
 }
@@ -245,8 +245,8 @@ TEST_F(HunterGestures, NoTouchCountsUntilTheHuntHasStarted) {
   const Vec2 p = HunterPhone::at(0.9f, 0.4f);
   phone.touches({touch(0.01, 5, P::Began, p), touch(0.05, 5, P::Moved, p + Vec2{1, 0})});
   phone.engine.runFrames(30);
-  EXPECT_EQ(m().moveTouch, -1);
-  EXPECT_TRUE(m().BegintouchList.empty());
+  EXPECT_EQ(m().touches().moveTouch, -1);
+  EXPECT_TRUE(m().touches().BegintouchList.empty());
   EXPECT_EQ(m().horizontalMove, 0.0f);
 }
 
@@ -256,7 +256,7 @@ TEST_F(HunterGestures, ADeadHunterTakesNoNewTouchesUntilReset) {
   const Vec2 p = HunterPhone::at(0.9f, 0.4f);
   phone.touches({touch(0.01, 5, P::Began, p), touch(0.05, 5, P::Moved, p + Vec2{1, 0})});
   phone.engine.runFrames(30);
-  EXPECT_EQ(m().moveTouch, -1);
+  EXPECT_EQ(m().touches().moveTouch, -1);
   m().reset();
   EXPECT_FALSE(m().die);
   EXPECT_FALSE(phone.syn().synedDie);
@@ -267,7 +267,7 @@ TEST_F(HunterGestures, DashingBackwardTurnsAboutAndTheCameraReframes) {
   EXPECT_EQ(phone.camera->screenX(), 0.2f);
   const Vec2 p = HunterPhone::at(0.1f, 0.4f);
   phone.touches({touch(0.01, 7, P::Began, p), touch(0.05, 7, P::Moved, p + Vec2{1, 0})});
-  ASSERT_TRUE(runUntil([&] { return m().moveTouch == 7; }, 20));
+  ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 7; }, 20));
   EXPECT_FLOAT_EQ(m().horizontalMove, -11);  // backward first
   // The turn animation flips the hunter, which then dashes forward the way the finger says.
   ASSERT_TRUE(runUntil([&] { return !facingRight(); }, 60));
@@ -292,7 +292,7 @@ TEST_F(HunterGestures, TheDisplayLayerPutsTheHunterOnItsSortingLayerAndTheHubKee
   EXPECT_EQ(go.child(0)->child(1)->child(2)->sortingLayer(), "UI");
   m().uiToggle("UI");
   EXPECT_EQ(m().trail->gameObject().sortingLayer(), "UI");
-  EXPECT_EQ(m().arrows[0]->gameObject().sortingLayer(), "UI");
+  EXPECT_EQ(m().bow().arrows[0]->gameObject().sortingLayer(), "UI");
   EXPECT_EQ(m().frontleg->gameObject().sortingLayer(), "UI");
   player->uiToggle("Player", 0.1f);
   EXPECT_FALSE(player->getComponent<Rigidbody2D>()->isKinematic());

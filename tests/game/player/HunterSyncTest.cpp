@@ -118,14 +118,17 @@ TEST_F(HunterSync, ADrawTheAimAndTheReleaseAreReplayedWithArrowsThatDoNotCount) 
   const Vec2 origin = HunterPhone::at(0.7f, 0.5f);
   a.touches({touch(0.01, 0, P::Began, origin), touch(0.08, 0, P::Moved, origin + Vec2{-200, -40})});
   ASSERT_TRUE(until([&] { return on(host, aId).drawing() && on(b, aId).drawing(); }, 120));
-  EXPECT_TRUE(on(b, aId).replayingShot);
-  ASSERT_TRUE(until([&] { return a.movement().readyAttack && on(b, aId).readyAttack && on(host, aId).readyAttack; }, 120));
+  EXPECT_TRUE(on(b, aId).bow().replayingShot);
+  ASSERT_TRUE(until([&] {
+    return a.movement().bow().readyAttack && on(b, aId).bow().readyAttack && on(host, aId).bow().readyAttack;
+  }, 120));
   run(10);
-  const float force = a.movement().forceValue;
+  const float force = a.movement().bow().forceValue;
   EXPECT_GT(force, 15);
-  EXPECT_NEAR(on(host, aId).forceValue, force, 1e-4f);
-  EXPECT_NEAR(on(b, aId).forceValue, force, 1e-4f);
-  EXPECT_NEAR(on(b, aId).attackPosHolder->localRotation(), a.movement().attackPosHolder->localRotation(), 0.5f);
+  EXPECT_NEAR(on(host, aId).bow().forceValue, force, 1e-4f);
+  EXPECT_NEAR(on(b, aId).bow().forceValue, force, 1e-4f);
+  EXPECT_NEAR(on(b, aId).bow().attackPosHolder->localRotation(), a.movement().bow().attackPosHolder->localRotation(),
+              0.5f);
   a.touches({touch(0.0, 0, P::Ended, origin + Vec2{-200, -40})});
   auto flyingOn = [](HunterPhone& phone) {
     int n = 0;
@@ -135,20 +138,22 @@ TEST_F(HunterSync, ADrawTheAimAndTheReleaseAreReplayedWithArrowsThatDoNotCount) 
   };
   ASSERT_TRUE(until([&] { return flyingOn(a) == 100 && flyingOn(b) == 1 && flyingOn(host) == 1; }, 120));
   // The copies finish their shot and are ready for the next one.
-  ASSERT_TRUE(until([&] { return !on(b, aId).replayingShot && !on(host, aId).replayingShot && !on(b, aId).drawing(); }, 120));
+  ASSERT_TRUE(until([&] {
+    return !on(b, aId).bow().replayingShot && !on(host, aId).bow().replayingShot && !on(b, aId).drawing();
+  }, 120));
 }
 
 TEST_F(HunterSync, AShotWhoseReleaseWasNeverSeenStillEndsAndTheNextOneIsReplayed) {
   // The release pulse folded away between two updates: the draw code goes straight back to 0.
   a.syn().synAttackMovement = 1;
-  ASSERT_TRUE(until([&] { return on(b, aId).replayingShot; }, 120));
+  ASSERT_TRUE(until([&] { return on(b, aId).bow().replayingShot; }, 120));
   a.syn().synAttackMovement = 0;
-  ASSERT_TRUE(until([&] { return !on(b, aId).replayingShot; }, 120));
-  EXPECT_TRUE(on(b, aId).attack || !on(b, aId).drawing());
+  ASSERT_TRUE(until([&] { return !on(b, aId).bow().replayingShot; }, 120));
+  EXPECT_TRUE(on(b, aId).bow().attack || !on(b, aId).drawing());
   run(60);
   const Vec2 origin = HunterPhone::at(0.7f, 0.5f);
   a.touches({touch(0.01, 0, P::Began, origin), touch(0.08, 0, P::Moved, origin + Vec2{-200, -40})});
-  ASSERT_TRUE(until([&] { return on(b, aId).replayingShot && on(b, aId).drawing(); }, 120));
+  ASSERT_TRUE(until([&] { return on(b, aId).bow().replayingShot && on(b, aId).drawing(); }, 120));
 }
 
 TEST_F(HunterSync, TheHostsOwnHunterIsReplayedOnTheClients) {
@@ -265,7 +270,7 @@ TEST(HunterDressing, AtHomeACopyAlsoTakesItsSkillsStatisticsAndCoPlayerLayer) {
   EXPECT_EQ(p->stats().numArrowsToshoot, 2);
   const auto atk = CatalogueCodes::decodeAttack(cat.weaponInfo[3].Attack);
   const auto bmax = CatalogueCodes::decodeBowMax(cat.weaponInfo[3].Max);
-  EXPECT_EQ(phone.movement().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage,
+  EXPECT_EQ(phone.movement().bow().inactiveArrow->front()->getComponent<ArrowMovement>()->baseDamage,
             atk.base + bmax.damagePerLevel);
   EXPECT_EQ(p->gameObject().child(3)->child(0)->sortingLayer(), "ClientPlayer0");  // no game manager here
   EXPECT_FLOAT_EQ(p->transform().localScale().y, 0.1f);

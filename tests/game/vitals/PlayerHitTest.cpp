@@ -160,7 +160,7 @@ TEST_F(HunterHit, AContactHurtsOnceThroughTheDefencesWithTheIceAndThunderExchang
     fresh();
     p->setDefenceAttibute({100, 0, 10, 0, 0, 0, 0});
     p->stats().recoverablePercent = 0;
-    move().fastAttack = true;  // drawing the bow: no flinch, no window to hide a second count
+    move().bow().fastAttack = true;  // drawing the bow: no flinch, no window to hide a second count
     static int convert;
     convert = c.convert;
     DamagePlayerObject& d = hazard([](DamagePlayerObject& o) {
