@@ -42,8 +42,8 @@ bool HuntLaunch::boot(Engine& engine, const GameScene& scene, int maxFrames) {
   UiManager& ui = *scene.ui;
   return engine.runUntil(
       [&] {
-        return ui.getPlayer() && ui.home && !UiManager::shared(engine).isLoading && ui.loadLeft &&
-               !ui.loadLeft->gameObject().activeSelf();
+        return ui.getPlayer() && ui.curtain().home && !UiManager::shared(engine).isLoading && ui.curtain().loadLeft &&
+               !ui.curtain().loadLeft->gameObject().activeSelf();
       },
       maxFrames);
 }
@@ -84,7 +84,7 @@ bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice&
     for (const std::string& m : missing) error += " " + m;
     return false;
   }
-  auto* home = scene.ui->home ? dynamic_cast<HomeScreenUi*>(scene.ui->home.get()) : nullptr;
+  auto* home = scene.ui->curtain().home ? dynamic_cast<HomeScreenUi*>(scene.ui->curtain().home.get()) : nullptr;
   if (!home || !home->huntInfoPanelScrip) {
     error = "the home hub has no hunt info panel";
     return false;

@@ -159,8 +159,8 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
     if (started) return;
     UiManager& ui = *scene->ui;
     // As a person would: once the hub is up and its curtain has opened.
-    if (!ui.getPlayer() || !ui.home || UiManager::shared(engine).isLoading || !ui.loadLeft ||
-        ui.loadLeft->gameObject().activeSelf())
+    if (!ui.getPlayer() || !ui.curtain().home || UiManager::shared(engine).isLoading || !ui.curtain().loadLeft ||
+        ui.curtain().loadLeft->gameObject().activeSelf())
       return;
     started = true;
     if (!HuntLaunch::start(engine, *scene, choice, error)) {

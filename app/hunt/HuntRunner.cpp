@@ -133,7 +133,7 @@ HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
   UiManager& ui = *scene->ui;
   auto& flags = UiManager::shared(engine);
   auto running = [&] {
-    return flags.sceneState == "Game" && ui.loadLeft && !ui.loadLeft->gameObject().activeSelf() &&
+    return flags.sceneState == "Game" && ui.curtain().loadLeft && !ui.curtain().loadLeft->gameObject().activeSelf() &&
            EnemyController::shared(engine).gameInProgess;
   };
   if (!engine.runUntil(running, 60 * 60)) {
@@ -167,7 +167,7 @@ HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
       if (r.result != "timeout") endedAt = now;
       if (now - begin > o.maxSeconds) break;
     } else {
-      if (flags.sceneState == "Home" && !ui.loadLeft->gameObject().activeSelf()) {
+      if (flags.sceneState == "Home" && !ui.curtain().loadLeft->gameObject().activeSelf()) {
         r.wentHome = true;
         break;
       }

@@ -1,9 +1,12 @@
 #include "game/huntflow/ItemBar.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,12 +22,18 @@ namespace {
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
 }
 
-void ItemBar::refresh(UiManager& ui) {
-  PlayerState* player = ui.getPlayer();
+void ItemBar::reflectSlots(Reflector& r) { r.field("itemButtons", itemButtons); }
+
+void ItemBar::reflectEffects(Reflector& r) { r.field("itemPrefab", itemPrefab); }
+
+void ItemBar::loadIcons() { items = ui_.engine().assets().loadAll<Sprite>("OtherItems/otherItems"); }
+
+void ItemBar::refresh() {
+  PlayerState* player = ui_.getPlayer();
   if (!player) return;
-  const std::size_t n = std::min(player->itemsEquipped.size(), ui.itemButtons.size());
+  const std::size_t n = std::min(player->itemsEquipped.size(), itemButtons.size());
   for (std::size_t i = 0; i < n; ++i) {
-    GameObject* slot = ui.itemButtons[i].get();
+    GameObject* slot = itemButtons[i].get();
     if (!slot) continue;
     GameObject* icon = slot->child(0);
     GameObject* count = slot->child(1);
@@ -38,7 +47,7 @@ void ItemBar::refresh(UiManager& ui) {
       icon->setActive(true);
       const auto consumable = static_cast<std::size_t>(code % 100);
       if (auto* image = icon->getComponent<Image>())
-        image->setSprite(consumable < ui.items.size() ? ui.items[consumable] : nullptr);
+        image->setSprite(consumable < items.size() ? items[consumable] : nullptr);
     }
     if (count) {
       count->setActive(true);
@@ -48,15 +57,15 @@ void ItemBar::refresh(UiManager& ui) {
   }
 }
 
-void ItemBar::toggle(UiManager& ui) {
-  refresh(ui);
-  ui.itemup = !ui.itemup;
-  if (ui.itemMovement.valid()) ui.stopRoutine(ui.itemMovement);
-  ui.itemMovement = ui.startRoutine(animate(ui, ui.itemup));
+void ItemBar::toggle() {
+  refresh();
+  itemup = !itemup;
+  if (itemMovement.valid()) ui_.stopRoutine(itemMovement);
+  itemMovement = ui_.startRoutine(animate(itemup));
 }
 
-Routine ItemBar::animate(UiManager& ui, bool open) {
-  std::vector<Ref<GameObject>> buttons = ui.itemButtons;
+Routine ItemBar::animate(bool open) {
+  std::vector<Ref<GameObject>> buttons = itemButtons;
   std::vector<Vec3> velocity(buttons.size());
   auto firstScale = [&] { return buttons.empty() || !buttons[0] ? 0.0f : buttons[0]->transform().localScale().x; };
   auto smoothAll = [&](Vec3 target) {
@@ -64,7 +73,7 @@ Routine ItemBar::animate(UiManager& ui, bool open) {
       if (buttons[i]) {
         Transform& t = buttons[i]->transform();
         t.setLocalScale(
-            mathf::smoothDamp(t.localScale(), target, velocity[i], 0.05f, kNoSpeedLimit, ui.time().deltaTime()));
+            mathf::smoothDamp(t.localScale(), target, velocity[i], 0.05f, kNoSpeedLimit, ui_.time().deltaTime()));
       }
   };
   if (buttons.empty() || !buttons[0]) co_return;
@@ -91,8 +100,8 @@ Routine ItemBar::animate(UiManager& ui, bool open) {
   }
 }
 
-void ItemBar::use(UiManager& ui, int index) {
-  PlayerState* player = ui.getPlayer();
+void ItemBar::use(int index) {
+  PlayerState* player = ui_.getPlayer();
   if (!player || index < 0 || static_cast<std::size_t>(index) >= player->itemsEquipped.size()) {
     log::error("useIdem: no item slot {}", index);
     return;
@@ -101,18 +110,18 @@ void ItemBar::use(UiManager& ui, int index) {
   if (code >= 1) {
     const auto consumable = static_cast<std::size_t>(code % 100);
     code -= 100;
-    if (consumable < ui.itemPrefab.size() && ui.itemPrefab[consumable]) {
-      GameObject& effect = ui.itemPrefab[consumable]->instantiate(ui.scene(), &player->gameObject());
+    if (consumable < itemPrefab.size() && itemPrefab[consumable]) {
+      GameObject& effect = itemPrefab[consumable]->instantiate(ui_.scene(), &player->gameObject());
       if (auto* usage = effect.getComponent<itemUsage>()) usage->doEffect(*player);
     } else {
       log::error("useIdem: no effect template for consumable {}", consumable);
     }
     if (code <= 99) code = -1;
-    ui.playsound(2);
+    ui_.playsound(2);
   } else {
-    ui.playsound(1);
+    ui_.playsound(1);
   }
-  toggle(ui);
+  toggle();
 }
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/huntflow/UiManager.h"
@@ -32,94 +33,9 @@ void smoothToward(const Ref<RectTransform>& half, Vec3 target, Vec3& velocity, f
 void showHalf(const Ref<RectTransform>& half, bool on) {
   if (half) half->gameObject().setActive(on);
 }
-}  // namespace
 
-Routine LoadingCurtain::homeLoader(UiManager& ui, std::string path, bool start) {
-  UiManager::shared(ui.engine()).isLoading = true;
-  auto request = ui.engine().assets().loadAsync<Prefab>(path);
-  while (!request.isDone()) co_await nextFrame();
-  if (!request.asset()) {
-    log::error("home hub \"{}\" did not load: {}", path, request.error());
-    UiManager::shared(ui.engine()).isLoading = false;
-    co_return;
-  }
-  GameObject& hub = request.asset()->instantiate(ui.scene(), &ui.gameObject());
-  ui.home = hub.getComponent<HomeHub>();
-  if (ui.home) ui.home->setManager(&ui, ui.networkManager.get(), start);
-  if (ui.loading) ui.loading->setAsLastSibling();
-  UiManager::shared(ui.engine()).isLoading = false;
-}
-
-Routine LoadingCurtain::closing(UiManager& ui, bool GameState) {
-  Engine& engine = ui.engine();
-  auto& flags = UiManager::shared(engine);
-  fadeSound(ui, true);
-  showHalf(ui.loadLeft, true);
-  showHalf(ui.loadRight, true);
-  Vec3 leftVelocity, rightVelocity;
-  while (ui.loadLeft && localX(ui.loadLeft) + 1 < -490) {
-    const float dt = engine.time().deltaTime();
-    smoothToward(ui.loadLeft, {-490, 0, 0}, leftVelocity, dt);
-    smoothToward(ui.loadRight, {490, 0, 0}, rightVelocity, dt);
-    co_await nextFrame();
-  }
-  // However fast the load, the curtain stays closed 2 seconds.
-  float timer = 0;
-  while (flags.isLoading || timer < 2) {
-    const float dt = engine.time().deltaTime();
-    if (ui.loadPLeft) ui.loadPLeft->transform().rotate(180 * dt);
-    if (ui.loadPRight) ui.loadPRight->transform().rotate(180 * dt);
-    timer += dt;
-    co_await nextFrame();
-  }
-  if (GameState) {
-    if (ui.home) ui.scene().destroy(ui.home->hubObject());
-    engine.assets().releaseUnused();
-    if (ui.gamePlayUI) ui.gamePlayUI->setActive(true);
-    flags.sceneState = "Game";
-    if (progressionManager::shared(engine).tutorialInprogress) {
-      if (ui.progressionManager) ui.progressionManager->triggerTutorial();
-    } else {
-      PlayerMovement::shared(engine).gameStart = true;
-    }
-  } else {
-    if (ui.home) ui.home->hubObject().setActive(true);
-    if (ui.gamePlayUI) ui.gamePlayUI->setActive(false);
-    if (ui.environment) ui.environment->unloadEnvironemnt();
-    flags.sceneState = "Home";
-  }
-  ui.startRoutine(opening(ui));
-}
-
-Routine LoadingCurtain::opening(UiManager& ui) {
-  Engine& engine = ui.engine();
-  auto& flags = UiManager::shared(engine);
-  PlayerState* player = ui.getPlayer();
-  if (player && !player->isServer() && flags.sceneState == "Home") {
-    player->SaveState();
-    ui.startRoutine(ui.disconnectRoutine());
-  }
-  Vec3 leftVelocity, rightVelocity;
-  while (ui.loadLeft && localX(ui.loadLeft) - 1 > -2000 && !flags.isLoading) {
-    const float dt = engine.time().deltaTime();
-    smoothToward(ui.loadLeft, {-2000, 0, 0}, leftVelocity, dt);
-    smoothToward(ui.loadRight, {2000, 0, 0}, rightVelocity, dt);
-    co_await nextFrame();
-  }
-  if (!flags.isLoading) {
-    if (ui.loadPLeft) ui.loadPLeft->transform().setLocalRotation(0);
-    if (ui.loadPRight) ui.loadPRight->transform().setLocalRotation(0);
-    showHalf(ui.loadLeft, false);
-    showHalf(ui.loadRight, false);
-  }
-  if (flags.sceneState == "Game" && ui.environment) {
-    if (ui.environment->state) ui.environment->state->startAmbiance();
-    ui.environment->spawnEnemy();
-  }
-  fadeSound(ui, false);
-}
-
-Routine LoadingCurtain::sound(Ref<AudioSource> source, bool fadeIn) {
+// Fading in starts the sound; fading out stops it at the end.
+Routine sound(Ref<AudioSource> source, bool fadeIn) {
   if (!source) co_return;
   if (fadeIn) {
     source->play();
@@ -135,12 +51,120 @@ Routine LoadingCurtain::sound(Ref<AudioSource> source, bool fadeIn) {
     if (source) source->stop();
   }
 }
+}  // namespace
+
+void LoadingCurtain::reflectHalves(Reflector& r) {
+  r.field("loadLeft", loadLeft);
+  r.field("loadRight", loadRight);
+  r.field("loadPLeft", loadPLeft);
+  r.field("loadPRight", loadPRight);
+}
+
+void LoadingCurtain::reflectScreens(Reflector& r) {
+  r.field("loading", loading);
+  r.field("gamePlayUI", gamePlayUI);
+}
+
+void LoadingCurtain::switchToHunt() { ui_.startRoutine(closing(true)); }
+
+void LoadingCurtain::switchToHome(bool start) {
+  // The loader raises the loading flag before the curtain first looks at it.
+  ui_.startRoutine(homeLoader("UI/HomeScreen", start));
+  ui_.startRoutine(closing(false));
+}
+
+Routine LoadingCurtain::homeLoader(std::string path, bool start) {
+  auto& flags = UiManager::shared(ui_.engine());
+  flags.isLoading = true;
+  auto request = ui_.engine().assets().loadAsync<Prefab>(path);
+  while (!request.isDone()) co_await nextFrame();
+  if (!request.asset()) {
+    log::error("home hub \"{}\" did not load: {}", path, request.error());
+    flags.isLoading = false;
+    co_return;
+  }
+  GameObject& hub = request.asset()->instantiate(ui_.scene(), &ui_.gameObject());
+  home = hub.getComponent<HomeHub>();
+  if (home) home->setManager(&ui_, ui_.network(), start);
+  if (loading) loading->setAsLastSibling();
+  flags.isLoading = false;
+}
+
+Routine LoadingCurtain::closing(bool GameState) {
+  Engine& engine = ui_.engine();
+  auto& flags = UiManager::shared(engine);
+  fadeSound(true);
+  showHalf(loadLeft, true);
+  showHalf(loadRight, true);
+  Vec3 leftVelocity, rightVelocity;
+  while (loadLeft && localX(loadLeft) + 1 < -490) {
+    const float dt = engine.time().deltaTime();
+    smoothToward(loadLeft, {-490, 0, 0}, leftVelocity, dt);
+    smoothToward(loadRight, {490, 0, 0}, rightVelocity, dt);
+    co_await nextFrame();
+  }
+  // However fast the load, the curtain stays closed 2 seconds.
+  float timer = 0;
+  while (flags.isLoading || timer < 2) {
+    const float dt = engine.time().deltaTime();
+    if (loadPLeft) loadPLeft->transform().rotate(180 * dt);
+    if (loadPRight) loadPRight->transform().rotate(180 * dt);
+    timer += dt;
+    co_await nextFrame();
+  }
+  if (GameState) {
+    if (home) ui_.scene().destroy(home->hubObject());
+    engine.assets().releaseUnused();
+    if (gamePlayUI) gamePlayUI->setActive(true);
+    flags.sceneState = "Game";
+    if (progressionManager::shared(engine).tutorialInprogress) {
+      if (progressionManager* progression = ui_.progression()) progression->triggerTutorial();
+    } else {
+      PlayerMovement::shared(engine).gameStart = true;
+    }
+  } else {
+    if (home) home->hubObject().setActive(true);
+    if (gamePlayUI) gamePlayUI->setActive(false);
+    if (EnvironmentController* environment = ui_.environmentController()) environment->unloadEnvironemnt();
+    flags.sceneState = "Home";
+  }
+  ui_.startRoutine(opening());
+}
+
+Routine LoadingCurtain::opening() {
+  Engine& engine = ui_.engine();
+  auto& flags = UiManager::shared(engine);
+  PlayerState* player = ui_.getPlayer();
+  if (player && !player->isServer() && flags.sceneState == "Home") {
+    player->SaveState();
+    ui_.startRoutine(ui_.disconnectRoutine());
+  }
+  Vec3 leftVelocity, rightVelocity;
+  while (loadLeft && localX(loadLeft) - 1 > -2000 && !flags.isLoading) {
+    const float dt = engine.time().deltaTime();
+    smoothToward(loadLeft, {-2000, 0, 0}, leftVelocity, dt);
+    smoothToward(loadRight, {2000, 0, 0}, rightVelocity, dt);
+    co_await nextFrame();
+  }
+  if (!flags.isLoading) {
+    if (loadPLeft) loadPLeft->transform().setLocalRotation(0);
+    if (loadPRight) loadPRight->transform().setLocalRotation(0);
+    showHalf(loadLeft, false);
+    showHalf(loadRight, false);
+  }
+  EnvironmentController* environment = ui_.environmentController();
+  if (flags.sceneState == "Game" && environment) {
+    if (environment->state) environment->state->startAmbiance();
+    environment->spawnEnemy();
+  }
+  fadeSound(false);
+}
 
 // At a low frame rate the fade-in (per-frame steps) can outlast the curtain; a fade-out
 // running beside it would hold the volume still for ever, so the newer fade wins.
-void LoadingCurtain::fadeSound(UiManager& ui, bool fadeIn) {
-  if (ui.loadingFade_.valid()) ui.stopRoutine(ui.loadingFade_);
-  ui.loadingFade_ = ui.startRoutine(sound(ui.getComponent<AudioSource>(), fadeIn));
+void LoadingCurtain::fadeSound(bool fadeIn) {
+  if (fade_.valid()) ui_.stopRoutine(fade_);
+  fade_ = ui_.startRoutine(sound(ui_.getComponent<AudioSource>(), fadeIn));
 }
 
 }  // namespace tf

@@ -7,27 +7,47 @@
 #include "engine/scene/Ref.h"
 
 #include <memory>
+#include <vector>
 
 namespace tf {
 
 class GameObject;
+class Prefab;
+class Reflector;
+class Slider;
 class Sprite;
 class UiManager;
 
 class MonsterPanels {
  public:
-  static int create(UiManager& ui, std::shared_ptr<const Sprite> enemy, bool boss);
-  // Where a new panel goes: from the right edge, left of every panel still shown.
-  static float nextX(const UiManager& ui, float aspect);
-  static void setHp(UiManager& ui, int index, float ratio);
-  static void damage(UiManager& ui, Vec2 position, int text, int index, float ratio);
-  static void close(UiManager& ui, int index);
-  static void clear(UiManager& ui);
+  // Set in the scene.
+  std::shared_ptr<const Prefab> damage;      // floating damage number
+  std::shared_ptr<const Prefab> enemyPanel;  // monster hit-point panel
+
+  // Run time, one entry per panel of the hunt.
+  std::vector<Ref<Slider>> enemyPanels;
+  std::vector<bool> enemyBossCount;
+  bool panelDownInProgress = false;  // panels close one at a time, or the slides would not add up
+
+  explicit MonsterPanels(UiManager& ui) : ui_(ui) {}
+
+  void reflect(Reflector& r);
+
+  int create(std::shared_ptr<const Sprite> enemy, bool boss);
+  void setHp(int index, float ratio);
+  void showDamage(Vec2 position, int text, int index, float ratio);
+  void close(int index);
+  void clear();
 
  private:
-  static Routine grow(UiManager& ui, Ref<GameObject> panel, float target);
-  static Routine number(UiManager& ui, Ref<GameObject> number, int index, float ratio);
-  static Routine closing(UiManager& ui, int index);
+  // Where a new panel goes: from the right edge, left of every panel still shown.
+  float nextX(float aspect) const;
+  Slider* panelAt(int index) const;
+  Routine grow(Ref<GameObject> panel, float target);
+  Routine number(Ref<GameObject> number, int index, float ratio);
+  Routine closing(int index);
+
+  UiManager& ui_;
 };
 
 }  // namespace tf

@@ -1,7 +1,6 @@
 #include "game/huntflow/UiManager.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -9,13 +8,8 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/huntflow/HuntTrackers.h"
 #include "game/huntflow/IngameMenu.h"
-#include "game/huntflow/ItemBar.h"
-#include "game/huntflow/LoadingCurtain.h"
-#include "game/huntflow/MonsterPanels.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
@@ -32,29 +26,23 @@
 
 namespace tf {
 
-UiManager::UiManager() = default;
+UiManager::UiManager() : curtain_(*this), itemBar_(*this), panels_(*this), trackers_(*this) {}
 UiManager::~UiManager() = default;
 
 void UiManager::reflect(Reflector& r) {
   r.field("stamina", stamina);
   r.field("HpRaw", HpRaw);
   r.field("RecoverableHP", RecoverableHP);
-  r.field("loadLeft", loadLeft);
-  r.field("loadRight", loadRight);
-  r.field("loadPLeft", loadPLeft);
-  r.field("loadPRight", loadPRight);
+  curtain_.reflectHalves(r);
   r.field("progressionManager", progressionManager);
   r.field("ingGameMenu", ingGameMenu);
-  r.field("damage", damage);
-  r.field("enemyPanel", enemyPanel);
-  r.field("loading", loading);
-  r.field("gamePlayUI", gamePlayUI);
-  r.field("trackerL", trackerL);
-  r.field("trackerRight", trackerRight);
-  r.field("itemButtons", itemButtons);
+  panels_.reflect(r);
+  curtain_.reflectScreens(r);
+  trackers_.reflect(r);
+  itemBar_.reflectSlots(r);
   r.field("environment", environment);
   r.field("networkManager", networkManager);
-  r.field("itemPrefab", itemPrefab);
+  itemBar_.reflectEffects(r);
   r.field("LanguageManger", LanguageManger);
   r.field("backendManager", backendManager);
   r.field("adsManager", adsManager);
@@ -77,11 +65,9 @@ void UiManager::loadHomeScreenCue(int start) { loadHomeScreen(start != 0); }
 
 void UiManager::start() {
   materials = engine().assets().loadAll<Sprite>("OtherItems/material");
-  enemyPanels.clear();
-  enemyBossCount.clear();
   loadHomeScreen(true);
   coPlayers.clear();
-  items = engine().assets().loadAll<Sprite>("OtherItems/otherItems");
+  itemBar_.loadIcons();
 }
 
 void UiManager::fixedUpdate() {
@@ -97,25 +83,23 @@ void UiManager::setEnvironment(int mode, const std::vector<HuntMonsterInfo>& hun
   alive = true;
   revived = false;
   if (environment) environment->loadEnvironment(mode, huntMonsterInfos);
-  startRoutine(LoadingCurtain::closing(*this, true));
+  curtain_.switchToHunt();
 }
 
 void UiManager::loadHomeScreen(bool start) {
   PlayerState* local = getPlayer();
   if (local) local->setStatus(0);
-  itemup = true;
+  // Counted as open: a return home folds it now, and after application start the first tap does.
+  itemBar_.markOpen();
   PlayerMovement::shared(engine()).gameStart = false;
   if (!start) {
-    itemup = true;
     itemsToggle();
     if (local && local->isServer())
       for (const Ref<PlayerState>& p : coPlayers)
         if (p) p->RpcClientQuit();
   }
   if (environment && environment->state) environment->state->endAmbiance();
-  // The loader raises the loading flag before the curtain first looks at it.
-  startRoutine(LoadingCurtain::homeLoader(*this, "UI/HomeScreen", start));
-  startRoutine(LoadingCurtain::closing(*this, false));
+  curtain_.switchToHome(start);
 }
 
 PlayerState* UiManager::getPlayer() const { return player.get(); }
@@ -214,20 +198,23 @@ Routine UiManager::disconnectRoutine() {
 // ---- hunt HUD ----
 
 int UiManager::createEnemyPanel(std::shared_ptr<const Sprite> enemy, bool boss) {
-  return MonsterPanels::create(*this, std::move(enemy), boss);
+  return panels_.create(std::move(enemy), boss);
 }
-void UiManager::updateMonsterHp(int index, float ratio) { MonsterPanels::setHp(*this, index, ratio); }
+void UiManager::updateMonsterHp(int index, float ratio) { panels_.setHp(index, ratio); }
 void UiManager::damageAppear(Vec2 position, int text, int index, float ratio) {
-  MonsterPanels::damage(*this, position, text, index, ratio);
+  panels_.showDamage(position, text, index, ratio);
 }
-void UiManager::enemyPanelDown(int index) { MonsterPanels::close(*this, index); }
+void UiManager::enemyPanelDown(int index) { panels_.close(index); }
 int UiManager::trackerAppear(std::shared_ptr<const Sprite> monsterTracked, bool side, int index) {
-  return HuntTrackers::appear(*this, std::move(monsterTracked), side, index);
+  return trackers_.appear(std::move(monsterTracked), side, index);
 }
-void UiManager::trackerDisappear(int side) { HuntTrackers::disappear(*this, side); }
-void UiManager::clearPanels() { MonsterPanels::clear(*this); }
-void UiManager::itemsToggle() { ItemBar::toggle(*this); }
-void UiManager::useIdem(int index) { ItemBar::use(*this, index); }
+void UiManager::trackerDisappear(int side) { trackers_.disappear(side); }
+void UiManager::clearPanels() {
+  panels_.clear();
+  trackers_.clear();
+}
+void UiManager::itemsToggle() { itemBar_.toggle(); }
+void UiManager::useIdem(int index) { itemBar_.use(index); }
 
 // ---- death and revive ----
 

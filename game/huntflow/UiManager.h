@@ -2,19 +2,22 @@
 // The game manager: the one scene component that lives from start to end. It loads the home
 // hub, runs the loading curtain over every switch between hub and hunt, starts a hunt's map,
 // decides what the local player's death does (fail, wait for the party, or offer a revive),
-// keeps the players of the network game, and owns the hunt HUD and the in-hunt menu.
+// keeps the players of the network game, and owns the hunt HUD and the in-hunt menu. Its parts
+// (curtain, item bar, monster panels, trackers) keep their own scene fields and state; the
+// operations that buttons and other classes call by name stay here and hand over to them.
 // The folders below find it as the single instance of the interfaces it implements.
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "game/data/HuntMonsterInfo.h"
-#include "game/huntflow/HomeHub.h"
+#include "game/huntflow/HuntTrackers.h"
+#include "game/huntflow/ItemBar.h"
+#include "game/huntflow/LoadingCurtain.h"
+#include "game/huntflow/MonsterPanels.h"
 #include "game/monsters/GameSceneFlags.h"
 #include "game/monsters/HuntHud.h"
 #include "game/player/PlayerRoster.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +30,6 @@ class EnvironmentController;
 class IngameMenu;
 class LanguageManger;
 class PlayerState;
-class Prefab;
-class RectTransform;
 class backendManager;
 class Slider;
 class Sprite;
@@ -46,19 +47,10 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
 
   // Set in the scene.
   Ref<Slider> stamina, HpRaw, RecoverableHP;
-  Ref<RectTransform> loadLeft, loadRight;    // the two halves of the loading curtain
-  Ref<RectTransform> loadPLeft, loadPRight;  // the emblem on each half
   Ref<tf::progressionManager> progressionManager;
   Ref<IngameMenu> ingGameMenu;
-  std::shared_ptr<const Prefab> damage;      // floating damage number
-  std::shared_ptr<const Prefab> enemyPanel;  // monster hit-point panel
-  Ref<GameObject> loading;                   // the loading overlay, kept on top of the home hub
-  Ref<GameObject> gamePlayUI;                // the hunt HUD root
-  Ref<GameObject> trackerL, trackerRight;
-  std::vector<Ref<GameObject>> itemButtons;  // the item bar's three slots
   Ref<EnvironmentController> environment;
   Ref<net::NetworkManager> networkManager;
-  std::vector<std::shared_ptr<const Prefab>> itemPrefab;  // consumable effects by consumable index
   Ref<tf::LanguageManger> LanguageManger;
   Ref<tf::backendManager> backendManager;
   Ref<AdsManager> adsManager;
@@ -67,23 +59,26 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
   std::vector<std::string> reviveText;                           // the revive offer, one per language
 
   // Run time.
-  InterfaceRef<HomeHub> home;
   Ref<PlayerState> player;
   std::vector<Ref<PlayerState>> coPlayers;  // every player copy in the network game, this one's included
   bool gameMode = false;                    // a hunt has started once: the HUD updates every step
-  std::vector<Ref<Slider>> enemyPanels;
-  std::vector<bool> enemyBossCount;
-  bool itemup = false;
-  RoutineHandle itemMovement;
-  std::vector<std::shared_ptr<const Sprite>> items;      // consumable icons
   std::vector<std::shared_ptr<const Sprite>> materials;  // material icons
   bool alive = false;    // this hunt's death of the local player has not been handled yet
   bool revived = false;  // this hunt's revive has been used
-  bool tL = false, tR = false;
-  bool panelDownInProgress = false;
 
   UiManager();
   ~UiManager() override;
+
+  // Its parts, each with its own scene fields and run-time state.
+  LoadingCurtain& curtain() { return curtain_; }
+  ItemBar& itemBar() { return itemBar_; }
+  MonsterPanels& panels() { return panels_; }
+  HuntTrackers& trackers() { return trackers_; }
+
+  // The scene's components the parts work with.
+  EnvironmentController* environmentController() const { return environment.get(); }
+  net::NetworkManager* network() const { return networkManager.get(); }
+  tf::progressionManager* progression() const { return progressionManager.get(); }
 
   void reflect(Reflector& r) override;
   void start() override;
@@ -126,8 +121,6 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
   Routine disconnectRoutine();
 
  private:
-  friend class LoadingCurtain;
-
   // Buttons pass ints; these take them for the operations that take a flag.
   void pauseToggleCue(int paused);
   void inGameMenuToggleCue(int mode);
@@ -138,7 +131,10 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
   bool targetNearlyDown() const;
   Routine reviveWait();
 
-  RoutineHandle loadingFade_;  // the loading sound's fade in progress
+  LoadingCurtain curtain_;
+  ItemBar itemBar_;
+  MonsterPanels panels_;
+  HuntTrackers trackers_;
 };
 
 }  // namespace tf

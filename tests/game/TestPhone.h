@@ -144,7 +144,7 @@ class TestPhone {
     return engine.runUntil([&] { return ui->getPlayer() && !UiManager::shared(engine).isLoading && curtainOpen(); },
                            600);
   }
-  bool curtainOpen() { return !ui->loadLeft->gameObject().activeSelf(); }
+  bool curtainOpen() { return !ui->curtain().loadLeft->gameObject().activeSelf(); }
   bool host() { return network->startHost(); }
 
   // This phone's own player: the game manager's, or the one the network made here.

@@ -42,7 +42,7 @@ TEST(HuntDescription, TheHubsHuntStartHandsTheTargetsToTheMenu) {
   auto scene = GameScene::build(engine, o);
   ASSERT_TRUE(scene);
   ASSERT_TRUE(app::HuntLaunch::boot(engine, *scene));
-  HomeScreenUi& home = dynamic_cast<HomeScreenUi&>(*scene->ui->home.get());
+  HomeScreenUi& home = dynamic_cast<HomeScreenUi&>(*scene->ui->curtain().home.get());
   Huntinfo& info = engine.scene().createGameObject("Box").addComponent<Huntinfo>();
   home.huntInfoPanelScrip->getHuntInfo(1, 1, info, 2);
   EXPECT_EQ(info.huntName, "A Hunter's First Job");

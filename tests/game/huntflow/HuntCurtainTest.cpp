@@ -29,16 +29,16 @@ TEST(HuntCurtain, BootLoadsTheHubHostsAGameOfOneAndOpensOnTheHub) {
   HuntPhone phone("boot");
   ASSERT_TRUE(phone.boot());
   EXPECT_TRUE(phone.network->isServerActive());
-  EXPECT_NE(phone.ui->home.get(), nullptr);
+  EXPECT_NE(phone.ui->curtain().home.get(), nullptr);
   EXPECT_EQ(phone.hub()->manager.get(), phone.ui);
   ASSERT_EQ(phone.ui->coPlayers.size(), 1u);
   EXPECT_EQ(phone.ui->coPlayers[0].get(), phone.player());
   EXPECT_EQ(phone.flags().sceneState, "Home");
   // The loading overlay stays above the hub it covered.
-  EXPECT_EQ(phone.ui->loading->siblingIndex(), static_cast<int>(phone.ui->gameObject().childCount()) - 1);
-  EXPECT_FALSE(phone.ui->gamePlayUI->activeSelf());
+  EXPECT_EQ(phone.ui->curtain().loading->siblingIndex(), static_cast<int>(phone.ui->gameObject().childCount()) - 1);
+  EXPECT_FALSE(phone.ui->curtain().gamePlayUI->activeSelf());
   EXPECT_EQ(phone.ui->materials.size(), 9u);
-  EXPECT_EQ(phone.ui->items.size(), 6u);
+  EXPECT_EQ(phone.ui->itemBar().items.size(), 6u);
 }
 
 TEST(HuntCurtain, ACurtainClosedBeforeTheMapLoadedSpinsUntilItHasAndAtLeastTwoSeconds) {
@@ -59,7 +59,7 @@ TEST(HuntCurtain, ACurtainClosedBeforeTheMapLoadedSpinsUntilItHasAndAtLeastTwoSe
       if (closedAt < 0 && phone.curtainX() + 1 >= -490) closedAt = now;
       if (gameAt < 0 && phone.flags().sceneState == "Game") gameAt = now;
       if (closedAt >= 0 && phone.curtainX() < -491) openingAt = now;
-      if (closedAt >= 0 && openingAt < 0) turned = phone.ui->loadPLeft->transform().localRotation();
+      if (closedAt >= 0 && openingAt < 0) turned = phone.ui->curtain().loadPLeft->transform().localRotation();
     }
     ASSERT_GE(closedAt, 0);
     ASSERT_GE(openingAt, 0);
@@ -69,10 +69,10 @@ TEST(HuntCurtain, ACurtainClosedBeforeTheMapLoadedSpinsUntilItHasAndAtLeastTwoSe
     EXPECT_LE(gameAt, openingAt);
     EXPECT_GT(turned, 0.0f);  // the emblems spin while the curtain is closed
     ASSERT_TRUE(phone.huntRunning());
-    EXPECT_FLOAT_EQ(phone.ui->loadPLeft->transform().localRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(phone.ui->curtain().loadPLeft->transform().localRotation(), 0.0f);
     EXPECT_TRUE(PlayerMovement::shared(phone.engine).gameStart);
-    EXPECT_TRUE(phone.ui->gamePlayUI->activeSelf());
-    EXPECT_EQ(phone.ui->home.get(), nullptr);
+    EXPECT_TRUE(phone.ui->curtain().gamePlayUI->activeSelf());
+    EXPECT_EQ(phone.ui->curtain().home.get(), nullptr);
   }
 }
 
@@ -87,8 +87,8 @@ TEST(HuntCurtain, TheWayHomeUnloadsTheMapAndStopsHuntInput) {
   EXPECT_EQ(phone.player()->getStatus(), 0);
   ASSERT_TRUE(phone.engine.runUntil([&] { return phone.flags().sceneState == "Home" && phone.curtainOpen(); }, 900));
   EXPECT_FALSE(phone.environment->gamePlay);
-  EXPECT_FALSE(phone.ui->gamePlayUI->activeSelf());
-  ASSERT_NE(phone.ui->home.get(), nullptr);
+  EXPECT_FALSE(phone.ui->curtain().gamePlayUI->activeSelf());
+  ASSERT_NE(phone.ui->curtain().home.get(), nullptr);
   EXPECT_TRUE(phone.hub()->gameObject().activeInHierarchy());
   EXPECT_TRUE(phone.network->isServerActive());  // the host stays the host
 }

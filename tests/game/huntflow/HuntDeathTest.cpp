@@ -140,7 +140,7 @@ TEST_F(SoloDeath, PauseStopsTimeAndQuitLeavesTheHuntRunningAgain) {
   start(phone);
   phone.menu().monsterHuntered(phone.sprite("OtherMonster"), {3, 3}, 40);  // gathered, never paid
   const auto owned = *phone.player()->materialowned;
-  GameObject& hud = *phone.ui->gamePlayUI;
+  GameObject& hud = *phone.ui->curtain().gamePlayUI;
   hud.find("Pause")->getComponent<Button>()->click();
   EXPECT_EQ(phone.engine.time().timeScale(), 0.0f);
   EXPECT_TRUE(phone.menu().gameObject().activeSelf());

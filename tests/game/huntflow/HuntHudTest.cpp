@@ -19,12 +19,12 @@ struct HuntHud : ::testing::Test {
     ASSERT_TRUE(phone.huntRunning());
   }
   UiManager& ui() { return *phone.ui; }
-  GameObject& panel(int i) { return ui().enemyPanels[static_cast<std::size_t>(i)]->gameObject(); }
-  GameObject& slot(int i) { return *ui().itemButtons[static_cast<std::size_t>(i)]; }
+  GameObject& panel(int i) { return ui().panels().enemyPanels[static_cast<std::size_t>(i)]->gameObject(); }
+  GameObject& slot(int i) { return *ui().itemBar().itemButtons[static_cast<std::size_t>(i)]; }
   // At application start the bar counts as up, so the first hunt's first tap folds it.
   void openBar() {
     ui().itemsToggle();
-    if (!ui().itemup) ui().itemsToggle();
+    if (!ui().itemBar().itemup) ui().itemsToggle();
     phone.engine.runFrames(60);
   }
 };
@@ -67,10 +67,10 @@ TEST_F(HuntHud, ClosingAPanelSlidesTheLaterOnesOverByItsWidth) {
   const Vec3 second = panel(1).transform().localPosition(), third = panel(2).transform().localPosition();
   ui().enemyPanelDown(0);
   ui().enemyPanelDown(1);  // waits for the first to finish, or the slides would not add up
-  ASSERT_TRUE(phone.engine.runUntil([&] { return !panel(1).activeSelf() && !ui().panelDownInProgress; }, 600));
+  ASSERT_TRUE(phone.engine.runUntil([&] { return !panel(1).activeSelf() && !ui().panels().panelDownInProgress; }, 600));
   EXPECT_NEAR(panel(2).transform().localPosition().x, third.x + 333.0f * 0.5f + 333.0f * 0.3f, 1e-3f);
   EXPECT_FLOAT_EQ(panel(1).transform().localPosition().x, second.x + 333.0f * 0.5f);
-  EXPECT_EQ(ui().enemyPanels.size(), 3u);
+  EXPECT_EQ(ui().panels().enemyPanels.size(), 3u);
 }
 
 TEST_F(HuntHud, DamageNumbersShakeTheirPanelOrNoneAtAll) {
@@ -90,7 +90,7 @@ TEST_F(HuntHud, DamageNumbersShakeTheirPanelOrNoneAtAll) {
   for (int i = 0; i < 200 && first; ++i) {
     phone.engine.frame();
     EXPECT_EQ(panel(boss).transform().localPosition(), rest);
-    EXPECT_FLOAT_EQ(ui().enemyPanels[0]->value(), 0.9f);
+    EXPECT_FLOAT_EQ(ui().panels().enemyPanels[0]->value(), 0.9f);
   }
   EXPECT_FALSE(first);  // grown, shrunk and gone
 
@@ -104,29 +104,29 @@ TEST_F(HuntHud, DamageNumbersShakeTheirPanelOrNoneAtAll) {
   }
   EXPECT_TRUE(shook);
   phone.engine.runFrames(200);
-  EXPECT_FLOAT_EQ(ui().enemyPanels[0]->value(), 0.5f);
+  EXPECT_FLOAT_EQ(ui().panels().enemyPanels[0]->value(), 0.5f);
   EXPECT_EQ(panel(boss).transform().localPosition(), rest);
 }
 
 TEST_F(HuntHud, ABusyTrackerSideKeepsItsPictureAndReturnsTheCallersIndex) {
   EXPECT_EQ(ui().trackerAppear(phone.sprite("Monster"), true, -1), 0);
   EXPECT_EQ(ui().trackerAppear(phone.sprite("OtherMonster"), true, -1), -1);
-  EXPECT_EQ(ui().trackerRight->child(0)->getComponent<Image>()->sprite(), phone.sprite("Monster"));
+  EXPECT_EQ(ui().trackers().trackerRight->child(0)->getComponent<Image>()->sprite(), phone.sprite("Monster"));
   EXPECT_EQ(ui().trackerAppear(phone.sprite("OtherMonster"), false, 7), 1);
   phone.engine.runFrames(120);
-  EXPECT_EQ(ui().trackerRight->transform().localScale(), Vec3(0.2f, 0.2f, 0.2f));
-  EXPECT_EQ(ui().trackerL->transform().localScale(), Vec3(-0.2f, 0.2f, 0.2f));
+  EXPECT_EQ(ui().trackers().trackerRight->transform().localScale(), Vec3(0.2f, 0.2f, 0.2f));
+  EXPECT_EQ(ui().trackers().trackerL->transform().localScale(), Vec3(-0.2f, 0.2f, 0.2f));
   ui().trackerDisappear(5);  // neither side
   ui().trackerDisappear(0);
   phone.engine.runFrames(120);
-  EXPECT_FALSE(ui().trackerRight->activeSelf());
-  EXPECT_FALSE(ui().tR);
-  EXPECT_TRUE(ui().tL);
+  EXPECT_FALSE(ui().trackers().trackerRight->activeSelf());
+  EXPECT_FALSE(ui().trackers().tR);
+  EXPECT_TRUE(ui().trackers().tL);
   EXPECT_EQ(ui().trackerAppear(phone.sprite("OtherMonster"), true, -1), 0);
   ui().clearPanels();
-  EXPECT_FALSE(ui().tR || ui().tL);
-  EXPECT_FALSE(ui().trackerL->activeSelf());
-  EXPECT_EQ(ui().trackerL->transform().localScale(), Vec3(0, 0, 0));
+  EXPECT_FALSE(ui().trackers().tR || ui().trackers().tL);
+  EXPECT_FALSE(ui().trackers().trackerL->activeSelf());
+  EXPECT_EQ(ui().trackers().trackerL->transform().localScale(), Vec3(0, 0, 0));
 }
 
 TEST_F(HuntHud, ClearingPanelsDestroysThemAndEmptiesTheLists) {
@@ -135,8 +135,8 @@ TEST_F(HuntHud, ClearingPanelsDestroysThemAndEmptiesTheLists) {
   Ref<GameObject> first = &panel(0);
   ui().clearPanels();
   phone.engine.frame();
-  EXPECT_TRUE(ui().enemyPanels.empty());
-  EXPECT_TRUE(ui().enemyBossCount.empty());
+  EXPECT_TRUE(ui().panels().enemyPanels.empty());
+  EXPECT_TRUE(ui().panels().enemyBossCount.empty());
   EXPECT_FALSE(first);
 }
 
@@ -145,7 +145,7 @@ TEST_F(HuntHud, AnItemSlotCountsDownToEmpty) {
   openBar();
   auto count = [&](int i) { return slot(i).child(1)->child(0)->getComponent<Text>()->text(); };
   EXPECT_EQ(count(0), "2");
-  EXPECT_EQ(slot(0).child(0)->getComponent<Image>()->sprite(), ui().items[5]);
+  EXPECT_EQ(slot(0).child(0)->getComponent<Image>()->sprite(), ui().itemBar().items[5]);
   EXPECT_TRUE(slot(0).activeSelf());
   EXPECT_FALSE(slot(1).child(0)->activeSelf());
   EXPECT_EQ(count(2), "3");
@@ -164,11 +164,11 @@ TEST_F(HuntHud, AnItemSlotCountsDownToEmpty) {
 TEST_F(HuntHud, AnEmptySlotPlaysSoundOneAndStillTogglesTheBar) {
   phone.player()->itemsEquipped = {-1, -1, -1};
   openBar();
-  ASSERT_TRUE(ui().itemup);
+  ASSERT_TRUE(ui().itemBar().itemup);
   EXPECT_TRUE(slot(0).activeSelf());
   ui().useIdem(1);
   EXPECT_EQ(ui().inGameUISoundSource->clip(), ui().inGameUIsounds[1]);
-  EXPECT_FALSE(ui().itemup);
+  EXPECT_FALSE(ui().itemBar().itemup);
   phone.engine.runFrames(60);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(slot(i).activeSelf());

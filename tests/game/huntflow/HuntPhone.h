@@ -48,14 +48,14 @@ struct HuntPhone : TestPhone {
     addMapControllers();
     addAdvertComponent();
     addGameManager();
-    ui->itemPrefab = {engine.assets().load<Prefab>("OtherItems/Potion")};
+    ui->itemBar().itemPrefab = {engine.assets().load<Prefab>("OtherItems/Potion")};
   }
 
-  HomeScreenUi* hub() { return dynamic_cast<HomeScreenUi*>(ui->home.get()); }
+  HomeScreenUi* hub() { return dynamic_cast<HomeScreenUi*>(ui->curtain().home.get()); }
   IngameMenu& menu() { return *ui->ingGameMenu; }
   UiManager::Shared& flags() { return UiManager::shared(engine); }
   bool& inProgress() { return EnemyController::shared(engine).gameInProgess; }
-  float curtainX() { return ui->loadLeft->transform().localPosition().x; }
+  float curtainX() { return ui->curtain().loadLeft->transform().localPosition().x; }
   HouseAdvertCard* advertCard() { return engine.scene().findObjectOfType<HouseAdvertCard>(); }
   std::shared_ptr<const Sprite> sprite(const std::string& path) { return engine.assets().load<Sprite>(path); }
 

@@ -203,7 +203,7 @@ TEST_F(DummyCues, AHuntTargetOutOfViewGetsATrackerOnItsSideUntilItComesBackOrDie
   dummy.transform().setPosition({cx + dummy.screenWorldHalfWidth + 3, 0, 0});
   phone.engine.runFrames(2);
   EXPECT_EQ(dummy.trackerIndex, 0);  // the right-hand tracker
-  EXPECT_TRUE(phone.ui->trackerRight->activeSelf());
+  EXPECT_TRUE(phone.ui->trackers().trackerRight->activeSelf());
   dummy.transform().setPosition({cx, 0, 0});
   phone.engine.runFrames(2);
   EXPECT_EQ(dummy.trackerIndex, -1);
