@@ -13,6 +13,7 @@ namespace tf {
 struct HouseAdvertService::Core {
   Engine* engine = nullptr;
   HouseAdvertSettings settings;
+  HouseAdvertTexts texts;
   std::vector<std::shared_ptr<HouseAdvertState>> adverts;
   std::vector<std::function<void()>> initialized;
 
@@ -80,7 +81,7 @@ struct HouseAdvertService::Core {
       a->timing = true;
       a->timer = settings.length;
       std::weak_ptr<HouseAdvertState> w = a;
-      HouseAdvertCard& card = HouseAdvertCard::create(engine->scene(), settings.texts, [w] {
+      HouseAdvertCard& card = HouseAdvertCard::create(engine->scene(), texts, [w] {
         if (auto s = w.lock()) s->closeRequested = true;
       });
       card.setCountdown(a->timer, false);
@@ -110,10 +111,11 @@ struct HouseAdvertService::Core {
   }
 };
 
-HouseAdvertService::HouseAdvertService(Engine& engine, HouseAdvertSettings settings)
+HouseAdvertService::HouseAdvertService(Engine& engine, HouseAdvertSettings settings, HouseAdvertTexts texts)
     : core_(std::make_shared<Core>()) {
   core_->engine = &engine;
   core_->settings = settings;
+  core_->texts = std::move(texts);
   // The engine may outlive this service (or the other way round at teardown): the hook only
   // holds a weak link and never has to be removed.
   engine.addHook(Engine::Phase::Input, [w = std::weak_ptr<Core>(core_)] {

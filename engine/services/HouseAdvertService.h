@@ -5,6 +5,7 @@
 // still counts down, and every event is delivered from the engine's input phase.
 #include "engine/services/AdvertService.h"
 #include "engine/services/HouseAdvertSettings.h"
+#include "engine/services/HouseAdvertTexts.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +17,7 @@ struct HouseAdvertState;
 
 class HouseAdvertService final : public AdvertService {
  public:
-  explicit HouseAdvertService(Engine& engine, HouseAdvertSettings settings = {});
+  explicit HouseAdvertService(Engine& engine, HouseAdvertSettings settings = {}, HouseAdvertTexts texts = {});
   ~HouseAdvertService() override;
 
   void initialize(std::function<void()> done) override;

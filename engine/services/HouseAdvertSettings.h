@@ -1,14 +1,11 @@
 #pragma once
 // Tuning of the desktop house advert.
-#include "engine/services/HouseAdvertTexts.h"
-
 namespace tf {
 
 struct HouseAdvertSettings {
   float loadDelay = 1.0f;   // seconds from load() to the loaded event
   float length = 5.0f;      // seconds the card must stay open to earn the reward
   bool available = true;    // false: every load fails, as with no advert to fill the slot
-  HouseAdvertTexts texts;
 };
 
 }  // namespace tf

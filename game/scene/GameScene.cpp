@@ -52,7 +52,7 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
   GameScene h;
   try {
     Adverts::install(engine, std::make_unique<HouseAdvertService>(
-                                 engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts, houseAdvertTexts(engine)}));
+                                 engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts}, houseAdvertTexts(engine)));
     Scene& s = engine.scene();
     GameObject& cam = s.createGameObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});

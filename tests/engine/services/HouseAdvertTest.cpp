@@ -38,7 +38,7 @@ struct HouseAdvertTest : ::testing::Test {
     c.frameTime = 0.1f;  // ten frames a second keeps the timings easy to read
     return c;
   }()};
-  HouseAdvertService service{engine, HouseAdvertSettings{1.0f, 5.0f, true, {"Title", "Message", "Reward in {}", "Earned"}}};
+  HouseAdvertService service{engine, HouseAdvertSettings{1.0f, 5.0f, true}, {"Title", "Message", "Reward in {}", "Earned"}};
   Recorder rec;
 
   HouseAdvertCard* card() { return engine.scene().findObjectOfType<HouseAdvertCard>(); }
