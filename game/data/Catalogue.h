@@ -10,20 +10,20 @@
 
 namespace tf {
 
-class Catalogue {
- public:
-  template <class T> static std::vector<T> load(Assets& assets, const std::string& path) {
-    std::vector<T> list;
-    {
-      auto text = assets.load<TextAsset>(path);
-      list = JsonHelper::FromJson<T>(text->text);
-    }
-    assets.unload(typeid(TextAsset), path);
-    return list;
+namespace Catalogue {
+
+template <class T> std::vector<T> load(Assets& assets, const std::string& path) {
+  std::vector<T> list;
+  {
+    auto text = assets.load<TextAsset>(path);
+    list = JsonHelper::FromJson<T>(text->text);
   }
+  assets.unload(typeid(TextAsset), path);
+  return list;
+}
 
-  // A hunt's monsters: its own file's records, then the map's common ones, headers dropped.
-  static std::vector<HuntMonsterInfo> huntMonsters(Assets& assets, int map, int hunt);
-};
+// A hunt's monsters: its own file's records, then the map's common ones, headers dropped.
+std::vector<HuntMonsterInfo> huntMonsters(Assets& assets, int map, int hunt);
 
+}  // namespace Catalogue
 }  // namespace tf

@@ -5,17 +5,17 @@
 
 namespace tf {
 
-class EquipmentPaths {
- public:
-  static std::string stem(int code) {
-    const int i = code % 100;
-    const std::string two = (i < 10 ? "0" : "") + std::to_string(i);
-    return "Player/" + two + "/" + two;
-  }
-  static std::string armor(int code) { return stem(code) + "Armor"; }
-  static std::string weapon(int code) { return stem(code) + "Weapon"; }
-  static std::string arrow(int code) { return stem(code) + "Arrow"; }
-  static std::string charge(int code) { return stem(code) + "WC"; }
-};
+namespace EquipmentPaths {
 
+inline std::string stem(int code) {
+  const int i = code % 100;
+  const std::string two = (i < 10 ? "0" : "") + std::to_string(i);
+  return "Player/" + two + "/" + two;
+}
+inline std::string armor(int code) { return stem(code) + "Armor"; }
+inline std::string weapon(int code) { return stem(code) + "Weapon"; }
+inline std::string arrow(int code) { return stem(code) + "Arrow"; }
+inline std::string charge(int code) { return stem(code) + "WC"; }
+
+}  // namespace EquipmentPaths
 }  // namespace tf

@@ -10,13 +10,13 @@
 
 namespace tf {
 
-class PlayerDataCodec {
- public:
-  // The library name the record's class claims; the reader accepts any.
-  static std::vector<std::uint8_t> encode(const PlayerData& data, const std::string& libraryName);
-  static std::vector<std::uint8_t> encode(const PlayerData& data);
-  // Nothing (with the reason in error) when the bytes are not a PlayerData record.
-  static std::optional<PlayerData> decode(std::span<const std::uint8_t> bytes, std::string& error);
-};
+namespace PlayerDataCodec {
 
+// The library name the record's class claims; the reader accepts any.
+std::vector<std::uint8_t> encode(const PlayerData& data, const std::string& libraryName);
+std::vector<std::uint8_t> encode(const PlayerData& data);
+// Nothing (with the reason in error) when the bytes are not a PlayerData record.
+std::optional<PlayerData> decode(std::span<const std::uint8_t> bytes, std::string& error);
+
+}  // namespace PlayerDataCodec
 }  // namespace tf

@@ -9,12 +9,12 @@
 
 namespace tf {
 
-class PlayerDataMembers {
- public:
-  static const nrbf::RecordShape& shape();
-  static std::vector<nrbf::MemberValue> toValues(const PlayerData& data);
-  // Values in shape order and of the shape's kinds (as the reader returns them).
-  static PlayerData fromValues(std::vector<nrbf::MemberValue> values);
-};
+namespace PlayerDataMembers {
 
+const nrbf::RecordShape& shape();
+std::vector<nrbf::MemberValue> toValues(const PlayerData& data);
+// Values in shape order and of the shape's kinds (as the reader returns them).
+PlayerData fromValues(std::vector<nrbf::MemberValue> values);
+
+}  // namespace PlayerDataMembers
 }  // namespace tf

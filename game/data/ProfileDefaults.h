@@ -5,14 +5,14 @@
 
 namespace tf {
 
-class ProfileDefaults {
- public:
-  static constexpr int kMoneyKey = 327;
-  static constexpr int kDailyHuntSlots = 3;
-  static constexpr int kPromotionSlots = 6;
+namespace ProfileDefaults {
 
-  // Renewal times lie a day before utcNow, so every slot is due on the first visit.
-  static PlayerData newProfile(DateTime utcNow);
-};
+inline constexpr int kMoneyKey = 327;
+inline constexpr int kDailyHuntSlots = 3;
+inline constexpr int kPromotionSlots = 6;
 
+// Renewal times lie a day before utcNow, so every slot is due on the first visit.
+PlayerData newProfile(DateTime utcNow);
+
+}  // namespace ProfileDefaults
 }  // namespace tf

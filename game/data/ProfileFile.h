@@ -11,21 +11,21 @@ namespace tf {
 
 class Engine;
 
-class ProfileFile {
- public:
-  static constexpr const char* kFileName = "playerData.dat";
+namespace ProfileFile {
 
-  // The settings slot: a folder that replaces the platform's data folder (tests, portable use).
-  struct Settings {
-    std::filesystem::path folder;
-    bool damagedInPlace = false;  // a damaged file could not be moved aside: never write over it
-  };
+inline constexpr const char* kFileName = "playerData.dat";
 
-  // Nothing when there is no folder to save in (logged).
-  static std::optional<std::filesystem::path> path(Engine& engine);
-  // Nothing when the file is missing; a damaged file is moved aside first.
-  static std::optional<PlayerData> load(Engine& engine);
-  static bool save(Engine& engine, const PlayerData& data);
+// The settings slot: a folder that replaces the platform's data folder (tests, portable use).
+struct Settings {
+  std::filesystem::path folder;
+  bool damagedInPlace = false;  // a damaged file could not be moved aside: never write over it
 };
 
+// Nothing when there is no folder to save in (logged).
+std::optional<std::filesystem::path> path(Engine& engine);
+// Nothing when the file is missing; a damaged file is moved aside first.
+std::optional<PlayerData> load(Engine& engine);
+bool save(Engine& engine, const PlayerData& data);
+
+}  // namespace ProfileFile
 }  // namespace tf

@@ -5,9 +5,9 @@
 // and one mark too many moves it to the next stage alone.
 namespace tf {
 
-class StoryHuntProgress {
- public:
-  static int advance(int tutorialState, int tribueHuntIndex);
-};
+namespace StoryHuntProgress {
 
+int advance(int tutorialState, int tribueHuntIndex);
+
+}  // namespace StoryHuntProgress
 }  // namespace tf

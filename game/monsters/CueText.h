@@ -7,11 +7,11 @@
 
 namespace tf {
 
-class CueText {
- public:
-  static std::vector<std::string> pieces(std::string_view text);
-  // Exactly n numbers, or nothing when a piece is missing or is not a number.
-  static std::optional<std::vector<float>> numbers(std::string_view text, std::size_t n);
-};
+namespace CueText {
 
+std::vector<std::string> pieces(std::string_view text);
+// Exactly n numbers, or nothing when a piece is missing or is not a number.
+std::optional<std::vector<float>> numbers(std::string_view text, std::size_t n);
+
+}  // namespace CueText
 }  // namespace tf

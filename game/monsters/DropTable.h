@@ -9,12 +9,12 @@ namespace tf {
 
 class Random;
 
-class DropTable {
- public:
-  static int chance(int entry) { return entry / 1000; }
-  static int material(int entry) { return entry % 1000; }
-  // count material indices; empty when count is 0 or less, or (logged) when the table is empty.
-  static std::vector<int> draw(const std::vector<int>& table, int count, Random& random);
-};
+namespace DropTable {
 
+inline int chance(int entry) { return entry / 1000; }
+inline int material(int entry) { return entry % 1000; }
+// count material indices; empty when count is 0 or less, or (logged) when the table is empty.
+std::vector<int> draw(const std::vector<int>& table, int count, Random& random);
+
+}  // namespace DropTable
 }  // namespace tf

@@ -8,10 +8,10 @@ namespace tf {
 
 class Transform;
 
-class HazardAxes {
- public:
-  static Vec2 forward(const Transform& t);
-  static Vec2 up(const Transform& t);
-};
+namespace HazardAxes {
 
+Vec2 forward(const Transform& t);
+Vec2 up(const Transform& t);
+
+}  // namespace HazardAxes
 }  // namespace tf

@@ -9,10 +9,10 @@ namespace tf {
 class Engine;
 class PlayerDamageTrigger;
 
-class HazardRay {
- public:
-  static RaycastHit2D cast(Engine& engine, Vec2 origin, Vec2 direction, float length);
-  static PlayerDamageTrigger* hurtBox(const RaycastHit2D& hit);
-};
+namespace HazardRay {
 
+RaycastHit2D cast(Engine& engine, Vec2 origin, Vec2 direction, float length);
+PlayerDamageTrigger* hurtBox(const RaycastHit2D& hit);
+
+}  // namespace HazardRay
 }  // namespace tf

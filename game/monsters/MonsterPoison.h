@@ -12,13 +12,13 @@ class Component;
 class EnemyState;
 class GameObject;
 
-class MonsterPoison {
- public:
-  static constexpr int kTicks = 10;
+namespace MonsterPoison {
 
-  // Call every physics step while the monster lives; the routine runs on the behaviour.
-  static void checkPostionLevel(Component& behaviour, EnemyState& state, const Ref<GameObject>& posionEffect);
-  static Routine posioned(Ref<EnemyState> state, Ref<GameObject> posionEffect);
-};
+inline constexpr int kTicks = 10;
 
+// Call every physics step while the monster lives; the routine runs on the behaviour.
+void checkPostionLevel(Component& behaviour, EnemyState& state, const Ref<GameObject>& posionEffect);
+Routine posioned(Ref<EnemyState> state, Ref<GameObject> posionEffect);
+
+}  // namespace MonsterPoison
 }  // namespace tf

@@ -6,9 +6,9 @@ namespace tf {
 
 class GameObject;
 
-class SkinPose {
- public:
-  static void pose(GameObject& character);
-};
+namespace SkinPose {
 
+void pose(GameObject& character);
+
+}  // namespace SkinPose
 }  // namespace tf
