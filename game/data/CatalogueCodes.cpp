@@ -20,6 +20,17 @@ bool letterValue(std::string_view entry, std::string_view& letter, std::string_v
   return true;
 }
 
+// -1 when not an element.
+int elementSlot(std::string_view l) {
+  if (l == "F") return CatalogueCodes::Fire;
+  if (l == "I") return CatalogueCodes::Ice;
+  if (l == "T") return CatalogueCodes::Thunder;
+  if (l == "P") return CatalogueCodes::Poison;
+  if (l == "A") return CatalogueCodes::Acid;
+  if (l == "D") return CatalogueCodes::Dark;
+  return -1;
+}
+
 }  // namespace
 
 std::vector<std::string_view> CatalogueCodes::split(std::string_view text, char separator) {
@@ -35,15 +46,6 @@ std::vector<std::string_view> CatalogueCodes::split(std::string_view text, char 
   return out;
 }
 
-int CatalogueCodes::elementSlot(std::string_view l) {
-  if (l == "F") return Fire;
-  if (l == "I") return Ice;
-  if (l == "T") return Thunder;
-  if (l == "P") return Poison;
-  if (l == "A") return Acid;
-  if (l == "D") return Dark;
-  return -1;
-}
 
 CatalogueCodes::Defence CatalogueCodes::decodeDefence(std::string_view text) {
   Defence d;

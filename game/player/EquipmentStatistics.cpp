@@ -10,7 +10,7 @@
 namespace tf {
 namespace {
 
-using C = CatalogueCodes;
+namespace C = CatalogueCodes;
 using Stats = EquipmentStatistics;
 
 constexpr std::array<float Stats::*, 6> kStaminaCosts{&Stats::runningstaminaCost, &Stats::walkingstaminRecover,

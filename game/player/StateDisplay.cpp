@@ -14,7 +14,7 @@
 namespace tf {
 namespace {
 
-using C = CatalogueCodes;
+namespace C = CatalogueCodes;
 
 GameObject* row(const Ref<Transform>& panel, int k) {
   return panel ? panel->gameObject().child(static_cast<std::size_t>(k)) : nullptr;

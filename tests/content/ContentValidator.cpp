@@ -19,7 +19,7 @@
 namespace tf {
 namespace {
 
-using Codes = CatalogueCodes;
+namespace Codes = CatalogueCodes;
 
 constexpr int kMoney = 327;
 constexpr std::size_t kBookPictures = 16;

@@ -12,7 +12,7 @@
 namespace tf {
 namespace {
 
-using C = CatalogueCodes;
+namespace C = CatalogueCodes;
 
 EngineConfig fixtures() {
   EngineConfig c;
