@@ -1,8 +1,8 @@
 // trailfang: the game. Until the game's own scene exists it shows the engine demo: in a window
 // when there is a display, otherwise headless; or offscreen into a PNG with --screenshot.
 #include "app/LaunchOptions.h"
-#include "app/hunt/HuntMain.h"
 #include "app/demo/DemoScene.h"
+#include "app/hunt/HuntMain.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/platform/PlatformLoop.h"

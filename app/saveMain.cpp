@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
   if (verb == "dump" && argc == 3) {
     const auto bytes = tf::AtomicFile::read(argv[2], error);
     if (!bytes) return fail(error);
-    const auto data = tf::PlayerDataCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
-                                                  error);
+    const auto data =
+        tf::PlayerDataCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
     if (!data) return fail(std::string(argv[2]) + ": " + error);
     std::fputs(tf::SaveJson::dump(*data).c_str(), stdout);
     return 0;
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (!data) return fail(std::string(argv[2]) + ": " + error);
     return writeProfile(*data, argv[3]);
   }
-  if (verb == "new" && argc == 3) return writeProfile(tf::ProfileDefaults::newProfile(tf::DateTime::systemUtcNow()), argv[2]);
+  if (verb == "new" && argc == 3)
+    return writeProfile(tf::ProfileDefaults::newProfile(tf::DateTime::systemUtcNow()), argv[2]);
   return usage();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // An empty folder of its own under the system's temporary folder, named for the test and this
 // process so that parallel test processes never share one.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace tf::test {
 

@@ -24,8 +24,7 @@ Routine DemoBeacon::blink() {
     if (report) {
       const Vec3 p = watched ? watched->transform().position() : Vec3{};
       report(fmt::format("t={:.2f}s frame {}: {} {}, {} at ({:.2f}, {:.2f})", time().time(), time().frameCount(),
-                         light->name(), light->activeSelf() ? "on" : "off", watched ? watched->name() : "-", p.x,
-                         p.y));
+                         light->name(), light->activeSelf() ? "on" : "off", watched ? watched->name() : "-", p.x, p.y));
     }
   }
 }

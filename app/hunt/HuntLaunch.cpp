@@ -1,6 +1,5 @@
 #include "app/hunt/HuntLaunch.h"
 
-#include "game/scene/GameScene.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
@@ -9,11 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/HuntMonsterInfo.h"
-#include "game/hub/Huntinfo.h"
 #include "game/data/JsonHelper.h"
-#include "game/huntflow/UiManager.h"
 #include "game/hub/HomeScreenUi.h"
+#include "game/hub/Huntinfo.h"
 #include "game/hub/uiHuntInfoPanel.h"
+#include "game/huntflow/UiManager.h"
+#include "game/scene/GameScene.h"
 
 #include <charconv>
 #include <filesystem>

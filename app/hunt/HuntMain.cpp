@@ -2,7 +2,6 @@
 
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HuntRunner.h"
-#include "game/scene/GameScene.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
@@ -10,10 +9,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/platform/PlatformLoop.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/ui/RectTransform.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
+#include "game/scene/GameScene.h"
 
 #include <charconv>
 #include <cstdio>
@@ -48,37 +48,75 @@ bool HuntMain::wanted(int argc, char** argv) {
   return false;
 }
 
-std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::path defaultAssets, std::string& error) {
+std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::path defaultAssets,
+                                        std::string& error) {
   HuntArgs a;
   a.assets = std::move(defaultAssets);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     auto need = [&]() -> const char* {
-      if (!value) error = arg + " needs a value";
-      else ++i;
+      if (!value)
+        error = arg + " needs a value";
+      else
+        ++i;
       return value;
     };
-    if (arg == "--headless") a.headless = true;
-    else if (arg == "--autoplay") a.autoplay = true;
-    else if (arg == "--no-vsync") a.vsync = false;
-    else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
-    else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
-    else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
-    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
-    else if (arg == "--hash-every") { if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
-    else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
-    else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
-    else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
-    else if (arg == "--script") { if (!need()) return std::nullopt; a.script = value; }
-    else if (arg == "--screenshot") { if (!need()) return std::nullopt; a.screenshot = value; }
-    else if (arg == "--assets") { if (!need()) return std::nullopt; a.assets = value; }
-    else if (arg == "--size") {
+    if (arg == "--headless")
+      a.headless = true;
+    else if (arg == "--autoplay")
+      a.autoplay = true;
+    else if (arg == "--no-vsync")
+      a.vsync = false;
+    else if (arg == "--hunt") {
+      if (!need()) return std::nullopt;
+      a.hunt = value;
+    } else if (arg == "--seed") {
+      if (!need() || !number(value, a.seed)) {
+        error = "--seed wants a whole number";
+        return std::nullopt;
+      }
+      a.seeded = true;
+    } else if (arg == "--max-seconds") {
+      if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) {
+        error = "--max-seconds wants a positive number";
+        return std::nullopt;
+      }
+    } else if (arg == "--frames") {
+      if (!need() || !number(value, a.frames) || a.frames <= 0) {
+        error = "--frames wants a positive number";
+        return std::nullopt;
+      }
+      a.framesGiven = true;
+    } else if (arg == "--hash-every") {
+      if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) {
+        error = "--hash-every wants a whole number";
+        return std::nullopt;
+      }
+    } else if (arg == "--profile-dir") {
+      if (!need()) return std::nullopt;
+      a.profileDir = value;
+    } else if (arg == "--dump") {
+      if (!need()) return std::nullopt;
+      a.dump = value;
+    } else if (arg == "--record") {
+      if (!need()) return std::nullopt;
+      a.record = value;
+    } else if (arg == "--script") {
+      if (!need()) return std::nullopt;
+      a.script = value;
+    } else if (arg == "--screenshot") {
+      if (!need()) return std::nullopt;
+      a.screenshot = value;
+    } else if (arg == "--assets") {
+      if (!need()) return std::nullopt;
+      a.assets = value;
+    } else if (arg == "--size") {
       if (!need()) return std::nullopt;
       const std::string v = value;
       const auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) || !number(v.substr(x + 1).c_str(), a.height) ||
-          a.width <= 0 || a.height <= 0) {
+      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) ||
+          !number(v.substr(x + 1).c_str(), a.height) || a.width <= 0 || a.height <= 0) {
         error = "--size wants WxH";
         return std::nullopt;
       }
@@ -135,7 +173,8 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
         60 * 60);
     if (!began) return fail("the hunt did not begin");
     engine.runFrames(a.frames);
-    return OffscreenRun::screenshot(engine, {static_cast<float>(a.width), static_cast<float>(a.height)}, 2, a.screenshot)
+    return OffscreenRun::screenshot(engine, {static_cast<float>(a.width), static_cast<float>(a.height)}, 2,
+                                    a.screenshot)
                ? 0
                : 1;
   }

@@ -1,6 +1,5 @@
 #include "app/hunt/HuntRunner.h"
 
-#include "game/scene/GameScene.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
 #include "engine/core/Engine.h"
@@ -12,13 +11,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
-#include "game/huntflow/IngameMenu.h"
 #include "game/data/PlayerData.h"
 #include "game/data/ProfileFile.h"
+#include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/player/PlayerState.h"
+#include "game/scene/GameScene.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,7 +109,8 @@ HuntRunResult HuntRunner::run(const HuntRunOptions& o) {
       r.error = "the input timeline " + o.script->string() + " could not be read";
       return r;
     }
-    Input::of(engine).setSource(std::make_shared<ScriptedInputSource>(std::make_shared<InputTimeline>(std::move(*timeline))));
+    Input::of(engine).setSource(
+        std::make_shared<ScriptedInputSource>(std::make_shared<InputTimeline>(std::move(*timeline))));
   } else {
     Input::of(engine).setSource(std::make_shared<NullInputSource>());
   }

@@ -65,7 +65,8 @@ void HunterBot::poll(double now, std::vector<TouchEvent>& out) {
 }
 
 void HunterBot::deliver(double now, std::vector<TouchEvent>& out) {
-  std::stable_sort(queued_.begin(), queued_.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+  std::stable_sort(queued_.begin(), queued_.end(),
+                   [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
   std::size_t n = 0;
   while (n < queued_.size() && queued_[n].time <= now) out.push_back(queued_[n++]);
   queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));
@@ -115,7 +116,8 @@ void HunterBot::stopWalking(double now, std::vector<TouchEvent>& out) {
   until_ = now + 0.05;
 }
 
-bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out) {
+bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight,
+                     std::vector<TouchEvent>& out) {
   const Vec3 at = hunter.transform().position();
   const float f = facingRight ? 1.0f : -1.0f;
   const float dx = (target.x - at.x) * f, dy = target.y + kAimHeight - (at.y + kHandHeight);

@@ -73,7 +73,9 @@ std::string InputRecorder::toJson(const InputTimeline& t) {
   if (t.screen) j["screen"] = {t.screen->x, t.screen->y};
   j["events"] = nlohmann::json::array();
   for (const TouchEvent& e : t.events)
-    j["events"].push_back({{"time", e.time}, {"finger", e.finger}, {"phase", phaseName(e.phase)},
+    j["events"].push_back({{"time", e.time},
+                           {"finger", e.finger},
+                           {"phase", phaseName(e.phase)},
                            {"position", {e.position.x, e.position.y}}});
   return j.dump() + "\n";
 }

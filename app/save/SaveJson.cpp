@@ -57,7 +57,8 @@ std::string text(const MemberValue& v) {
 bool int32(const json& j, std::int32_t& out) {
   if (!j.is_number_integer()) return false;
   const auto v = j.get<std::int64_t>();
-  if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+  if (j.is_number_unsigned() &&
+      j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
     return false;
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
   out = static_cast<std::int32_t>(v);

@@ -1,7 +1,6 @@
 // One frame of a small-monster hunt on the headless engine, simulation only: the forest's
 // first hunt with ten small monsters out and thirty arrows in flight.
 #include "app/hunt/HuntLaunch.h"
-#include "game/scene/GameScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
@@ -12,13 +11,14 @@
 #include "game/player/ArrowMovement.h"
 #include "game/player/BowAim.h"
 #include "game/player/PlayerState.h"
+#include "game/scene/GameScene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,7 +43,8 @@ void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>
       arrows[i] = prefab.instantiate(engine.scene()).getComponent<ArrowMovement>();
     const float lean = -0.3f + 0.02f * static_cast<float>(i);
     const Vec2 up = Vec2{lean, 1}.normalized();
-    arrows[i]->launch(from + Vec3{0, 1.2f, 0}, BowAim::rotationForUp(up), {0.1f, 0.1f, 1}, -30, false, 0, {}, {}, {}, 1);
+    arrows[i]->launch(from + Vec3{0, 1.2f, 0}, BowAim::rotationForUp(up), {0.1f, 0.1f, 1}, -30, false, 0, {}, {}, {},
+                      1);
   }
 }
 

@@ -102,8 +102,9 @@ struct Game {
     for (int i = 1; i < players; ++i) peers[i]->manager->startClient(uri);
     for (int k = 0; k < 2000; ++k) {
       bool ready = true;
-      for (auto& p : peers) ready = ready && p->localPlayer() && p->engine.scene().findObjectsOfType<SyncedPlayer>().size() ==
-                                                                    static_cast<std::size_t>(players);
+      for (auto& p : peers)
+        ready = ready && p->localPlayer() &&
+                p->engine.scene().findObjectsOfType<SyncedPlayer>().size() == static_cast<std::size_t>(players);
       if (ready) break;
       frameAll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -153,9 +154,10 @@ struct Game {
 void report(benchmark::State& state, const std::string& name, const TransportStats& before, const TransportStats& after,
             bool sent) {
   const double seconds = static_cast<double>(kFrames) / kFps;
-  const double bytes = static_cast<double>(sent ? after.bytesSent - before.bytesSent : after.bytesReceived - before.bytesReceived);
-  const double datagrams =
-      static_cast<double>(sent ? after.datagramsSent - before.datagramsSent : after.datagramsReceived - before.datagramsReceived);
+  const double bytes =
+      static_cast<double>(sent ? after.bytesSent - before.bytesSent : after.bytesReceived - before.bytesReceived);
+  const double datagrams = static_cast<double>(sent ? after.datagramsSent - before.datagramsSent
+                                                    : after.datagramsReceived - before.datagramsReceived);
   state.counters[name + "_payload_B_per_s"] = bytes / seconds;
   state.counters[name + "_wire_B_per_s"] = (bytes + datagrams * kIpUdpHeader) / seconds;
   state.counters[name + "_datagrams_per_s"] = datagrams / seconds;

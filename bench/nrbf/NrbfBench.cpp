@@ -56,7 +56,8 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
       if ((r.run_type == Run::RT_Iteration || mean) && !r.error_occurred)
-        micros[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        micros[r.run_name.function_name] =
+            r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     std::printf("Mono comparison skipped: %s\n", why.c_str());
     return 0;
   }
-  const std::pair<const char*, SampleProfiles::Values> profiles[] = {{"SaveWriteRead_NewProfile", SampleProfiles::newProfile()},
-                                                                     {"SaveWriteRead_Large", SampleProfiles::large()}};
+  const std::pair<const char*, SampleProfiles::Values> profiles[] = {
+      {"SaveWriteRead_NewProfile", SampleProfiles::newProfile()}, {"SaveWriteRead_Large", SampleProfiles::large()}};
   for (const auto& [name, values] : profiles) {
     auto it = reporter.micros.find(name);
     if (it == reporter.micros.end()) continue;  // filtered out

@@ -76,7 +76,8 @@ void PhysicsStepWith50Triggers(benchmark::State& state) {
     world.step(dt);
   }
   state.counters["colliders"] = static_cast<double>(world.colliderCount());
-  state.counters["events/step"] = benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
+  state.counters["events/step"] =
+      benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(PhysicsStepWith50Triggers)->ArgName("bodies")->Arg(200)->Arg(50)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationModule.h"
 
-#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/animation/SpriteSkin.h"
 #include "engine/animation/TwoBoneIkSolver.h"
 #include "engine/assets/Assets.h"

@@ -196,8 +196,7 @@ double Animator::nextExitBoundary() const {
   double next = std::numeric_limits<double>::infinity();
   for (const AnimatorTransition& t : bound_->anyStateTransitions)
     if (t.to != state_) next = std::min(next, exitBoundaryAfter(t, time_));
-  for (const AnimatorTransition& t : state().transitions)
-    next = std::min(next, exitBoundaryAfter(t, time_));
+  for (const AnimatorTransition& t : state().transitions) next = std::min(next, exitBoundaryAfter(t, time_));
   return next;
 }
 

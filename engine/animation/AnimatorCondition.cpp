@@ -4,10 +4,8 @@ namespace tf {
 
 bool AnimatorCondition::holds(ParameterType type, const ParameterValue& v) const {
   switch (type) {
-    case ParameterType::Trigger:
-      return v.flag;
-    case ParameterType::Bool:
-      return v.flag == threshold.flag;
+    case ParameterType::Trigger: return v.flag;
+    case ParameterType::Bool: return v.flag == threshold.flag;
     case ParameterType::Int:
       if (mode == ConditionMode::Greater) return v.integer > threshold.integer;
       if (mode == ConditionMode::Less) return v.integer < threshold.integer;

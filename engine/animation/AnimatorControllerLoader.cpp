@@ -120,9 +120,7 @@ class Reader {
         if (!j.is_number_integer()) fail(where + " must be an integer, got " + j.dump());
         v.integer = j.get<int>();
         break;
-      case ParameterType::Float:
-        v.number = number(j, where);
-        break;
+      case ParameterType::Float: v.number = number(j, where); break;
     }
     return v;
   }

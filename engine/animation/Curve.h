@@ -6,8 +6,7 @@
 
 namespace tf {
 
-template <class V>
-class Curve {
+template <class V> class Curve {
  public:
   struct Key {
     float time;

@@ -11,8 +11,7 @@ struct AssetRequestState {
   std::string error;  // set instead of asset when the load failed
 };
 
-template <class T>
-class AssetRequest {
+template <class T> class AssetRequest {
  public:
   explicit AssetRequest(std::shared_ptr<AssetRequestState> s) : s_(std::move(s)) {}
   bool isDone() const { return s_->done; }

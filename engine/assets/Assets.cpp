@@ -138,8 +138,6 @@ std::size_t Assets::releaseUnused() {
 
 void Assets::unload(std::type_index type, const std::string& path) { cache_.erase({type, path}); }
 
-bool Assets::isLoaded(std::type_index type, const std::string& path) const {
-  return cache_.count({type, path}) > 0;
-}
+bool Assets::isLoaded(std::type_index type, const std::string& path) const { return cache_.count({type, path}) > 0; }
 
 }  // namespace tf

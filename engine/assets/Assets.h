@@ -25,9 +25,8 @@ class Assets {
   const std::filesystem::path& root() const { return root_; }
 
   // extensions: the file endings of this kind, so that loadAll can find them in a folder.
-  template <class T>
-  void registerLoader(std::function<std::shared_ptr<const T>(Assets&, const std::string&)> fn,
-                      std::vector<std::string> extensions = {}) {
+  template <class T> void registerLoader(std::function<std::shared_ptr<const T>(Assets&, const std::string&)> fn,
+                                         std::vector<std::string> extensions = {}) {
     loaders_[typeid(T)] = [fn = std::move(fn)](Assets& a, const std::string& p) -> std::shared_ptr<const void> {
       return fn(a, p);
     };

@@ -79,8 +79,7 @@ void read(const json& j, Color& v, const JsonFieldContext& ctx, std::string_view
   }
   fail(ctx, f, "expected [r, g, b, a] or \"#rrggbb\", got " + j.dump());
 }
-template <class T>
-void read(const json& j, std::vector<T>& v, const JsonFieldContext& ctx, std::string_view f) {
+template <class T> void read(const json& j, std::vector<T>& v, const JsonFieldContext& ctx, std::string_view f) {
   if (!j.is_array()) fail(ctx, f, "expected an array, got " + j.dump());
   v.assign(j.size(), T{});
   for (std::size_t i = 0; i < j.size(); ++i) read(j[i], v[i], ctx, f);

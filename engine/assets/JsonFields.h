@@ -14,10 +14,10 @@ class Assets;
 class Object;
 
 struct JsonFieldContext {
-  std::string where;                                               // "prefab X, object Y" for errors
-  bool strict = false;                                             // unknown keys are errors
-  Assets* assets = nullptr;                                        // null: asset fields refused
-  std::function<Object*(const std::string& path)> resolve;         // "@A/B:Type"; null: refs refused
+  std::string where;                                        // "prefab X, object Y" for errors
+  bool strict = false;                                      // unknown keys are errors
+  Assets* assets = nullptr;                                 // null: asset fields refused
+  std::function<Object*(const std::string& path)> resolve;  // "@A/B:Type"; null: refs refused
 };
 
 // Throws AssetError naming the field on a wrong type, an unknown key (when strict) or a

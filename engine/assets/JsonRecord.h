@@ -17,7 +17,9 @@ class JsonRecord {
 
   template <class R> static std::optional<R> parse(std::string_view text, std::string& error) {
     R r;
-    if (!read(text, [&r](Reflector& f) { r.reflect(f); }, error)) return std::nullopt;
+    if (!read(
+            text, [&r](Reflector& f) { r.reflect(f); }, error))
+      return std::nullopt;
     return r;
   }
 };

@@ -103,7 +103,8 @@ class Builder {
     } v{g.transform().localPosition(), g.transform().localRotation(), g.transform().localScale()};
     Reflector r;
     v.reflect(r);
-    applyJsonFields(t, r, JsonFieldContext{"prefab \"" + path_ + "\", " + where + ", transform", true, nullptr, nullptr});
+    applyJsonFields(t, r,
+                    JsonFieldContext{"prefab \"" + path_ + "\", " + where + ", transform", true, nullptr, nullptr});
     g.transform().setLocalPosition(v.position);
     g.transform().setLocalRotation(v.rotation);
     g.transform().setLocalScale(v.scale);

@@ -12,15 +12,17 @@ namespace tf {
 void registerAudioModule(Engine& engine) {
   AudioSystem::of(engine);
   engine.components().add<AudioSource>("AudioSource");
-  engine.assets().registerLoader<SoundClip>([](Assets& a, const std::string& path) -> std::shared_ptr<const SoundClip> {
-    const auto text = a.readFile(path + ".sound");
-    if (!text) return nullptr;
-    std::string error;
-    auto recipe = SoundSynth::parse(*text, error);
-    auto clip = recipe ? SoundSynth::render(*recipe, path, error) : std::nullopt;
-    if (!clip) throw AssetError("sound \"" + path + "\": " + error);
-    return std::make_shared<const SoundClip>(std::move(*clip));
-  }, {".sound"});
+  engine.assets().registerLoader<SoundClip>(
+      [](Assets& a, const std::string& path) -> std::shared_ptr<const SoundClip> {
+        const auto text = a.readFile(path + ".sound");
+        if (!text) return nullptr;
+        std::string error;
+        auto recipe = SoundSynth::parse(*text, error);
+        auto clip = recipe ? SoundSynth::render(*recipe, path, error) : std::nullopt;
+        if (!clip) throw AssetError("sound \"" + path + "\": " + error);
+        return std::make_shared<const SoundClip>(std::move(*clip));
+      },
+      {".sound"});
 }
 
 }  // namespace tf

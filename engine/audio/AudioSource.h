@@ -21,8 +21,8 @@ class AudioSource : public Component {
   void setLoop(bool on);
   bool playOnAwake() const { return playOnAwake_; }
 
-  void play();  // from the start, replacing what this source was playing
-  void stop();  // the clip and the one-shots
+  void play();             // from the start, replacing what this source was playing
+  void stop();             // the clip and the one-shots
   bool isPlaying() const;  // the clip, not the one-shots
   float time() const;
   void setTime(float seconds);

@@ -29,8 +29,7 @@ void FollowCamera::reflect(Reflector& r) {
 Vec3 FollowCamera::desiredPosition(const Camera& cam) const {
   const Vec3 target = follow_->position();
   const float halfH = orthographicSize_, halfW = orthographicSize_ * cam.aspect();
-  return {target.x - (2 * screenX_ - 1) * halfW, target.y - (2 * screenY_ - 1) * halfH,
-          cam.transform().position().z};
+  return {target.x - (2 * screenX_ - 1) * halfW, target.y - (2 * screenY_ - 1) * halfH, cam.transform().position().z};
 }
 
 void FollowCamera::snapToTarget() {
@@ -53,8 +52,8 @@ void FollowCamera::lateUpdate() {
   const Vec3 at = cam->transform().position();
   const Vec3 want = desiredPosition(*cam);
   const float dt = time().deltaTime();
-  cam->transform().setPosition({at.x + (want.x - at.x) * closing(xDamping_, dt),
-                                at.y + (want.y - at.y) * closing(yDamping_, dt), at.z});
+  cam->transform().setPosition(
+      {at.x + (want.x - at.x) * closing(xDamping_, dt), at.y + (want.y - at.y) * closing(yDamping_, dt), at.z});
 }
 
 }  // namespace tf

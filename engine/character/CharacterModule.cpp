@@ -5,6 +5,8 @@
 
 namespace tf {
 
-void registerCharacterModule(Engine& engine) { engine.components().add<CharacterController2D>("CharacterController2D"); }
+void registerCharacterModule(Engine& engine) {
+  engine.components().add<CharacterController2D>("CharacterController2D");
+}
 
 }  // namespace tf

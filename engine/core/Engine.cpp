@@ -26,11 +26,13 @@ Engine::Engine(EngineConfig config)
       routines_(time_),
       scene_(std::make_unique<Scene>(*this)),
       assets_(std::make_unique<Assets>(config_.assetRoot)) {
-  assets_->registerLoader<TextAsset>([](Assets& a, const std::string& path) -> std::shared_ptr<const TextAsset> {
-    for (const char* ext : {".json", ".txt", ""})
-      if (auto text = a.readFile(path + ext)) return std::make_shared<const TextAsset>(TextAsset{std::move(*text)});
-    return nullptr;
-  }, {".json", ".txt"});
+  assets_->registerLoader<TextAsset>(
+      [](Assets& a, const std::string& path) -> std::shared_ptr<const TextAsset> {
+        for (const char* ext : {".json", ".txt", ""})
+          if (auto text = a.readFile(path + ext)) return std::make_shared<const TextAsset>(TextAsset{std::move(*text)});
+        return nullptr;
+      },
+      {".json", ".txt"});
   assets_->registerLoader<Prefab>([this](Assets&, const std::string& path) { return PrefabLoader::load(*this, path); },
                                   {".prefab"});
 

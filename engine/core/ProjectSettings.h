@@ -32,7 +32,7 @@ struct ProjectSettings {
     r.records("ignoredCollisions", ignoredCollisions);
   }
 
-  int layerIndex(std::string_view name) const;  // -1 when unknown
+  int layerIndex(std::string_view name) const;         // -1 when unknown
   int sortingLayerOrder(std::string_view name) const;  // -1 when unknown
 };
 

@@ -47,7 +47,7 @@ class Input {
  private:
   struct Finger {
     Touch touch;
-    Vec2 reported;                  // position at the previous report
+    Vec2 reported;  // position at the previous report
     double reportedAt = 0;
     bool fresh = true;              // not yet reported as began
     std::optional<TouchPhase> end;  // ended or cancelled, reported on the next frame

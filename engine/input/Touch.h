@@ -10,9 +10,9 @@ struct Touch {
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;
-  Vec2 deltaPosition;     // movement since the previous frame's report of this finger
-  float deltaTime = 0;    // seconds since that report
-  double startTime = 0;   // input time at which the finger came down
+  Vec2 deltaPosition;    // movement since the previous frame's report of this finger
+  float deltaTime = 0;   // seconds since that report
+  double startTime = 0;  // input time at which the finger came down
 };
 
 }  // namespace tf

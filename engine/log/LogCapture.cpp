@@ -4,13 +4,9 @@
 
 namespace tf::log {
 
-LogCapture::LogCapture() {
-  attachCapture(this);
-}
+LogCapture::LogCapture() { attachCapture(this); }
 
-LogCapture::~LogCapture() {
-  detachCapture(this);
-}
+LogCapture::~LogCapture() { detachCapture(this); }
 
 void LogCapture::record(Level level, std::string_view text) {
   std::lock_guard lock(mutex_);
@@ -32,7 +28,8 @@ bool LogCapture::containsPart(std::string_view part) const {
 
 int LogCapture::count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.text == text; }));
+  return static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.text == text; }));
 }
 
 void LogCapture::clear() {

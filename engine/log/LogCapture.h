@@ -20,7 +20,7 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   std::vector<Entry> entries() const;
-  bool contains(std::string_view text) const;  // some message equals text
+  bool contains(std::string_view text) const;      // some message equals text
   bool containsPart(std::string_view part) const;  // some message contains part
   int count(std::string_view text) const;
   void clear();

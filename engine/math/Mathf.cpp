@@ -20,8 +20,7 @@ namespace {
 float decay(float x) { return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x); }
 }  // namespace
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   smoothTime = std::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;
   const float e = decay(omega * deltaTime);
@@ -63,13 +62,11 @@ V smoothDampVec(V current, V target, V& velocity, float smoothTime, float maxSpe
 }
 }  // namespace
 
-Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
-                float deltaTime) {
+Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   return smoothDampVec(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
-                float deltaTime) {
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
   return smoothDampVec(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 

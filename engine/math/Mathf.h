@@ -22,11 +22,8 @@ float moveTowards(float current, float target, float maxDelta);
 
 // Critically damped spring toward target (Game Programming Gems 4, 1.10), with a speed
 // limit and a guard that stops it from overshooting the target.
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float deltaTime);
-Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed,
-                float deltaTime);
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
-                float deltaTime);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+Vec2 smoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float maxSpeed, float deltaTime);
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime);
 
 }  // namespace tf::mathf

@@ -12,10 +12,10 @@ class Random {
   void seed(std::uint64_t seed);
 
   std::uint32_t nextU32();
-  float value();                          // [0, 1], both ends included
-  float range(float min, float max);      // [min, max], both ends included
-  int range(int min, int max);            // [min, max), min when max <= min
-  Vec3 insideUnitSphere();                // a point with length <= 1
+  float value();                      // [0, 1], both ends included
+  float range(float min, float max);  // [min, max], both ends included
+  int range(int min, int max);        // [min, max), min when max <= min
+  Vec3 insideUnitSphere();            // a point with length <= 1
 
  private:
   std::uint32_t s_[4];

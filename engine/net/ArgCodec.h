@@ -60,7 +60,8 @@ template <> struct ArgCodec<Vec3> {
 
 template <> struct ArgCodec<std::string> {
   static void write(BinaryWriter& w, const std::string& v) {
-    if (v.size() > kMaxTextValue) log::error("A network text of {} bytes is over {}: peers will refuse it", v.size(), kMaxTextValue);
+    if (v.size() > kMaxTextValue)
+      log::error("A network text of {} bytes is over {}: peers will refuse it", v.size(), kMaxTextValue);
     w.writeText(v);
   }
   static std::string read(BinaryReader& r, const ObjectLookup&) { return r.readText(kMaxTextValue); }

@@ -12,8 +12,7 @@
 
 namespace tf::net {
 
-template <DiscoveryRecordType Request, DiscoveryRecordType Response>
-class DiscoveryComponent : public Component {
+template <DiscoveryRecordType Request, DiscoveryRecordType Response> class DiscoveryComponent : public Component {
  public:
   void reflect(Reflector& r) override {
     r.field("port", port_);
@@ -22,8 +21,10 @@ class DiscoveryComponent : public Component {
   }
 
   void awake() override {
-    if (port_ >= 0 && port_ <= 65535) settings_.port = static_cast<std::uint16_t>(port_);
-    else log::error("Discovery: port {} is out of range; using {}", port_, settings_.port);
+    if (port_ >= 0 && port_ <= 65535)
+      settings_.port = static_cast<std::uint16_t>(port_);
+    else
+      log::error("Discovery: port {} is out of range; using {}", port_, settings_.port);
   }
 
   // Read at each start.

@@ -11,21 +11,22 @@
 
 namespace tf::net {
 
+// Debian's formatter misreads requires-clauses.
+// clang-format off
 template <class T>
 concept DiscoveryRecordType = requires(const T& t, BinaryWriter& w, BinaryReader& r) {
   t.write(w);
   { T::read(r) } -> std::same_as<T>;
 };
+// clang-format on
 
-template <DiscoveryRecordType T>
-void writeRecord(BinaryWriter& w, const std::optional<T>& record) {
+template <DiscoveryRecordType T> void writeRecord(BinaryWriter& w, const std::optional<T>& record) {
   w.writeBool(record.has_value());
   if (record) record->write(w);
 }
 
 // False (with the reader's logged error) when the bytes are not exactly one record.
-template <DiscoveryRecordType T>
-bool readRecord(BinaryReader& r, std::optional<T>& out) {
+template <DiscoveryRecordType T> bool readRecord(BinaryReader& r, std::optional<T>& out) {
   out.reset();
   bool present = r.readBool();
   if (present) {

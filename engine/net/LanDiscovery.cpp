@@ -86,7 +86,8 @@ std::optional<std::span<const std::uint8_t>> LanDiscovery::ours(std::span<const 
   std::uint8_t k = header.readUint8();
   std::uint64_t handshake = header.readUint64();
   if (version != kPacketVersion || handshake != settings_.handshake) {
-    log::debug("Discovery: ignored a packet from {} with version {} and handshake {:#x}", from.text(), version, handshake);
+    log::debug("Discovery: ignored a packet from {} with version {} and handshake {:#x}", from.text(), version,
+               handshake);
     return std::nullopt;
   }
   if (k != static_cast<std::uint8_t>(kind)) return std::nullopt;  // e.g. our own broadcast request

@@ -44,8 +44,10 @@ void LinkSimulator::pump(Clock::time_point now) {
   buffer_.resize(kMaxDatagram);
   while (auto got = socket_.receive(buffer_)) {
     std::span<const std::uint8_t> bytes(buffer_.data(), got->size);
-    if (got->from == local_) hold(remote_, bytes, now);
-    else if (got->from == remote_) hold(local_, bytes, now);
+    if (got->from == local_)
+      hold(remote_, bytes, now);
+    else if (got->from == remote_)
+      hold(local_, bytes, now);
   }
   while (!held_.empty() && held_.begin()->first <= now) {
     socket_.sendTo(held_.begin()->second.to, held_.begin()->second.bytes);

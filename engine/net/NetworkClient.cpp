@@ -14,9 +14,7 @@ constexpr std::string_view kFromServer = "the server";
 
 }  // namespace
 
-void NetworkClient::startLocal() {
-  active_ = connected_ = local_ = true;
-}
+void NetworkClient::startLocal() { active_ = connected_ = local_ = true; }
 
 void NetworkClient::startRemote() {
   active_ = true;
@@ -55,7 +53,9 @@ void NetworkClient::forget(NetworkIdentity& id) {
   if (it != objects_.end() && it->second.get() == &id) objects_.erase(it);
 }
 
-void NetworkClient::queueLocalMessage(std::vector<std::uint8_t> message) { localMessages_.push_back(std::move(message)); }
+void NetworkClient::queueLocalMessage(std::vector<std::uint8_t> message) {
+  localMessages_.push_back(std::move(message));
+}
 
 void NetworkClient::runLocalMessages() {
   std::vector<std::vector<std::uint8_t>> batch;
@@ -146,7 +146,8 @@ void NetworkClient::handleCall(const CallMessage& m) {
     return;
   }
   const bool command = m.type == MessageType::Command;
-  RemoteCallBase* call = id->findCall(command ? CallKind::Command : CallKind::ClientCall, m.component, m.index, kFromServer);
+  RemoteCallBase* call =
+      id->findCall(command ? CallKind::Command : CallKind::ClientCall, m.component, m.index, kFromServer);
   if (!call) return;
   if (command) {
     log::error("Command {} called on client.", call->name());

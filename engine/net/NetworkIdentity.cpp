@@ -91,7 +91,8 @@ RemoteCallBase* NetworkIdentity::findCall(CallKind kind, std::uint8_t component,
   RemoteCallBase* c = components_[component]->call(kind, index);
   if (!c)
     log::error("Call from {} names {} {} of {} on object {}, which has none such; dropped", from,
-               kind == CallKind::Command ? "command" : "client call", index, components_[component]->typeName(), netId_);
+               kind == CallKind::Command ? "command" : "client call", index, components_[component]->typeName(),
+               netId_);
   return c;
 }
 

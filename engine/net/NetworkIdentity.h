@@ -54,9 +54,9 @@ class NetworkIdentity final : public Component {
   std::uint32_t netId_ = 0;
   ConnectionId owner_ = kNoConnection;
   bool player_ = false;
-  bool server_ = false;       // spawned by this peer's server
-  bool remote_ = false;       // made by this peer's remote client
-  bool ownedHere_ = false;    // remote client: the server said we own it
+  bool server_ = false;     // spawned by this peer's server
+  bool remote_ = false;     // made by this peer's remote client
+  bool ownedHere_ = false;  // remote client: the server said we own it
   std::vector<NetworkedComponent*> components_;
 };
 

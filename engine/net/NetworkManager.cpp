@@ -27,8 +27,10 @@ void NetworkManager::reflect(Reflector& r) {
 }
 
 void NetworkManager::awake() {
-  if (port_ >= 0 && port_ <= 65535) settings_.port = static_cast<std::uint16_t>(port_);
-  else log::error("NetworkManager: port {} is out of range; using {}", port_, settings_.port);
+  if (port_ >= 0 && port_ <= 65535)
+    settings_.port = static_cast<std::uint16_t>(port_);
+  else
+    log::error("NetworkManager: port {} is out of range; using {}", port_, settings_.port);
   for (const auto& p : spawnPrefabs_) registerPrefab(p);
   hook_ = engine().addHook(Engine::Phase::Network, [this] { step(); });
 }
@@ -80,7 +82,8 @@ bool NetworkManager::startHost() {
 
 bool NetworkManager::startClient(std::string_view uri) {
   if (isServerActive() || isClientActive()) {
-    log::error("NetworkManager: start client refused: stop the running {} first", isServerActive() ? "server" : "client");
+    log::error("NetworkManager: start client refused: stop the running {} first",
+               isServerActive() ? "server" : "client");
     return false;
   }
   transport_.setSettings(settings_);
@@ -176,8 +179,10 @@ void NetworkManager::sendCall(NetworkIdentity& identity, const NetworkedComponen
 }
 
 void NetworkManager::onIdentityDestroyed(NetworkIdentity& identity) {
-  if (identity.isServer()) server_->forget(identity);
-  else client_->forget(identity);
+  if (identity.isServer())
+    server_->forget(identity);
+  else
+    client_->forget(identity);
 }
 
 void NetworkManager::step() {

@@ -90,8 +90,9 @@ bool NetworkServer::spawn(GameObject& go, ConnectionId owner, bool player) {
     return false;
   }
   if (id->prefabPath().empty() || !manager_.findPrefab(id->prefabPath())) {
-    log::error("NetworkServer: cannot spawn '{}': it was not made by NetworkManager::instantiate from a registered prefab",
-               go.name());
+    log::error(
+        "NetworkServer: cannot spawn '{}': it was not made by NetworkManager::instantiate from a registered prefab",
+        go.name());
     return false;
   }
   const std::uint32_t netId = nextNetId_++;
@@ -139,7 +140,9 @@ void NetworkServer::sendToClients(const std::vector<std::uint8_t>& message) {
   for (ConnectionId c : connections_) manager_.sendMessage(c, message);
 }
 
-void NetworkServer::queueLocalCommand(std::vector<std::uint8_t> message) { localCommands_.push_back(std::move(message)); }
+void NetworkServer::queueLocalCommand(std::vector<std::uint8_t> message) {
+  localCommands_.push_back(std::move(message));
+}
 
 void NetworkServer::runLocalCommands() {
   std::vector<std::vector<std::uint8_t>> batch;
@@ -173,7 +176,8 @@ void NetworkServer::onMessage(ConnectionId c, ByteView bytes) {
 }
 
 void NetworkServer::handleCommand(ConnectionId from, const CallMessage& m) {
-  const std::string who = from == kLocalConnection ? std::string("the host's own client") : fmt::format("connection {}", from);
+  const std::string who =
+      from == kLocalConnection ? std::string("the host's own client") : fmt::format("connection {}", from);
   NetworkIdentity* id = identity(m.netId);
   if (!id) {
     log::warn("NetworkServer: command from {} for unknown object {}; dropped", who, m.netId);

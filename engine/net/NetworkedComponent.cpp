@@ -8,7 +8,8 @@ namespace tf::net {
 
 // Declaring more than the wire can number is a programming error: it fails the first time the component is made.
 std::uint8_t NetworkedComponent::addReplicated(ReplicatedBase& v) {
-  if (replicated_.size() >= kMaxReplicated) throw std::logic_error("a networked component has more than 64 replicated variables");
+  if (replicated_.size() >= kMaxReplicated)
+    throw std::logic_error("a networked component has more than 64 replicated variables");
   replicated_.push_back(&v);
   return static_cast<std::uint8_t>(replicated_.size() - 1);
 }

@@ -44,14 +44,16 @@ class RemoteCallBase {
   std::uint8_t index_;
 };
 
-template <CallKind K, class... Args>
-class RemoteCall final : public RemoteCallBase {
+template <CallKind K, class... Args> class RemoteCall final : public RemoteCallBase {
  public:
+  // Debian's formatter misreads requires-clauses.
+  // clang-format off
   template <class C, class... P>
     requires(sizeof...(P) == sizeof...(Args))
   RemoteCall(C& owner, std::string name, void (C::*handler)(P...))
       : RemoteCallBase(owner, K, std::move(name)),
         handler_([&owner, handler](const Args&... a) { (owner.*handler)(a...); }) {}
+  // clang-format on
 
   void operator()(const Args&... args) {
     BinaryWriter w;

@@ -31,8 +31,7 @@ class ReplicatedBase {
   std::uint8_t bit_;
 };
 
-template <class T>
-class Replicated final : public ReplicatedBase {
+template <class T> class Replicated final : public ReplicatedBase {
  public:
   explicit Replicated(NetworkedComponent& owner, T initial = T{}) : ReplicatedBase(owner), value_(std::move(initial)) {}
 

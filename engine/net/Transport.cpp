@@ -6,8 +6,8 @@
 #include <enet/enet.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <arpa/inet.h>
+#include <algorithm>
 #include <unordered_map>
 
 namespace tf::net {
@@ -24,9 +24,7 @@ bool enetReady() {
 
 Endpoint toEndpoint(const ENetAddress& a) { return Endpoint{ntohl(a.host), a.port}; }
 
-ConnectionId idOf(const ENetPeer* p) {
-  return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(p->data));
-}
+ConnectionId idOf(const ENetPeer* p) { return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(p->data)); }
 
 }  // namespace
 
@@ -170,7 +168,8 @@ std::size_t Transport::connectionCount() const {
 bool Transport::send(ConnectionId to, std::span<const std::uint8_t> message) {
   if (!impl_) return false;
   if (message.size() > settings_.maxMessageSize) {
-    log::error("Transport: refused to send a message of {} bytes (at most {})", message.size(), settings_.maxMessageSize);
+    log::error("Transport: refused to send a message of {} bytes (at most {})", message.size(),
+               settings_.maxMessageSize);
     return false;
   }
   auto it = impl_->peers.find(to);
@@ -219,7 +218,8 @@ void Transport::poll(std::vector<TransportEvent>& events) {
         }
         Endpoint from = toEndpoint(e.peer->address);
         if (m.peers.size() >= static_cast<std::size_t>(std::max(settings_.maxConnections, 0))) {
-          log::warn("Transport: refused {}: the server is full ({} connections)", from.text(), settings_.maxConnections);
+          log::warn("Transport: refused {}: the server is full ({} connections)", from.text(),
+                    settings_.maxConnections);
           e.peer->data = nullptr;
           enet_peer_disconnect(e.peer, kRefusedFull);
           break;
@@ -237,8 +237,10 @@ void Transport::poll(std::vector<TransportEvent>& events) {
         if (id == 0 || !m.peers.erase(id)) break;  // refused, or already forgotten by disconnect()
         if (!m.server) {
           m.connected = false;
-          if (e.data == kRefusedFull) log::warn("Transport: the server is full and refused the connection");
-          else log::info("Transport: disconnected from the server");
+          if (e.data == kRefusedFull)
+            log::warn("Transport: the server is full and refused the connection");
+          else
+            log::info("Transport: disconnected from the server");
         } else {
           log::info("Transport: connection {} closed", id);
         }
@@ -254,7 +256,8 @@ void Transport::poll(std::vector<TransportEvent>& events) {
           log::error("Transport: dropped a message of {} bytes from connection {} (at most {})", p->dataLength, id,
                      settings_.maxMessageSize);
         } else {
-          events.push_back({TransportEvent::Type::Message, id, std::vector<std::uint8_t>(p->data, p->data + p->dataLength)});
+          events.push_back(
+              {TransportEvent::Type::Message, id, std::vector<std::uint8_t>(p->data, p->data + p->dataLength)});
         }
         enet_packet_destroy(p);
         break;

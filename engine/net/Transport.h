@@ -46,8 +46,8 @@ class Transport {
   bool isServer() const;
   bool isClient() const;
   bool clientConnected() const;
-  std::uint16_t port() const;      // the bound port of a server
-  std::string serverUri() const;   // where clients reach this server
+  std::uint16_t port() const;     // the bound port of a server
+  std::string serverUri() const;  // where clients reach this server
   std::size_t connectionCount() const;
 
   bool send(ConnectionId to, std::span<const std::uint8_t> message);

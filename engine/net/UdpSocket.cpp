@@ -3,12 +3,12 @@
 #include "engine/log/Log.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include <utility>
 
@@ -81,7 +81,8 @@ bool UdpSocket::sendTo(const Endpoint& to, std::span<const std::uint8_t> data) {
   ssize_t n = ::sendto(fd_, data.data(), data.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
   if (n < 0) {
     // A full send buffer is a lost datagram, which UDP users expect; anything else is worth a line.
-    if (errno != EAGAIN && errno != EWOULDBLOCK) log::warn("UDP socket: send to {} failed ({})", to.text(), std::strerror(errno));
+    if (errno != EAGAIN && errno != EWOULDBLOCK)
+      log::warn("UDP socket: send to {} failed ({})", to.text(), std::strerror(errno));
     return false;
   }
   return static_cast<std::size_t>(n) == data.size();

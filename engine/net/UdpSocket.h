@@ -32,8 +32,8 @@ class UdpSocket {
   bool sendTo(const Endpoint& to, std::span<const std::uint8_t> data);
 
   struct Received {
-    std::size_t size;       // bytes copied into the buffer
-    bool truncated;         // the datagram was larger than the buffer
+    std::size_t size;  // bytes copied into the buffer
+    bool truncated;    // the datagram was larger than the buffer
     Endpoint from;
   };
   // Empty when nothing is waiting.

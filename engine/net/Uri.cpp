@@ -8,13 +8,9 @@
 namespace tf::net {
 namespace {
 
-bool isSchemeChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-}
+bool isSchemeChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.'; }
 
-bool isHostChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';
-}
+bool isHostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'; }
 
 }  // namespace
 
@@ -23,7 +19,8 @@ std::optional<Uri> Uri::parse(std::string_view text) {
   if (sep == std::string_view::npos || sep == 0) return std::nullopt;
   Uri u;
   u.scheme = std::string(text.substr(0, sep));
-  if (!std::isalpha(static_cast<unsigned char>(u.scheme[0])) || !std::all_of(u.scheme.begin(), u.scheme.end(), isSchemeChar))
+  if (!std::isalpha(static_cast<unsigned char>(u.scheme[0])) ||
+      !std::all_of(u.scheme.begin(), u.scheme.end(), isSchemeChar))
     return std::nullopt;
   std::string_view rest = text.substr(sep + 3);
   std::size_t slash = rest.find('/');

@@ -28,7 +28,7 @@ struct ColliderRecord {
 
   std::uint32_t id = 0;  // names the collider in contact pairs
   Collider2D* collider = nullptr;
-  std::size_t index = 0;  // in the world's list
+  std::size_t index = 0;           // in the world's list
   BodyRecord* attached = nullptr;  // null: static, on a body of its own
   b2Body* ownBody = nullptr;       // the static body of a collider with no Rigidbody2D
   std::vector<b2Fixture*> fixtures;

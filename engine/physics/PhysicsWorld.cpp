@@ -28,13 +28,10 @@ Vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 ColliderRecord& colliderOf(b2Fixture* f) { return *reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
 
-std::uint32_t layerBit(int layer) {
-  return layer >= 0 && layer < ProjectSettings::kLayerCount ? 1u << layer : 0u;
-}
+std::uint32_t layerBit(int layer) { return layer >= 0 && layer < ProjectSettings::kLayerCount ? 1u << layer : 0u; }
 
 // Removes entry i by moving the last one into its place.
-template <class Record>
-void eraseAt(std::vector<std::unique_ptr<Record>>& list, std::size_t i) {
+template <class Record> void eraseAt(std::vector<std::unique_ptr<Record>>& list, std::size_t i) {
   if (i + 1 != list.size()) {
     list[i] = std::move(list.back());
     list[i]->index = i;
@@ -138,7 +135,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     contacts.begin(side(c->GetFixtureA()), side(c->GetFixtureB()), touch);
   }
 
-  void EndContact(b2Contact* c) override { contacts.end(colliderOf(c->GetFixtureA()).id, colliderOf(c->GetFixtureB()).id); }
+  void EndContact(b2Contact* c) override {
+    contacts.end(colliderOf(c->GetFixtureA()).id, colliderOf(c->GetFixtureB()).id);
+  }
 
   b2Body* bodyOf(const ColliderRecord& c) const { return c.attached ? c.attached->body : c.ownBody; }
 

@@ -19,9 +19,9 @@ namespace tf {
 class Object;
 class Reflector;
 
-using ValuePtr = std::variant<int*, float*, bool*, std::string*, Vec2*, Vec3*, Color*, std::vector<int>*,
-                              std::vector<float>*, std::vector<std::string>*, std::vector<Vec2>*,
-                              std::vector<Vec3>*, std::vector<Color>*>;
+using ValuePtr =
+    std::variant<int*, float*, bool*, std::string*, Vec2*, Vec3*, Color*, std::vector<int>*, std::vector<float>*,
+                 std::vector<std::string>*, std::vector<Vec2>*, std::vector<Vec3>*, std::vector<Color>*>;
 
 // A reference field: what it points at, and pointing it at an object (false when the object
 // is not, and offers no, object of the field's type; null empties it).

@@ -16,6 +16,8 @@ class Reflector {
  public:
   explicit Reflector(Component* self = nullptr) : self_(self) {}
 
+  // Debian's formatter misreads requires-clauses.
+  // clang-format off
   template <class V>
     requires std::is_constructible_v<ValuePtr, V*>
   void field(const char* name, V& v) {
@@ -26,61 +28,50 @@ class Reflector {
   void field(const char* name, E& v) {
     entries_.push_back({name, ValuePtr(reinterpret_cast<int*>(&v))});
   }
-  template <class T>
-  void field(const char* name, Ref<T>& r) {
-    entries_.push_back({name, refAccess(r)});
-  }
-  template <class T>
-  void field(const char* name, std::vector<Ref<T>>& v) {
+  // clang-format on
+  template <class T> void field(const char* name, Ref<T>& r) { entries_.push_back({name, refAccess(r)}); }
+  template <class T> void field(const char* name, std::vector<Ref<T>>& v) {
     entries_.push_back({name, RefListAccess{[&v] { return v.size(); }, [&v](std::size_t n) { v.resize(n); },
                                             [&v](std::size_t i) { return refAccess(v[i]); }}});
   }
-  template <class T>
-  void field(const char* name, std::shared_ptr<const T>& a) {
+  template <class T> void field(const char* name, std::shared_ptr<const T>& a) {
     entries_.push_back({name, AssetAccess{typeid(T), false, [] { return std::size_t{1}; }, [](std::size_t) {},
                                           [&a](std::size_t) { return std::shared_ptr<const void>(a); },
                                           [&a](std::size_t, std::shared_ptr<const void> p) {
                                             a = std::static_pointer_cast<const T>(p);
                                           }}});
   }
-  template <class T>
-  void field(const char* name, std::vector<std::shared_ptr<const T>>& v) {
-    entries_.push_back({name, AssetAccess{typeid(T), true, [&v] { return v.size(); },
-                                          [&v](std::size_t n) { v.resize(n); },
-                                          [&v](std::size_t i) { return std::shared_ptr<const void>(v[i]); },
-                                          [&v](std::size_t i, std::shared_ptr<const void> p) {
-                                            v[i] = std::static_pointer_cast<const T>(p);
-                                          }}});
+  template <class T> void field(const char* name, std::vector<std::shared_ptr<const T>>& v) {
+    entries_.push_back(
+        {name, AssetAccess{typeid(T), true, [&v] { return v.size(); }, [&v](std::size_t n) { v.resize(n); },
+                           [&v](std::size_t i) { return std::shared_ptr<const void>(v[i]); },
+                           [&v](std::size_t i, std::shared_ptr<const void> p) {
+                             v[i] = std::static_pointer_cast<const T>(p);
+                           }}});
   }
   // A nested plain struct with its own reflect(Reflector&).
-  template <class R>
-  void record(const char* name, R& r) {
+  template <class R> void record(const char* name, R& r) {
     entries_.push_back({name, RecordAccess{false, [] { return std::size_t{1}; }, [](std::size_t) {},
                                            [&r](std::size_t, Reflector& inner) { r.reflect(inner); }}});
   }
-  template <class R>
-  void records(const char* name, std::vector<R>& v) {
+  template <class R> void records(const char* name, std::vector<R>& v) {
     entries_.push_back({name, RecordAccess{true, [&v] { return v.size(); }, [&v](std::size_t n) { v.resize(n); },
                                            [&v](std::size_t i, Reflector& inner) { v[i].reflect(inner); }}});
   }
 
-  template <class C>
-  void cue(const char* name, void (C::*fn)()) {
+  template <class C> void cue(const char* name, void (C::*fn)()) {
     C* c = static_cast<C*>(self_);
     entries_.push_back({name, CueAccess{[c, fn](const CueArg&) { (c->*fn)(); }}});
   }
-  template <class C>
-  void cue(const char* name, void (C::*fn)(int)) {
+  template <class C> void cue(const char* name, void (C::*fn)(int)) {
     C* c = static_cast<C*>(self_);
     entries_.push_back({name, CueAccess{[c, fn](const CueArg& a) { (c->*fn)(a.intValue); }}});
   }
-  template <class C>
-  void cue(const char* name, void (C::*fn)(float)) {
+  template <class C> void cue(const char* name, void (C::*fn)(float)) {
     C* c = static_cast<C*>(self_);
     entries_.push_back({name, CueAccess{[c, fn](const CueArg& a) { (c->*fn)(a.floatValue); }}});
   }
-  template <class C>
-  void cue(const char* name, void (C::*fn)(const std::string&)) {
+  template <class C> void cue(const char* name, void (C::*fn)(const std::string&)) {
     C* c = static_cast<C*>(self_);
     entries_.push_back({name, CueAccess{[c, fn](const CueArg& a) { (c->*fn)(a.text); }}});
   }

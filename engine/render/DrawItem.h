@@ -25,8 +25,8 @@ struct TextDraw {
 
 struct DrawItem {
   DrawSpace space = DrawSpace::World;
-  bool overlay = false;   // after every other item: screen overlay canvases
-  int sortingLayer = 0;   // position of the layer in the project settings
+  bool overlay = false;  // after every other item: screen overlay canvases
+  int sortingLayer = 0;  // position of the layer in the project settings
   int sortingOrder = 0;
   Mesh mesh;
   const Sprite* texture = nullptr;  // an image sprite to texture the mesh with

@@ -4,8 +4,7 @@ namespace tf {
 namespace {
 
 // The keys on either side of t (the same key twice at the ends), and how far t is between.
-template <class Key>
-float bracket(const std::vector<Key>& keys, float t, const Key*& lo, const Key*& hi) {
+template <class Key> float bracket(const std::vector<Key>& keys, float t, const Key*& lo, const Key*& hi) {
   lo = hi = nullptr;
   for (const Key& k : keys) {
     if (k.time <= t && (!lo || k.time >= lo->time)) lo = &k;
@@ -18,9 +17,7 @@ float bracket(const std::vector<Key>& keys, float t, const Key*& lo, const Key*&
 
 }  // namespace
 
-Gradient Gradient::between(Color from, Color to) {
-  return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}});
-}
+Gradient Gradient::between(Color from, Color to) { return Gradient({{from, 0}, {to, 1}}, {{from.a, 0}, {to.a, 1}}); }
 
 void Gradient::setKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas) {
   colorKeys_ = std::move(colors);

@@ -93,8 +93,9 @@ void ParticleSystem::simulate(float dt) {
     p.velocity.y -= fall;
     p.position += p.velocity * dt;
   }
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      particles_.end());
   if (!playing_) return;
 
   const float cycle = duration > 0 ? duration : std::numeric_limits<float>::infinity();

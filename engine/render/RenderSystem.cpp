@@ -24,9 +24,9 @@ int RenderSystem::addContributor(Contributor fn) {
 }
 
 void RenderSystem::removeContributor(int id) {
-  contributors_.erase(std::remove_if(contributors_.begin(), contributors_.end(),
-                                     [id](const auto& c) { return c.first == id; }),
-                      contributors_.end());
+  contributors_.erase(
+      std::remove_if(contributors_.begin(), contributors_.end(), [id](const auto& c) { return c.first == id; }),
+      contributors_.end());
 }
 
 void RenderSystem::remove(Renderer& r) {

@@ -4,9 +4,9 @@
 
 namespace tf {
 namespace {
-constexpr std::array<std::string_view, 9> kNames{
-    "upper-left", "upper-center", "upper-right", "middle-left", "middle-center",
-    "middle-right", "lower-left", "lower-center", "lower-right"};
+constexpr std::array<std::string_view, 9> kNames{"upper-left",  "upper-center",  "upper-right",
+                                                 "middle-left", "middle-center", "middle-right",
+                                                 "lower-left",  "lower-center",  "lower-right"};
 }  // namespace
 
 std::string_view textAlignmentName(TextAlignment a) { return kNames[static_cast<std::size_t>(a)]; }

@@ -28,8 +28,8 @@ void TrailRenderer::onEnable() {
 
 void TrailRenderer::advanceFrame(float) {
   const double t = now();
-  points_.erase(points_.begin(), std::find_if(points_.begin(), points_.end(),
-                                              [&](const Point& p) { return t - p.time < time_; }));
+  points_.erase(points_.begin(),
+                std::find_if(points_.begin(), points_.end(), [&](const Point& p) { return t - p.time < time_; }));
   if (!emitting_) return;
   const Vec2 here = transform().position().xy();
   if (points_.empty() || Vec2::distance(points_.back().position, here) >= minVertexDistance_)

@@ -80,9 +80,7 @@ inline RoutineAwaiter nextFrame() { return {{RoutineWait::Kind::NextFrame, 0, {}
 inline RoutineAwaiter nextFixedStep() { return {{RoutineWait::Kind::NextFixedStep, 0, {}}}; }
 inline RoutineAwaiter seconds(double s) { return {{RoutineWait::Kind::Seconds, s, {}}}; }
 inline RoutineAwaiter realSeconds(double s) { return {{RoutineWait::Kind::RealSeconds, s, {}}}; }
-inline RoutineAwaiter until(std::function<bool()> pred) {
-  return {{RoutineWait::Kind::Until, 0, std::move(pred)}};
-}
+inline RoutineAwaiter until(std::function<bool()> pred) { return {{RoutineWait::Kind::Until, 0, std::move(pred)}}; }
 
 // Names a started routine so that it can be stopped.
 struct RoutineHandle {

@@ -161,8 +161,7 @@ void RoutineScheduler::resumeFrame() {
 }
 
 void RoutineScheduler::compact() {
-  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->stopped; }),
-               tasks_.end());
+  tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return t->stopped; }), tasks_.end());
 }
 
 }  // namespace tf

@@ -14,13 +14,11 @@ namespace tf {
 
 class ComponentRegistry {
  public:
-  template <class T>
-  const ComponentType& add(std::string name) {
+  template <class T> const ComponentType& add(std::string name) {
     return addType(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
   }
   // The type of T, registered under its C++ name on first use if nobody named it.
-  template <class T>
-  const ComponentType& typeOf() {
+  template <class T> const ComponentType& typeOf() {
     if (const ComponentType* t = find(std::type_index(typeid(T)))) return *t;
     return add<T>(typeid(T).name());
   }

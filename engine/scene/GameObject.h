@@ -51,7 +51,7 @@ class GameObject final : public Object {
   // Moves this object under newParent (nullptr: the scene root), keeping its world place
   // unless worldPositionStays is false.
   void setParent(GameObject* newParent, bool worldPositionStays = true);
-  GameObject* find(std::string_view path) const;  // "A/B": a child path below this object
+  GameObject* find(std::string_view path) const;                // "A/B": a child path below this object
   void appendTemplateChild(std::unique_ptr<GameObject> child);  // builds prefab templates
   bool isChildOf(const GameObject& ancestor) const;
 

@@ -6,8 +6,7 @@
 
 namespace tf {
 
-template <class I>
-class InterfaceRef {
+template <class I> class InterfaceRef {
  public:
   InterfaceRef() = default;
   InterfaceRef(I* p) { set(p); }  // NOLINT: a raw pointer converts to a handle

@@ -12,8 +12,7 @@ namespace tf {
 // What a game object offers as a T (its transform or a component); defined with GameObject.
 template <class T> T* offeredByObject(Object* o);
 
-template <class T>
-class Ref {
+template <class T> class Ref {
  public:
   Ref() = default;
   Ref(T* p) { set(p); }  // NOLINT: a raw pointer converts to a handle

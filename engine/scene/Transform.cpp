@@ -23,15 +23,20 @@ Transform::Affine Transform::localMatrix() const {
   const float r = localRotation_ * mathf::kDeg2Rad;
   const float cs = std::cos(r), sn = std::sin(r);
   return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-          localPosition_.x, localPosition_.y, localPosition_.z};
+          localPosition_.x,   localPosition_.y,   localPosition_.z};
 }
 
 Transform::Affine Transform::worldMatrix() const {
   Affine m = localMatrix();
   for (const Transform* p = parent(); p; p = p->parent()) {
     const Affine q = p->localMatrix();
-    m = {q.a * m.a + q.c * m.b, q.b * m.a + q.d * m.b, q.a * m.c + q.c * m.d, q.b * m.c + q.d * m.d,
-         q.a * m.tx + q.c * m.ty + q.tx, q.b * m.tx + q.d * m.ty + q.ty, q.z + m.z};
+    m = {q.a * m.a + q.c * m.b,
+         q.b * m.a + q.d * m.b,
+         q.a * m.c + q.c * m.d,
+         q.b * m.c + q.d * m.d,
+         q.a * m.tx + q.c * m.ty + q.tx,
+         q.b * m.tx + q.d * m.ty + q.ty,
+         q.z + m.z};
   }
   return m;
 }

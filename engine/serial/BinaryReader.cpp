@@ -7,8 +7,7 @@
 
 namespace tf {
 
-BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what)
-    : bytes_(bytes), what_(what) {}
+BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what) : bytes_(bytes), what_(what) {}
 
 void BinaryReader::fail(std::string_view reason) {
   if (failed_) return;
@@ -38,7 +37,9 @@ std::uint8_t BinaryReader::readUint8() { return static_cast<std::uint8_t>(readLi
 std::uint16_t BinaryReader::readUint16() { return static_cast<std::uint16_t>(readLittleEndian(2, "uint16")); }
 std::uint32_t BinaryReader::readUint32() { return static_cast<std::uint32_t>(readLittleEndian(4, "uint32")); }
 std::uint64_t BinaryReader::readUint64() { return readLittleEndian(8, "uint64"); }
-float BinaryReader::readFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(readLittleEndian(4, "float"))); }
+float BinaryReader::readFloat() {
+  return std::bit_cast<float>(static_cast<std::uint32_t>(readLittleEndian(4, "float")));
+}
 
 bool BinaryReader::readBool() {
   if (!need(1, "bool")) return false;
@@ -137,10 +138,20 @@ bool isValidUtf8(std::span<const std::uint8_t> s) {
     int extra;
     std::uint32_t cp;
     std::uint32_t minimum;
-    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1Fu; minimum = 0x80; }
-    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0Fu; minimum = 0x800; }
-    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07u; minimum = 0x10000; }
-    else return false;
+    if ((c & 0xE0) == 0xC0) {
+      extra = 1;
+      cp = c & 0x1Fu;
+      minimum = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2;
+      cp = c & 0x0Fu;
+      minimum = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3;
+      cp = c & 0x07u;
+      minimum = 0x10000;
+    } else
+      return false;
     if (s.size() - i <= static_cast<std::size_t>(extra)) return false;
     for (int k = 1; k <= extra; ++k) {
       std::uint8_t cc = s[i + k];

@@ -63,8 +63,7 @@ void HouseAdvertCard::setCountdown(float secondsLeft, bool rewarded) {
   shownSeconds_ = secondsLeft > 0 ? static_cast<int>(std::ceil(secondsLeft)) : 0;
   rewardShown_ = rewarded;
   if (GameObject* go = countdown_.get())
-    if (auto* t = go->getComponent<Text>())
-      t->setText(rewarded ? texts_.earned : texts_.countdownText(shownSeconds_));
+    if (auto* t = go->getComponent<Text>()) t->setText(rewarded ? texts_.earned : texts_.countdownText(shownSeconds_));
 }
 
 void HouseAdvertCard::close() {

@@ -48,8 +48,7 @@ struct HouseAdvertService::Core {
     switch (a->phase) {
       case Phase::Created:
       case Phase::Loaded:
-      case Phase::Closed:
-        return;
+      case Phase::Closed: return;
       case Phase::Loading:
         if (!a->timing) {
           a->timing = true;
@@ -70,9 +69,7 @@ struct HouseAdvertService::Core {
           }));
         }
         return;
-      case Phase::Showing:
-        stepShowing(a, dt, out);
-        return;
+      case Phase::Showing: stepShowing(a, dt, out); return;
     }
   }
 

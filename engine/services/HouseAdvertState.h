@@ -16,12 +16,12 @@ struct HouseAdvertState {
   std::string unitId;
   RewardedAdvertEvents events;
   Phase phase = Phase::Created;
-  float timer = 0;          // load delay left, or seconds of the advert left while showing
-  bool timing = false;      // the service has started the timer of the current phase
-  int refusedShows = 0;     // show() calls while not loaded, each owed a show failure
+  float timer = 0;       // load delay left, or seconds of the advert left while showing
+  bool timing = false;   // the service has started the timer of the current phase
+  int refusedShows = 0;  // show() calls while not loaded, each owed a show failure
   bool rewarded = false;
   bool closeRequested = false;
-  bool detached = false;    // its handle is gone: no more events
+  bool detached = false;  // its handle is gone: no more events
   Ref<GameObject> card;
 };
 

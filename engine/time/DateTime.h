@@ -21,8 +21,7 @@ class DateTime {
   static constexpr DateTime minValue() { return DateTime(0); }
   static constexpr DateTime maxValue() { return DateTime(kMaxTicks); }
   // Out-of-range fields give nothing.
-  static std::optional<DateTime> fromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0);
+  static std::optional<DateTime> fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
   static DateTime systemUtcNow();  // the real clock; engines read time through their own clock
 
   constexpr std::int64_t ticks() const { return ticks_; }

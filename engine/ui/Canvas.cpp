@@ -68,7 +68,8 @@ bool Canvas::drawsAfter(const Canvas& o) const {
   if (overlay != otherOverlay) return overlay;
   if (!overlay) {
     const RenderSystem& rs = RenderSystem::of(engine());
-    const int a = rs.sortingLayerOrder(gameObject().sortingLayer()), b = rs.sortingLayerOrder(o.gameObject().sortingLayer());
+    const int a = rs.sortingLayerOrder(gameObject().sortingLayer()),
+              b = rs.sortingLayerOrder(o.gameObject().sortingLayer());
     if (a != b) return a > b;
   }
   return sortingOrder_ > o.sortingOrder_;

@@ -16,18 +16,14 @@ namespace tf {
 namespace {
 
 // The first enabled component from `go` up the tree that implements H.
-template <class H>
-Component* handlerFor(GameObject* go) {
+template <class H> Component* handlerFor(GameObject* go) {
   for (; go; go = go->parent())
     for (const auto& c : go->components())
       if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return c.get();
   return nullptr;
 }
 
-template <class H>
-H* as(const Ref<Component>& r) {
-  return r ? dynamic_cast<H*>(r.get()) : nullptr;
-}
+template <class H> H* as(const Ref<Component>& r) { return r ? dynamic_cast<H*>(r.get()) : nullptr; }
 
 }  // namespace
 
@@ -72,8 +68,9 @@ GameObject* EventSystem::raycast(Vec2 p) const {
 
 void EventSystem::began(const Touch& t) {
   GameObject* hit = raycast(t.position);
-  pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.finger == t.fingerId; }),
-                  pointers_.end());
+  pointers_.erase(
+      std::remove_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.finger == t.fingerId; }),
+      pointers_.end());
   Pointer& p = pointers_.emplace_back();
   p.finger = t.fingerId;
   p.press = handlerFor<PointerHandler>(hit);
@@ -120,7 +117,8 @@ void EventSystem::update() {
       began(t);
       continue;
     }
-    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.finger == t.fingerId; });
+    auto it =
+        std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.finger == t.fingerId; });
     if (it == pointers_.end()) continue;
     Pointer p = *it;  // handlers may start other pointers' events; work on a copy
     follow(p, t);

@@ -54,7 +54,8 @@ void Image::draw(RenderList& list, const Canvas& canvas) const {
     const Rect b = sprite_->bounds();
     for (const Vertex& v : sprite_->mesh().vertices)
       local.add({{r.x + (v.position.x - b.x) * r.width / b.width, r.y + (v.position.y - b.y) * r.height / b.height},
-                 v.color * c, v.uv});
+                 v.color * c,
+                 v.uv});
     local.indices = sprite_->mesh().indices;
   } else {
     local.addQuad({r.min(), c, {0, 0}}, {{r.x + r.width, r.y}, c, {1, 0}}, {r.max(), c, {1, 1}},

@@ -9,8 +9,8 @@ class GameObject;
 struct PointerEvent {
   int fingerId = 0;
   Vec2 position;
-  Vec2 pressPosition;  // where the finger came down
-  Vec2 delta;          // movement since the previous event of this kind (drags: the previous drag event)
+  Vec2 pressPosition;            // where the finger came down
+  Vec2 delta;                    // movement since the previous event of this kind (drags: the previous drag event)
   GameObject* target = nullptr;  // the widget under the finger
 };
 

@@ -37,9 +37,9 @@ class RectTransform : public Component {
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
 
-  Canvas* canvas() const;  // the nearest canvas up the tree
+  Canvas* canvas() const;                     // the nearest canvas up the tree
   std::array<Vec2, 4> screenCorners() const;  // pixels: lower left, lower right, upper right, upper left
-  Rect screenRect() const;  // pixels, the box around the corners
+  Rect screenRect() const;                    // pixels, the box around the corners
   bool containsScreenPoint(Vec2 pixels) const;
 
   // Layout side: the parent's current size and pivot, and its size at the reference resolution.

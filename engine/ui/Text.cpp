@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-
 namespace tf {
 
 void Text::reflect(Reflector& r) {

@@ -38,14 +38,14 @@ std::vector<std::string_view> CatalogueCodes::split(std::string_view text, char 
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find(separator, start);
-    const std::string_view part = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view part =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (!part.empty()) out.push_back(part);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
   return out;
 }
-
 
 CatalogueCodes::Defence CatalogueCodes::decodeDefence(std::string_view text) {
   Defence d;
@@ -111,7 +111,8 @@ CatalogueCodes::BowMax CatalogueCodes::decodeBowMax(std::string_view text) {
 std::vector<std::pair<std::string, float>> CatalogueCodes::decodeSpecialEffect(std::string_view text) {
   const auto p = split(text, '|');
   std::vector<std::pair<std::string, float>> out;
-  for (std::size_t i = 0; i + 1 < p.size(); i += 2) out.emplace_back(std::string(p[i]), static_cast<float>(number(p[i + 1])));
+  for (std::size_t i = 0; i + 1 < p.size(); i += 2)
+    out.emplace_back(std::string(p[i]), static_cast<float>(number(p[i + 1])));
   return out;
 }
 

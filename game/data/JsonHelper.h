@@ -15,7 +15,8 @@ class JsonHelper {
   template <class T> static std::vector<T> FromJson(std::string_view text) {
     std::vector<T> items;
     std::string error;
-    if (!JsonRecord::read(text, [&items](Reflector& r) { r.records("Monsters", items); }, error))
+    if (!JsonRecord::read(
+            text, [&items](Reflector& r) { r.records("Monsters", items); }, error))
       throw AssetError("catalogue: " + error);
     return items;
   }

@@ -27,8 +27,7 @@ Member text(const char* name, PlayerData::Text PlayerData::*m) {
           }};
 }
 
-template <class T, MemberKind K>
-Member scalar(const char* name, T PlayerData::*m) {
+template <class T, MemberKind K> Member scalar(const char* name, T PlayerData::*m) {
   return {name, K, [m](const PlayerData& d) -> MemberValue { return d.*m; },
           [m](PlayerData& d, MemberValue&& v) { d.*m = std::get<T>(v); }};
 }

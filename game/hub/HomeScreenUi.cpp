@@ -9,9 +9,9 @@
 #include "game/data/Catalogue.h"
 #include "game/data/CataloguePaths.h"
 #include "game/hub/Huntinfo.h"
+#include "game/hub/uiHuntInfoPanel.h"
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
-#include "game/hub/uiHuntInfoPanel.h"
 #include "game/player/PlayerState.h"
 
 #include <array>
@@ -31,7 +31,8 @@ void HomeScreenUi::start() {
   Assets& assets = engine().assets();
   // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read.
   const std::string armour = CataloguePaths::armorInfo(L), bows = CataloguePaths::weaponInfo(L);
-  if (!std::filesystem::exists(assets.root() / (armour + ".json")) || !std::filesystem::exists(assets.root() / (bows + ".json"))) {
+  if (!std::filesystem::exists(assets.root() / (armour + ".json")) ||
+      !std::filesystem::exists(assets.root() / (bows + ".json"))) {
     log::warn("HomeScreenUi: no equipment catalogues for language {}", L);
     return;
   }
@@ -47,8 +48,8 @@ void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bo
 
 // ---- the hunt start ----
 
-void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
-                                   const Huntinfo& info) {
+void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex,
+                                   const std::vector<HuntMonsterInfo>& huntMonsterInfos, const Huntinfo& info) {
   if (gameStart) return;
   gameStart = true;
   std::array<int, 3> targets{-1, -1, -1};
@@ -57,7 +58,8 @@ void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex, const std::
   for (std::size_t i = 0; i < 3 && i < info.monsterIndex.size(); ++i) {
     targets[i] = info.monsterIndex[i];
     counts[i] = i < info.mCount.size() ? info.mCount[i] : 0;
-    if (huntInfoPanelScrip && targets[i] >= 0 && static_cast<std::size_t>(targets[i]) < huntInfoPanelScrip->monsterIndex.size())
+    if (huntInfoPanelScrip && targets[i] >= 0 &&
+        static_cast<std::size_t>(targets[i]) < huntInfoPanelScrip->monsterIndex.size())
       icons[i] = huntInfoPanelScrip->monsterIndex[static_cast<std::size_t>(targets[i])];
   }
   PlayerState* player = manager ? manager->getPlayer() : nullptr;

@@ -8,10 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/HuntMonsterInfo.h"
-#include "game/hub/Huntinfo.h"
 #include "game/data/JsonHelper.h"
-#include "game/huntflow/UiManager.h"
 #include "game/hub/HomeScreenUi.h"
+#include "game/hub/Huntinfo.h"
+#include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 
 #include <cmath>

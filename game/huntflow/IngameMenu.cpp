@@ -145,8 +145,7 @@ void IngameMenu::setMode(int mode) {
       showButtons(false);
       payRewards();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -112,7 +112,9 @@ void UiManager::removePlayer(const PlayerState& gone) {
   std::erase_if(coPlayers, [&gone](const Ref<PlayerState>& p) { return !p || p.get() == &gone; });
 }
 
-bool UiManager::isHuntTarget(const Portrait& monster) const { return ingGameMenu && ingGameMenu->checkIfHuntered(monster); }
+bool UiManager::isHuntTarget(const Portrait& monster) const {
+  return ingGameMenu && ingGameMenu->checkIfHuntered(monster);
+}
 
 void UiManager::countKill(const Portrait& monster, const std::vector<int>& materials, int money) {
   ingGameMenu->monsterHuntered(monster, materials, money);
@@ -266,8 +268,7 @@ bool UiManager::targetNearlyDown() const {
   if (!monsters) return false;
   for (std::size_t i = 0; i < monsters->childCount(); ++i) {
     auto* m = monsters->child(i)->getComponent<EnemyState>();
-    if (m && m->isTargetForTHisHunt && m->hp > 0 && m->remainHp.get() / static_cast<float>(m->hp) <= 0.1f)
-      return true;
+    if (m && m->isTargetForTHisHunt && m->hp > 0 && m->remainHp.get() / static_cast<float>(m->hp) <= 0.1f) return true;
   }
   return false;
 }

@@ -60,8 +60,8 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
 
   // Run time.
   Ref<PlayerState> player;
-  std::vector<Ref<PlayerState>> coPlayers;  // every player copy in the network game, this one's included
-  bool gameMode = false;                    // a hunt has started once: the HUD updates every step
+  std::vector<Ref<PlayerState>> coPlayers;               // every player copy in the network game, this one's included
+  bool gameMode = false;                                 // a hunt has started once: the HUD updates every step
   std::vector<std::shared_ptr<const Sprite>> materials;  // material icons
   bool alive = false;    // this hunt's death of the local player has not been handled yet
   bool revived = false;  // this hunt's revive has been used

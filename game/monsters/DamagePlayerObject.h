@@ -19,7 +19,7 @@ class DamagePlayerObject : public Component, public HazardDamage, public Contact
  public:
   static constexpr float kGroundY = -3.5f;
 
-  Ref<ParticleSystem> effect;  // burst or hit effect
+  Ref<ParticleSystem> effect;   // burst or hit effect
   Ref<Transform> staticBullet;  // the body of a static bullet, shrunk away after the hit
   Ref<Rigidbody2D> rb;
   Ref<Collider2D> staticOff, staticOn;  // the collider in flight, the field's after a discharge

@@ -7,8 +7,8 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
-#include "game/monsters/HuntHud.h"
 #include "game/monsters/EnemyState.h"
+#include "game/monsters/HuntHud.h"
 #include "game/monsters/SmallEnemySpawner.h"
 #include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
@@ -82,9 +82,7 @@ Routine EnemyController::loadingAssets(std::vector<std::string> names) {
 
 // ---- spawning ----
 
-net::NetworkManager* EnemyController::network() const {
-  return scene().findObjectOfType<net::NetworkManager>();
-}
+net::NetworkManager* EnemyController::network() const { return scene().findObjectOfType<net::NetworkManager>(); }
 
 bool EnemyController::host() const {
   const net::NetworkManager* net = network();

@@ -27,7 +27,7 @@ class EnemyController : public net::NetworkedComponent {
   static Shared& shared(Engine& engine);
 
   std::vector<std::shared_ptr<const Prefab>> enemeies;  // templates, in load order
-  Ref<Transform> floor;  // what the monsters' shadows follow
+  Ref<Transform> floor;                                 // what the monsters' shadows follow
   // Each kept entry is (xPos, yPos, template index).
   std::vector<Vec3> enemySpawnPoints;  // main monsters
   bool isDoneloading = false;

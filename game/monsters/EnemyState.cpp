@@ -17,10 +17,10 @@
 #include "game/monsters/DropTable.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentController.h"
+#include "game/monsters/targetHitZone.h"
 #include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 #include "game/player/PositionConstraint.h"
-#include "game/monsters/targetHitZone.h"
 
 #include <cmath>
 #include <limits>
@@ -112,9 +112,7 @@ void EnemyState::setUpShadow(Transform* input) {
   if (shadow) shadow->setSources({{input, 1.0f}});
 }
 
-bool EnemyState::checkIfTargetMonster() const {
-  return ui && ui->isHuntTarget(enemy);
-}
+bool EnemyState::checkIfTargetMonster() const { return ui && ui->isHuntTarget(enemy); }
 
 // ---- every frame and physics step ----
 
@@ -137,7 +135,8 @@ void EnemyState::bossZoom() {
   const Vec3 c = cam->transform().position();
   const float x = transform().position().x;
   const float top = topLimit ? topLimit->position().y : transform().position().y;
-  const bool offScreen = x < c.x - screenWorldHalfWidth || x > c.x + screenWorldHalfWidth || top > c.y + scrrenWorldHalfHeight;
+  const bool offScreen =
+      x < c.x - screenWorldHalfWidth || x > c.x + screenWorldHalfWidth || top > c.y + scrrenWorldHalfHeight;
   const float size = foundCam->orthographicSize();
   const float dt = time().fixedDeltaTime();
   if (offScreen && size < 7.7f)
@@ -226,7 +225,9 @@ void EnemyState::startDie() {
   if (PlayerState* player = localPlayer()) player->addCraftable(Craftable);
 }
 
-std::vector<int> EnemyState::calculateMaterialDropped() { return DropTable::draw(dropableItems, NumItemToDrop, random()); }
+std::vector<int> EnemyState::calculateMaterialDropped() {
+  return DropTable::draw(dropableItems, NumItemToDrop, random());
+}
 
 void EnemyState::instantDeath() {
   for (const Ref<targetHitZone>& z : hitZones)

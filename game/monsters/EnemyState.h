@@ -4,8 +4,8 @@
 // gauges that arrows fill, its hit zones, its HUD panel or off-screen tracker, its death with
 // the rewards it pays on each peer, and its sounds and camera shakes on animation cues. The
 // host owns its hit points and position; clients follow the host's position and facing.
-#include "engine/net/NetworkedComponent.h"
 #include "engine/math/Vec2.h"
+#include "engine/net/NetworkedComponent.h"
 #include "engine/scene/InterfaceRef.h"
 #include "engine/scene/Ref.h"
 #include "game/monsters/HuntHud.h"
@@ -45,9 +45,9 @@ class EnemyState : public net::NetworkedComponent, public ArrowDamageReceiver {
   int NumItemToDrop = 0;
   std::vector<int> dropableItems;  // chance x 1000 + material index
   int moneyReward = 0;
-  net::Replicated<float> remainHp{*this};         // bit 0
-  net::Replicated<float> xPosRemote{*this};       // bit 1: the host's x
-  net::Replicated<bool> remoteDirection{*this};   // bit 2: the host's horizontal scale is negative
+  net::Replicated<float> remainHp{*this};        // bit 0
+  net::Replicated<float> xPosRemote{*this};      // bit 1: the host's x
+  net::Replicated<bool> remoteDirection{*this};  // bit 2: the host's horizontal scale is negative
   std::vector<Ref<targetHitZone>> hitZones;
   int index = -1;  // HUD panel
   bool die = false;
@@ -59,8 +59,8 @@ class EnemyState : public net::NetworkedComponent, public ArrowDamageReceiver {
   Ref<Transform> topLimit;
   float fireResistance = 0, iceResistance = 0, thunderResistance = 0, darkResistance = 0, acidResistance = 0;
   float posionTriggerLimit = -1, stunTriggerLimit = -1;  // 0 or less: never
-  int currrentPosionDamage = 0;  // the last arrow's poison, dealt by each poison tick
-  float posionlmit = 0, stunLmit = 0;  // poison and stun gauges
+  int currrentPosionDamage = 0;                          // the last arrow's poison, dealt by each poison tick
+  float posionlmit = 0, stunLmit = 0;                    // poison and stun gauges
   std::vector<Ref<CameraShakeSource>> shakeSourses;
   bool isTargetForTHisHunt = false;
   int Craftable = 0;

@@ -10,9 +10,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SplineSprite.h"
 #include "engine/scene/Scene.h"
-#include "game/monsters/GameSceneFlags.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentState.h"
+#include "game/monsters/GameSceneFlags.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
@@ -156,7 +156,8 @@ void EnvironmentController::clipSpriteShape(SplineSprite& target, float cameraX,
     target.insertPoint(0, {(cameraX - 3 * length - wx) / s, first.y, first.z});
     inserted = true;
   }
-  if (wx + s * last.x <= cameraX + c) target.insertPoint(target.pointCount(), {(cameraX + 3 * length - wx) / s, last.y, last.z});
+  if (wx + s * last.x <= cameraX + c)
+    target.insertPoint(target.pointCount(), {(cameraX + 3 * length - wx) / s, last.y, last.z});
   // Removal goes by the points as they were; a point just put in front shifts the indices.
   if (cameraX - c >= wx + s * second.x && target.pointCount() > 2) target.removePoint(inserted ? 1 : 0);
   if (cameraX + c <= wx + s * beforeLast.x && target.pointCount() > 2) target.removePoint(target.pointCount() - 1);

@@ -34,7 +34,7 @@ class EnvironmentController : public Component, public PlayerMap {
   std::vector<Ref<SplineSprite>> envSprite;  // the scenery layers of the loaded map
   std::vector<Ref<ParticleSystem>> environmentEffects;
   std::vector<float> movementSpeed;  // per layer: parallax factor; 0 = a ground strip
-  Ref<Transform> ground;  // set while an environment is loaded
+  Ref<Transform> ground;             // set while an environment is loaded
   Ref<EnvironmentState> state;
   bool gamePlay = false;
   Vec3 originalPosPlayer, originalPosBoreder;

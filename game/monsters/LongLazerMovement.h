@@ -14,8 +14,8 @@ class LongLazerMovement : public Component, public BeamReach {
   using BeamReach::time;  // the beam's clock, not the component's time()
   Ref<Transform> lazer;   // the beam's tip
   Ref<Transform> charge;  // the charging ball
-  Vec3 chargeIncrement;  // added to the ball's scale per physics step
-  Vec3 reference;  // smoothing velocity of the ball
+  Vec3 chargeIncrement;   // added to the ball's scale per physics step
+  Vec3 reference;         // smoothing velocity of the ball
 
   void reflect(Reflector& r) override;
   void start() override;

@@ -24,7 +24,8 @@ void RayCastDamageObject::fixedUpdate() {
   totalTime += step;
   if (totalTime < startDelay || totalTime >= boundTime) return;
   lengthen(step);
-  const RaycastHit2D hit = HazardRay::cast(engine(), transform().position().xy(), HazardAxes::forward(transform()), lineLength);
+  const RaycastHit2D hit =
+      HazardRay::cast(engine(), transform().position().xy(), HazardAxes::forward(transform()), lineLength);
   if (!hit || !hitEffect || hitEffect->isPlaying()) return;
   hitEffect->transform().setPosition(hit.collider->transform().position());
   hitEffect->play();
@@ -32,8 +33,7 @@ void RayCastDamageObject::fixedUpdate() {
     hitsound->stop();
     hitsound->play();
   }
-  if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit))
-    hitByRay(*box);
+  if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit)) hitByRay(*box);
 }
 
 }  // namespace tf

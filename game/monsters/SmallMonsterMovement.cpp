@@ -9,8 +9,8 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/player/PlayerRoster.h"
 #include "game/monsters/EnemyState.h"
+#include "game/player/PlayerRoster.h"
 #include "game/player/PlayerState.h"
 
 #include <algorithm>
@@ -121,7 +121,9 @@ bool SmallMonsterMovement::determineIfAttack(float difference) const { return do
 
 // ---- movement (every peer, from the animations) ----
 
-bool SmallMonsterMovement::moving() const { return movementRoutine.valid() && engine().routines().isRunning(movementRoutine); }
+bool SmallMonsterMovement::moving() const {
+  return movementRoutine.valid() && engine().routines().isRunning(movementRoutine);
+}
 
 void SmallMonsterMovement::moveRoutine(float speed) {
   if (moving()) return;
@@ -156,7 +158,8 @@ Routine SmallMonsterMovement::stepWait() {
 Routine SmallMonsterMovement::walking(float speed) {
   while (alive()) {
     if (controller) controller->Move(speed * time().fixedDeltaTime() * facingSign(), false, true);
-    if (jumpRate > 0 && MonsterMainState) CueDispatcher::send(MonsterMainState->gameObject(), "playSound", {0, 0, "0|0|4"});
+    if (jumpRate > 0 && MonsterMainState)
+      CueDispatcher::send(MonsterMainState->gameObject(), "playSound", {0, 0, "0|0|4"});
     co_await stepWait();
   }
   movementRoutine = {};

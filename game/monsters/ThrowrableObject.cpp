@@ -53,7 +53,7 @@ Routine ThrowrableObject::grow(Vec3 target) {
   // By size: a thrower facing -x leaves it mirrored.
   while (std::fabs(transform().localScale().x) + 0.01f < std::fabs(target.x)) {
     transform().setLocalScale(mathf::smoothDamp(transform().localScale(), target, velocity, prepareRate,
-                                                 std::numeric_limits<float>::infinity(), Component::time().deltaTime()));
+                                                std::numeric_limits<float>::infinity(), Component::time().deltaTime()));
     co_await nextFrame();
   }
 }

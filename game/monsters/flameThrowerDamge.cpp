@@ -40,8 +40,7 @@ Routine flameThrowerDamge::sweep() {
 
 void flameThrowerDamge::castFrom(const Transform& from) {
   const RaycastHit2D hit = HazardRay::cast(engine(), from.position().xy(), HazardAxes::forward(from), lineLength);
-  if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit))
-    hitByRay(*box);
+  if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit)) hitByRay(*box);
 }
 
 }  // namespace tf

@@ -12,7 +12,7 @@ namespace tf {
 
 class flameThrowerDamge : public Component, public HazardDamage, public BeamReach {
  public:
-  using BeamReach::time;  // the beam's clock, not the component's time()
+  using BeamReach::time;          // the beam's clock, not the component's time()
   Ref<Transform> bound1, bound2;  // the jet's two edges
 
   void reflect(Reflector& r) override;

@@ -36,7 +36,7 @@ void ArrowMovement::reflect(Reflector& r) {
 
 void ArrowMovement::applyBowDamage(const BowDamage& d) {
   if (d.base) baseDamage = *d.base;
-  int* slots[BowDamage::kCount] = {&baseFireDamage, &baseIceDamage, &baseThunderDamage,
+  int* slots[BowDamage::kCount] = {&baseFireDamage,   &baseIceDamage,  &baseThunderDamage,
                                    &basePoisonDamage, &baseAcidDamage, &baseDarkDamage};
   for (int e = 0; e < BowDamage::kCount; ++e)
     if (d.elements[e]) *slots[e] = *d.elements[e];
@@ -201,8 +201,10 @@ Routine ArrowMovement::fade() {
   stopOrientation();
   fading_ = false;
   gameObject().setActive(false);
-  if (auto q = inactiveQueue.lock()) q->push_back(&gameObject());
-  else scene().destroy(gameObject());  // its hunter is gone
+  if (auto q = inactiveQueue.lock())
+    q->push_back(&gameObject());
+  else
+    scene().destroy(gameObject());  // its hunter is gone
 }
 
 }  // namespace tf

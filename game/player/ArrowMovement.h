@@ -26,8 +26,7 @@ class ArrowMovement : public Component {
 
   int baseDamage = 0, baseFireDamage = 0, baseIceDamage = 0, baseThunderDamage = 0, basePoisonDamage = 0,
       baseDarkDamage = 0, baseAcidDamage = 0;
-  int rawdamage = 0, fireDamage = 0, iceDamage = 0, thunderDamage = 0, posionDamage = 0, darkDamage = 0,
-      acidDamage = 0;
+  int rawdamage = 0, fireDamage = 0, iceDamage = 0, thunderDamage = 0, posionDamage = 0, darkDamage = 0, acidDamage = 0;
   float baseCritcalChance = 0, bsaeCriticalDamageMultiper = 0;
   float criticalchance = 0, criticalDamangeMultiper = 0;
   float size = 4;

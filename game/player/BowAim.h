@@ -16,9 +16,9 @@ inline constexpr float kGravity = 29.43f;  // the arrows' own fall, units/s²
 inline constexpr int kPathPoints = 20;
 
 struct Reading {
-  float force = 0;  // launch speed 0..30
-  float b = 0;      // unsigned angle between the facing direction and the pull, degrees
-  float a = 1;      // -1 when the finger is at or above where it started (aiming down)
+  float force = 0;    // launch speed 0..30
+  float b = 0;        // unsigned angle between the facing direction and the pull, degrees
+  float a = 1;        // -1 when the finger is at or above where it started (aiming down)
   bool right = true;  // the facing the values were taken with
 };
 

@@ -66,24 +66,39 @@ void EquipmentStatistics::applySetBonus(const ArmorInfo& armor, int armorLevel) 
   const C::ArmorMax max = C::decodeArmorMax(armor.Max);
   for (const auto& [key, value] : C::decodeSpecialEffect(armor.SpecialEffect)) {
     const float b = value + max.bonusPerLevel * static_cast<float>(armorLevel);
-    if (key == "ATK") rawDamageExtraPercent = b;
-    else if (key == "FATK") fireDamageExtraPercent = b;
-    else if (key == "IATK") iceDamageExtraPercent = b;
-    else if (key == "TATK") thunderDamageExtraPercent = b;
-    else if (key == "DATK") darkdamageExtraPecent = b;
-    else if (key == "AATK") acidDamageExtraPercent = b;
-    else if (key == "PN") posionDamageExtraPercent = b;
-    else if (key == "CC") critialChance += b;
-    else if (key == "CD") criticalDamageMultipler += b;
-    else if (key == "DF") defence += raised(b, defence);
-    else if (key == "FDF") fireDefence += raised(b, fireDefence);
-    else if (key == "IDF") IceDefence += raised(b, IceDefence);
-    else if (key == "TDF") thunderDefence += raised(b, thunderDefence);
+    if (key == "ATK")
+      rawDamageExtraPercent = b;
+    else if (key == "FATK")
+      fireDamageExtraPercent = b;
+    else if (key == "IATK")
+      iceDamageExtraPercent = b;
+    else if (key == "TATK")
+      thunderDamageExtraPercent = b;
+    else if (key == "DATK")
+      darkdamageExtraPecent = b;
+    else if (key == "AATK")
+      acidDamageExtraPercent = b;
+    else if (key == "PN")
+      posionDamageExtraPercent = b;
+    else if (key == "CC")
+      critialChance += b;
+    else if (key == "CD")
+      criticalDamageMultipler += b;
+    else if (key == "DF")
+      defence += raised(b, defence);
+    else if (key == "FDF")
+      fireDefence += raised(b, fireDefence);
+    else if (key == "IDF")
+      IceDefence += raised(b, IceDefence);
+    else if (key == "TDF")
+      thunderDefence += raised(b, thunderDefence);
     else if (key == "HR") {
       recoverablePercent += b * 0.5f;
       recoverableDelay -= b;
-    } else if (key == "DR") HPDrain = b;
-    else if (key == "AC") coatingEffectiveness = b;
+    } else if (key == "DR")
+      HPDrain = b;
+    else if (key == "AC")
+      coatingEffectiveness = b;
     else if (key == "SM") {
       for (float Stats::*cost : kStaminaCosts) this->*cost -= this->*cost * b;
     } else if (key == "CGC") {
@@ -92,7 +107,8 @@ void EquipmentStatistics::applySetBonus(const ArmorInfo& armor, int armorLevel) 
     } else if (key == "CGD") {
       chargeLevel2CriticalDamage += b;
       chargeLevel3CriticalDamage += b;
-    } else if (key == "CGR") chargeRate -= chargeRate * b;
+    } else if (key == "CGR")
+      chargeRate -= chargeRate * b;
   }
 }
 

@@ -17,9 +17,9 @@ class EquipmentStatistics {
   int defence = 0, fireDefence = 0, IceDefence = 0, thunderDefence = 0, posionDefence = 0, acidDefence = 0,
       darkDefence = 0;
   float recoverablePercent = 0.3f, recoverableDelay = 1.0f, HPDrain = 0, coatingEffectiveness = 0;
-  float rawDamageExtraPercent = 0, fireDamageExtraPercent = 0, iceDamageExtraPercent = 0,
-        thunderDamageExtraPercent = 0, posionDamageExtraPercent = 0, darkdamageExtraPecent = 0,
-        acidDamageExtraPercent = 0, critialChance = 0.1f, criticalDamageMultipler = 0.5f;
+  float rawDamageExtraPercent = 0, fireDamageExtraPercent = 0, iceDamageExtraPercent = 0, thunderDamageExtraPercent = 0,
+        posionDamageExtraPercent = 0, darkdamageExtraPecent = 0, acidDamageExtraPercent = 0, critialChance = 0.1f,
+        criticalDamageMultipler = 0.5f;
   // The coatings put on in the hunt: a rebuild discards them.
   float powerCloatingMultipler = 0, criticalCloatingChance = 0, criticalCloatingDamageMultiper = 0,
         posioncloatingDamage = 0;
@@ -27,8 +27,8 @@ class EquipmentStatistics {
         chargeLevel3Damage = 1.0f, chargeLevel3CritialChance = 0.2f, chargeLevel3CriticalDamage = 0.5f;
   int numArrowsToshoot = 1;
   std::array<float, 3> arrowBaseStrength{1.0f, 0.5f, 0.5f};
-  float runningstaminaCost = 0.002f, walkingstaminRecover = 0.001f, idleStaminaReovery = 0.005f,
-        rollstaminaCost = 0.2f, jumpStaminaCost = 0.2f, attackPullStaminaCost = 0.0008f;
+  float runningstaminaCost = 0.002f, walkingstaminRecover = 0.001f, idleStaminaReovery = 0.005f, rollstaminaCost = 0.2f,
+        jumpStaminaCost = 0.2f, attackPullStaminaCost = 0.0008f;
   float chargeRate = 0.2f;  // seconds per charge stage
   float chargeLevel = 1;    // highest extra charge level: 1 = up to level 2, 2 = up to level 3
 

@@ -86,8 +86,10 @@ void PlayerBow::refreshParameters() {
 void PlayerBow::initiateAttack() {
   attack = false;
   const bool wasDrawing = drawing();
-  if (num_arrow_onHand <= 0) prepareAttack = true;
-  else fastAttack = true;
+  if (num_arrow_onHand <= 0)
+    prepareAttack = true;
+  else
+    fastAttack = true;
   if (owner_.isLocal() && !wasDrawing) owner_.publishAttack(1);
   refreshParameters();
 }
@@ -111,8 +113,10 @@ void PlayerBow::prepareArrows(int mode) {
     return;
   }
   if (!arrows.empty()) setShown(arrows[0].get(), true);
-  if (num_arrow_onHand <= 1 && arrows.size() > 1) setShown(arrows[1].get(), false);
-  else if (num_arrow_onHand == 2 && arrows.size() > 2) setShown(arrows[2].get(), false);
+  if (num_arrow_onHand <= 1 && arrows.size() > 1)
+    setShown(arrows[1].get(), false);
+  else if (num_arrow_onHand == 2 && arrows.size() > 2)
+    setShown(arrows[2].get(), false);
 }
 
 void PlayerBow::playBow(int from, int to) {

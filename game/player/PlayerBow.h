@@ -62,7 +62,7 @@ class PlayerBow {
   float forceValue = 0;
   int num_arrow_onHand = 0;
   std::shared_ptr<const BowDamage> bowDamage;  // what this player's arrows carry (PlayerState sets it)
-  bool replayingShot = false;  // another copy's shot is being replayed
+  bool replayingShot = false;                  // another copy's shot is being replayed
   // Smoothing state of the aim rig: pull origin, pull target, weapon origin, weapon target;
   // the head's angle; the string's return.
   std::array<Vec3, 4> rigVelocity{};

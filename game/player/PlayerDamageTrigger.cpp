@@ -20,9 +20,9 @@ void PlayerDamageTrigger::reflect(Reflector& r) { r.field("player", player); }
 int PlayerDamageTrigger::damageCalculation(int damage, int fireDamge, int iceDamage, int thunderDamage, int acidDamage,
                                            int darkDamage) const {
   const EquipmentStatistics& s = player->stats();
-  return std::max(1, damage - s.defence) + std::max(0, fireDamge - s.fireDefence) + std::max(0, iceDamage - s.IceDefence) +
-         std::max(0, thunderDamage - s.thunderDefence) + std::max(0, acidDamage - s.acidDefence) +
-         std::max(0, darkDamage - s.darkDefence);
+  return std::max(1, damage - s.defence) + std::max(0, fireDamge - s.fireDefence) +
+         std::max(0, iceDamage - s.IceDefence) + std::max(0, thunderDamage - s.thunderDefence) +
+         std::max(0, acidDamage - s.acidDefence) + std::max(0, darkDamage - s.darkDefence);
 }
 
 void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
@@ -43,11 +43,13 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
   const HazardDamage& a = attack->contactDamage();
   const int elementConvert = attack->elementConversion();
   if (elementConvert == 0)
-    player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.iceDamage, a.thunderDamage, a.acidDamage, a.darkDamage),
-                      a.damageReactionMode, false);
+    player->hitPlayer(
+        damageCalculation(a.damage, a.fireDamge, a.iceDamage, a.thunderDamage, a.acidDamage, a.darkDamage),
+        a.damageReactionMode, false);
   else if (elementConvert == 1)  // its thunder meets the ice defence and its ice the thunder defence
-    player->hitPlayer(damageCalculation(a.damage, a.fireDamge, a.thunderDamage, a.iceDamage, a.acidDamage, a.darkDamage),
-                      a.damageReactionMode, false);
+    player->hitPlayer(
+        damageCalculation(a.damage, a.fireDamge, a.thunderDamage, a.iceDamage, a.acidDamage, a.darkDamage),
+        a.damageReactionMode, false);
   fillPoison(a.posionGudge, a.posionDamage);
   fillStun(a.stunGudge);
 }
@@ -55,7 +57,8 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
 void PlayerDamageTrigger::rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage,
                                      int acidDamage, int darkDamage, float stun, float pgudge, bool reaction) {
   if (!player || !player->vitals().hitable) return;
-  player->hitPlayer(damageCalculation(damage, fireDamge, iceDamage, thunderDamage, acidDamage, darkDamage), reaction, false);
+  player->hitPlayer(damageCalculation(damage, fireDamge, iceDamage, thunderDamage, acidDamage, darkDamage), reaction,
+                    false);
   fillPoison(pgudge, posionDamage);
   fillStun(stun);
 }

@@ -49,7 +49,8 @@ const EquipmentCatalogues* catalogues(const PlayerState& p) {
 bool rebuild(PlayerState& p) {
   const EquipmentCatalogues* home = catalogues(p);
   if (!home) return false;
-  const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100), w = static_cast<std::size_t>(p.equipedWeapon % 100);
+  const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100),
+                    w = static_cast<std::size_t>(p.equipedWeapon % 100);
   if (a >= home->armorCatalogue().size() || w >= home->weaponCatalogue().size()) {
     log::error("Player {}: armour {} or bow {} is not in the catalogues; statistics left as they were", p.netId(),
                p.equipedArmor, p.equipedWeapon);
@@ -85,8 +86,9 @@ void dress(PlayerState& p, int armorCode, int weaponCode, const std::string& ski
 void startCopy(PlayerState& p, const CorvaneTouchSyn& syn) {
   if (auto* m = p.getComponent<CorvaneTouchSyn>()) m->synedDie = false;
   if (syn.armorEquiiped == -1) {
-    p.loadEquipment(EquipmentPaths::armor(0), EquipmentPaths::weapon(0), EquipmentPaths::arrow(0), Color(0, 0, 0, 0.53f),
-                    Color(0, 0, 0, 0), Color(1, 0, 0, 1), EquipmentPaths::charge(0), Color(0, 0, 0, 1), Color(1, 0, 0, 1));
+    p.loadEquipment(EquipmentPaths::armor(0), EquipmentPaths::weapon(0), EquipmentPaths::arrow(0),
+                    Color(0, 0, 0, 0.53f), Color(0, 0, 0, 0), Color(1, 0, 0, 1), EquipmentPaths::charge(0),
+                    Color(0, 0, 0, 1), Color(1, 0, 0, 1));
   } else {
     if (wear(p, syn.armorEquiiped, syn.weaponEquipped)) {
       addSkills(p, syn.skillEquiped);

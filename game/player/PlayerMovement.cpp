@@ -1,8 +1,8 @@
 #include "game/player/PlayerMovement.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/math/Mathf.h"
@@ -69,8 +69,10 @@ bool PlayerMovement::facingRight() const { return !controller || controller->m_F
 
 void PlayerMovement::spendDrawStamina() {
   const float cost = staminaCost[5];
-  if (stamina < cost) becomeTired();
-  else stamina -= cost;
+  if (stamina < cost)
+    becomeTired();
+  else
+    stamina -= cost;
 }
 
 AudioSource* PlayerMovement::bowAudio() const { return audioSource.size() > 4 ? audioSource[4].get() : nullptr; }
@@ -326,8 +328,8 @@ Routine PlayerMovement::reframe(bool towardLeft) {
     if (!mainCamera) co_return;
     const float x = mainCamera->screenX();
     if (towardLeft ? x >= 0.795f : x <= 0.205f) break;
-    mainCamera->setScreenX(mathf::smoothDamp(x, goal, cameraVelocity_, 0.5f, std::numeric_limits<float>::infinity(),
-                                             time().deltaTime()));
+    mainCamera->setScreenX(
+        mathf::smoothDamp(x, goal, cameraVelocity_, 0.5f, std::numeric_limits<float>::infinity(), time().deltaTime()));
     co_await nextFrame();
   }
   if (mainCamera) mainCamera->setScreenX(goal);
@@ -351,7 +353,8 @@ void PlayerMovement::flinchFinish() {
   }
   if (!playerstate) return;
   playerstate->vitals().hitable = false;
-  startRoutine(invulnerable(heavyHit_ ? playerstate->vitals().invulnerableTimeHeavy : playerstate->vitals().invulnerableTimeLight));
+  startRoutine(invulnerable(heavyHit_ ? playerstate->vitals().invulnerableTimeHeavy
+                                      : playerstate->vitals().invulnerableTimeLight));
 }
 
 Routine PlayerMovement::invulnerable(float secs) {

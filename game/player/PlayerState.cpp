@@ -1,21 +1,20 @@
 #include "game/player/PlayerState.h"
 
+#include "engine/animation/SpriteSkin.h"
 #include "engine/assets/Assets.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/assets/Prefab.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/CatalogueCodes.h"
 #include "game/data/EquipmentPaths.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/data/ProfileFile.h"
-#include "engine/animation/SpriteSkin.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/reflect/Reflector.h"
-#include "game/data/ArmorInfo.h"
-#include "game/data/CatalogueCodes.h"
 #include "game/data/WeaponInfo.h"
-#include "game/player/WearArmor.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
 #include "game/player/EquipmentCatalogues.h"
@@ -23,6 +22,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerRoster.h"
 #include "game/player/SkillText.h"
+#include "game/player/WearArmor.h"
 
 #include <algorithm>
 #include <tuple>
@@ -130,35 +130,34 @@ void PlayerState::addCraftable(int index) {
 
 namespace {
 // The live profile fields and the saved members they map to, one to one.
-constexpr auto kProfileFields = std::make_tuple(
-    std::pair{&PlayerState::playerName, &PlayerData::playername},
-    std::pair{&PlayerState::customerId, &PlayerData::customerId},
-    std::pair{&PlayerState::soundvolume, &PlayerData::soundvolume},
-    std::pair{&PlayerState::equipedArmor, &PlayerData::equipedArmor},
-    std::pair{&PlayerState::equipedWeapon, &PlayerData::equipedWeapon},
-    std::pair{&PlayerState::languageindex, &PlayerData::languageIndex},
-    std::pair{&PlayerState::tutorialState, &PlayerData::tutorialState},
-    std::pair{&PlayerState::armorOWned, &PlayerData::armorOWned},
-    std::pair{&PlayerState::weaponOwned, &PlayerData::weaponOwned},
-    std::pair{&PlayerState::skillsOwned, &PlayerData::skillsOwned},
-    std::pair{&PlayerState::skillsEquipped, &PlayerData::skillsEquipped},
-    std::pair{&PlayerState::itemsEquipped, &PlayerData::itemsEquipped},
-    std::pair{&PlayerState::itemsOwned, &PlayerData::itemsOwned},
-    std::pair{&PlayerState::craftableitm, &PlayerData::craftableItm},
-    std::pair{&PlayerState::craftableWpn, &PlayerData::craftableWpn},
-    std::pair{&PlayerState::craftableArmor, &PlayerData::craftableArmor},
-    std::pair{&PlayerState::huntSearch, &PlayerData::huntsearch},
-    std::pair{&PlayerState::DailyHunt, &PlayerData::dailyHunts},
-    std::pair{&PlayerState::promotedItems, &PlayerData::promotitems},
-    std::pair{&PlayerState::materialowned, &PlayerData::materialOwned},
-    std::pair{&PlayerState::baitOwned, &PlayerData::baitOwned},
-    std::pair{&PlayerState::map1AvaHunt, &PlayerData::map1AvaHunt},
-    std::pair{&PlayerState::map2AvaHunt, &PlayerData::map2AvaHunt},
-    std::pair{&PlayerState::map3AvaHunt, &PlayerData::map3AvaHunt},
-    std::pair{&PlayerState::map4AvaHunt, &PlayerData::map4AvaHunt},
-    std::pair{&PlayerState::map5AvaHunt, &PlayerData::map5AvaHunt},
-    std::pair{&PlayerState::map6AvaHunt, &PlayerData::map6AvaHunt},
-    std::pair{&PlayerState::map7AvaHunt, &PlayerData::map7AvaHunt});
+constexpr auto kProfileFields = std::make_tuple(std::pair{&PlayerState::playerName, &PlayerData::playername},
+                                                std::pair{&PlayerState::customerId, &PlayerData::customerId},
+                                                std::pair{&PlayerState::soundvolume, &PlayerData::soundvolume},
+                                                std::pair{&PlayerState::equipedArmor, &PlayerData::equipedArmor},
+                                                std::pair{&PlayerState::equipedWeapon, &PlayerData::equipedWeapon},
+                                                std::pair{&PlayerState::languageindex, &PlayerData::languageIndex},
+                                                std::pair{&PlayerState::tutorialState, &PlayerData::tutorialState},
+                                                std::pair{&PlayerState::armorOWned, &PlayerData::armorOWned},
+                                                std::pair{&PlayerState::weaponOwned, &PlayerData::weaponOwned},
+                                                std::pair{&PlayerState::skillsOwned, &PlayerData::skillsOwned},
+                                                std::pair{&PlayerState::skillsEquipped, &PlayerData::skillsEquipped},
+                                                std::pair{&PlayerState::itemsEquipped, &PlayerData::itemsEquipped},
+                                                std::pair{&PlayerState::itemsOwned, &PlayerData::itemsOwned},
+                                                std::pair{&PlayerState::craftableitm, &PlayerData::craftableItm},
+                                                std::pair{&PlayerState::craftableWpn, &PlayerData::craftableWpn},
+                                                std::pair{&PlayerState::craftableArmor, &PlayerData::craftableArmor},
+                                                std::pair{&PlayerState::huntSearch, &PlayerData::huntsearch},
+                                                std::pair{&PlayerState::DailyHunt, &PlayerData::dailyHunts},
+                                                std::pair{&PlayerState::promotedItems, &PlayerData::promotitems},
+                                                std::pair{&PlayerState::materialowned, &PlayerData::materialOwned},
+                                                std::pair{&PlayerState::baitOwned, &PlayerData::baitOwned},
+                                                std::pair{&PlayerState::map1AvaHunt, &PlayerData::map1AvaHunt},
+                                                std::pair{&PlayerState::map2AvaHunt, &PlayerData::map2AvaHunt},
+                                                std::pair{&PlayerState::map3AvaHunt, &PlayerData::map3AvaHunt},
+                                                std::pair{&PlayerState::map4AvaHunt, &PlayerData::map4AvaHunt},
+                                                std::pair{&PlayerState::map5AvaHunt, &PlayerData::map5AvaHunt},
+                                                std::pair{&PlayerState::map6AvaHunt, &PlayerData::map6AvaHunt},
+                                                std::pair{&PlayerState::map7AvaHunt, &PlayerData::map7AvaHunt});
 
 template <class Fn> void forEachProfileField(Fn&& fn) {
   std::apply([&](auto... field) { (fn(field.first, field.second), ...); }, kProfileFields);

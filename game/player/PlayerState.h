@@ -2,8 +2,8 @@
 // The player entity, one networked component per player copy: the saved profile fields,
 // loading and saving them (local player only), the profile operations other screens call, the
 // worn equipment and its statistics. Its vitals are a part of it.
-#include "engine/net/NetworkedComponent.h"
 #include "engine/math/Color.h"
+#include "engine/net/NetworkedComponent.h"
 #include "engine/time/DateTime.h"
 #include "game/data/PlayerData.h"
 #include "game/net/SyncedPlayer.h"

@@ -51,8 +51,10 @@ bool PlayerTouches::moveCode(const Touch& t, int& code) {
   }
   const float x = t.position.x;
   if (movementMode) {
-    if (attachside) code = x < static_cast<float>(screenPos[0]) ? -1 : 1;
-    else code = x <= static_cast<float>(screenPos[2]) ? -1 : 1;
+    if (attachside)
+      code = x < static_cast<float>(screenPos[0]) ? -1 : 1;
+    else
+      code = x <= static_cast<float>(screenPos[2]) ? -1 : 1;
   } else if (owner_.drawing()) {
     movementMode = true;
     return false;
@@ -77,9 +79,12 @@ void PlayerTouches::began(const Touch& t) {
   }
   doubleTouch = -1;  // the second touch of the double tap
   const bool right = owner_.facingRight();
-  if (owner_.drawing()) owner_.initiateJump(right);
-  else if (t.position.y > static_cast<float>(screenPos[3])) owner_.initiateJump(right);
-  else owner_.initiateRoll(right);
+  if (owner_.drawing())
+    owner_.initiateJump(right);
+  else if (t.position.y > static_cast<float>(screenPos[3]))
+    owner_.initiateJump(right);
+  else
+    owner_.initiateRoll(right);
 }
 
 bool PlayerTouches::pending(const Touch& t, int i) {

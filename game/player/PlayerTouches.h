@@ -26,7 +26,7 @@ class PlayerTouches {
   PlayerTouches(const PlayerTouches&) = delete;
   PlayerTouches& operator=(const PlayerTouches&) = delete;
 
-  float tapTime = 0.2f;  // set by the asset (reflect)
+  float tapTime = 0.2f;            // set by the asset (reflect)
   std::array<int, 4> screenPos{};  // a quarter, a half, three quarters of the width; half the height
   // The touches not classified yet: finger, time held, where it came down.
   std::vector<int> BegintouchList;

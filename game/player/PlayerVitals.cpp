@@ -26,8 +26,7 @@ void show(const Ref<GameObject>& effect, bool on) {
 
 // A timed drink raises a value; its origin keeps the value from before it. Both live as long
 // as the player component the routine runs on.
-template <class T>
-Routine wearOff(T& value, const T& origin, RoutineHandle& routine, float duration) {
+template <class T> Routine wearOff(T& value, const T& origin, RoutineHandle& routine, float duration) {
   co_await seconds(duration);
   value = origin;
   routine = {};

@@ -27,7 +27,7 @@ class PlayerVitals {
   float posionedGudge = 0, stunGudege = 0;
   bool hitable = true;
   float invulnerableTimeHeavy = 1.0f, invulnerableTimeLight = 0.5f;
-  std::vector<Ref<Transform>> damageTriggers;  // the hurt boxes, each with a PlayerDamageTrigger
+  std::vector<Ref<Transform>> damageTriggers;   // the hurt boxes, each with a PlayerDamageTrigger
   Ref<GameObject> poisonEffect, sunnedSEffect;  // poison cloud and stun stars
   bool hpdrainInporgress = false;
 

@@ -34,7 +34,7 @@ void itemUsage::doEffect(PlayerState& player) {
   } else if (effect == "Antidote") {
     vitals.posioned = false;
     removeAfter = 1.5;
-  // ---- drinks and coatings ----
+    // ---- drinks and coatings ----
   } else if (effect == "Energy Juice") {
     if (auto* m = player.getComponent<PlayerMovement>()) m->noStaminCost(30);
     removeAfter = 1.5;
@@ -56,7 +56,7 @@ void itemUsage::doEffect(PlayerState& player) {
   } else if (effect == "Poison Coating") {
     stats.posioncloatingDamage = stats.coatingEffectiveness * 10 + 10;
     removeAfter = 2;
-  // ---- end of drinks and coatings ----
+    // ---- end of drinks and coatings ----
   } else {
     return;  // a name this effect object does not know: nothing happens and it stays
   }

@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Adverts.h"
 #include "engine/services/HouseAdvertService.h"
-#include "game/scene/GameComponents.h"
 #include "game/data/ProfileFile.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentController.h"
+#include "game/scene/GameComponents.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/progressionManager.h"
@@ -51,8 +51,8 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
 
   GameScene h;
   try {
-    Adverts::install(engine, std::make_unique<HouseAdvertService>(
-                                 engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts}, houseAdvertTexts(engine)));
+    Adverts::install(engine, std::make_unique<HouseAdvertService>(engine, HouseAdvertSettings{1.0f, 5.0f, o.adverts},
+                                                                  houseAdvertTexts(engine)));
     Scene& s = engine.scene();
     GameObject& cam = s.createGameObject("Main Camera");
     cam.transform().setPosition({0, 0, -10});

@@ -25,11 +25,11 @@ constexpr int kMoney = 327;
 constexpr std::size_t kBookPictures = 16;
 constexpr double kFloatExact = 16777216.0;  // 2^24: larger integers do not survive a float
 const char* const kKinds[] = {"Small", "Mid", "Big", "Legendary"};
-const std::set<std::string> kSetBonusKeys = {"ATK", "FATK", "IATK", "TATK", "DATK", "AATK", "PN", "CC", "CD", "DF",
-                                             "FDF", "IDF", "TDF", "HR", "DR", "AC", "SM", "CGC", "CGD", "CGR"};
-const std::set<std::string> kEffects = {"Potion", "Double Potion", "Full Potion", "Antidote", "Energy Juice",
-                                        "Power Drink", "Critical Drink", "Defence Drink", "Power Coating",
-                                        "Critical Coating", "Poison Coating"};
+const std::set<std::string> kSetBonusKeys = {"ATK", "FATK", "IATK", "TATK", "DATK", "AATK", "PN", "CC",  "CD",  "DF",
+                                             "FDF", "IDF",  "TDF",  "HR",   "DR",   "AC",   "SM", "CGC", "CGD", "CGR"};
+const std::set<std::string> kEffects = {"Potion",        "Double Potion",    "Full Potion",    "Antidote",
+                                        "Energy Juice",  "Power Drink",      "Critical Drink", "Defence Drink",
+                                        "Power Coating", "Critical Coating", "Poison Coating"};
 const std::map<int, std::string> kTableFiles = {{1, "English"}, {2, "Chinese"}, {3, "ChineseT"}, {4, "Japanese"}};
 
 std::string json(const std::string& path) { return path + ".json"; }
@@ -227,20 +227,21 @@ void ContentValidator::checkRoster() {
     if (m.kind == "Legendary" && m.star != 6) problem(file, rec, "a legendary monster belongs on the six-star page");
     if (m.prefab.rfind("Monsters/", 0) != 0) problem(file, rec, "prefab \"" + m.prefab + "\" is not under Monsters/");
     if (!prefabs.insert(m.prefab).second) problem(file, rec, "prefab " + m.prefab + " is used by another kind");
-    if (!m.minionPrefab.empty() && m.kind != "Mid")
-      problem(file, rec, "only mid-size monsters call in minions");
+    if (!m.minionPrefab.empty() && m.kind != "Mid") problem(file, rec, "only mid-size monsters call in minions");
     if (!m.minionPrefab.empty() && m.minionPrefab.rfind("Monsters/Minions/", 0) != 0)
       problem(file, rec, "minion prefab \"" + m.minionPrefab + "\" is not under Monsters/Minions/");
     if (m.hp <= 0) problem(file, rec, "hit points " + std::to_string(m.hp));
     if (m.moneyReward < 0) problem(file, rec, "negative money");
     if (m.NumItemToDrop < 1 || m.dropableItems.empty())
-      problem(file, rec, "drops nothing (NumItemToDrop " + std::to_string(m.NumItemToDrop) + ", " +
-                             std::to_string(m.dropableItems.size()) + " table entries)");
+      problem(file, rec,
+              "drops nothing (NumItemToDrop " + std::to_string(m.NumItemToDrop) + ", " +
+                  std::to_string(m.dropableItems.size()) + " table entries)");
     for (int e : m.dropableItems) {
       if (e < 0 || e / 1000 > 100) problem(file, rec, "drop entry " + std::to_string(e) + " has a chance above 100");
       if (!materialExists(e % 1000))
-        problem(file, rec, "drop entry " + std::to_string(e) + " names material " + std::to_string(e % 1000) +
-                               ", which does not exist");
+        problem(file, rec,
+                "drop entry " + std::to_string(e) + " names material " + std::to_string(e % 1000) +
+                    ", which does not exist");
     }
     if (m.maps.empty()) problem(file, rec, "lives on no map");
     for (int map : m.maps)
@@ -249,8 +250,9 @@ void ContentValidator::checkRoster() {
       problem(file, rec, "a small monster unlocks gear " + std::to_string(m.Craftable) + "; small monsters keep 0");
     if (m.kind != "Small") {
       if (m.Craftable < 1 || m.Craftable >= static_cast<int>(sets))
-        problem(file, rec, "Craftable " + std::to_string(m.Craftable) + " is not an armour set and bow (1 to " +
-                               std::to_string(static_cast<int>(sets) - 1) + ")");
+        problem(file, rec,
+                "Craftable " + std::to_string(m.Craftable) + " is not an armour set and bow (1 to " +
+                    std::to_string(static_cast<int>(sets) - 1) + ")");
       else if (!craftables.emplace(m.Craftable, m.name).second)
         problem(file, rec, "Craftable " + std::to_string(m.Craftable) + " is also " + craftables[m.Craftable] + "'s");
     }
@@ -298,8 +300,8 @@ void ContentValidator::checkEffects() {
   auto effects = load<ItemEffectRecord>("OtherItems/ItemEffects");
   if (!effects) return;
   if (static_cast<int>(effects->size()) != rules_.consumables)
-    problem(file, "file", std::to_string(effects->size()) + " effects for " + std::to_string(rules_.consumables) +
-                              " consumables");
+    problem(file, "file",
+            std::to_string(effects->size()) + " effects for " + std::to_string(rules_.consumables) + " consumables");
   for (std::size_t i = 0; i < effects->size(); ++i) {
     const ItemEffectRecord& e = (*effects)[i];
     const std::string rec = "Index " + std::to_string(e.Index);
@@ -308,8 +310,9 @@ void ContentValidator::checkEffects() {
     const bool coating = e.Effect.size() > 8 && e.Effect.compare(e.Effect.size() - 8, 8, " Coating") == 0;
     const bool inGroup = std::count(rules_.coatingGroup.begin(), rules_.coatingGroup.end(), e.Index) > 0;
     if (coating != inGroup)
-      problem(file, rec, coating ? "a coating outside the one-coating group could be carried beside another"
-                                 : "the one-coating group holds only coatings");
+      problem(file, rec,
+              coating ? "a coating outside the one-coating group could be carried beside another"
+                      : "the one-coating group holds only coatings");
   }
 }
 
@@ -397,13 +400,14 @@ void ContentValidator::checkCatalogues(int L, const Language& lang) {
     checkRecipes(bowFile, rec, w.Material, Codes::decodeBowMax(w.Max).maxLevel + 1);
   }
   if (lang.armor.size() != lang.weapons.size())
-    problem(bowFile, "file", std::to_string(lang.weapons.size()) + " bows for " + std::to_string(lang.armor.size()) +
-                                 " armour sets: every index is a pair");
+    problem(bowFile, "file",
+            std::to_string(lang.weapons.size()) + " bows for " + std::to_string(lang.armor.size()) +
+                " armour sets: every index is a pair");
 
   const std::string itemFile = json(CataloguePaths::consumableInfo(L));
   if (static_cast<int>(lang.consumables.size()) != rules_.consumables)
-    problem(itemFile, "file", std::to_string(lang.consumables.size()) + " consumables, not " +
-                                  std::to_string(rules_.consumables));
+    problem(itemFile, "file",
+            std::to_string(lang.consumables.size()) + " consumables, not " + std::to_string(rules_.consumables));
   for (std::size_t i = 0; i < lang.consumables.size(); ++i) {
     const ConsumableInfo& c = lang.consumables[i];
     const std::string rec = record(i) + " (" + c.Name + ")";
@@ -437,8 +441,10 @@ void ContentValidator::checkTexts(int L, const std::string& file, const std::str
     for (const char* word : {"todo", "lorem", "placeholder", "fixme"})
       if (low.find(word) != std::string::npos) problem(file, rec, "\"" + t + "\" is a placeholder");
     if (L == 1 || i >= english.size()) continue;
-    if (t == english[i]) problem(file, rec, "\"" + t + "\" is the English text, not a translation");
-    else if (!hasNonAscii(t)) problem(file, rec, "\"" + t + "\" has no characters of its language");
+    if (t == english[i])
+      problem(file, rec, "\"" + t + "\" is the English text, not a translation");
+    else if (!hasNonAscii(t))
+      problem(file, rec, "\"" + t + "\" has no characters of its language");
   }
 }
 
@@ -480,7 +486,8 @@ void ContentValidator::checkLanguagesAgree(int L, const Language& lang, const La
     if (a.type != b.type || a.index != b.index || ((a.type == 2 || a.type == 5) && a.drop != b.drop))
       problem(bookFile, record(i), "differs from the first language in more than its texts");
   }
-  if (kTableFiles.count(L)) count(json(CataloguePaths::language(kTableFiles.at(L))), lang.table.size(), first.table.size());
+  if (kTableFiles.count(L))
+    count(json(CataloguePaths::language(kTableFiles.at(L))), lang.table.size(), first.table.size());
 }
 
 void ContentValidator::checkBook(int L, const Language& lang) {
@@ -512,7 +519,8 @@ void ContentValidator::checkBook(int L, const Language& lang) {
         if (b.index < 0 || b.index >= static_cast<int>(lang.consumables.size()))
           problem(file, rec, "no consumable has this index");
         else if (b.name != lang.consumables[b.index].Name)
-          problem(file, rec, "\"" + b.name + "\" is not the consumable's name \"" + lang.consumables[b.index].Name + "\"");
+          problem(file, rec,
+                  "\"" + b.name + "\" is not the consumable's name \"" + lang.consumables[b.index].Name + "\"");
         if (b.drop.empty()) problem(file, rec, "has no second text");
         break;
       case 2: {
@@ -549,8 +557,7 @@ void ContentValidator::checkBook(int L, const Language& lang) {
           problem(file, rec, "shows materials " + join(shown, "-") + " but " + m.name + " drops " + join(drops, "-"));
         break;
       }
-      default:
-        problem(file, rec, "type " + std::to_string(b.type) + " is not 1 to 5");
+      default: problem(file, rec, "type " + std::to_string(b.type) + " is not 1 to 5");
     }
     if (en && i < en->book.size()) {
       std::vector<std::string> texts{b.name, b.effect}, english{en->book[i].name, en->book[i].effect};
@@ -563,8 +570,9 @@ void ContentValidator::checkBook(int L, const Language& lang) {
   }
   auto every = [&](int type, int n, const std::string& what) {
     for (int i = 0; i < n; ++i)
-      if (keys.count({type, i}) == 0) problem(file, "type " + std::to_string(type) + " index " + std::to_string(i),
-                                              "missing: every " + what + " has an entry");
+      if (keys.count({type, i}) == 0)
+        problem(file, "type " + std::to_string(type) + " index " + std::to_string(i),
+                "missing: every " + what + " has an entry");
   };
   every(1, static_cast<int>(lang.consumables.size()), "consumable");
   every(2, static_cast<int>(lang.baits.size()), "bait");
@@ -590,8 +598,8 @@ void ContentValidator::checkTable(int L, const Language& lang) {
   for (std::size_t r = 0; r < lang.table.size(); ++r)
     for (int col = 1; col <= 6; ++col) {
       const std::string english = en && r < en->table.size() ? cellText(en->table[r], col) : "";
-      checkTexts(L, file, "row " + std::to_string(r) + " Ingame" + std::to_string(col),
-                 {cellText(lang.table[r], col)}, {english});
+      checkTexts(L, file, "row " + std::to_string(r) + " Ingame" + std::to_string(col), {cellText(lang.table[r], col)},
+                 {english});
     }
 }
 
@@ -644,8 +652,9 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
     const std::string packed = std::to_string(static_cast<long long>(h.yPos));
     for (const auto& part : Codes::split(packed, '0')) hunt.counts.push_back(std::stoi(std::string(part)));
     if (join(hunt.counts, "0") != packed && !(hunt.counts.empty() && packed == "0"))
-      problem(file, header, "counts " + packed + " do not decode cleanly: a count contains the digit 0 (the game reads " +
-                                (hunt.counts.empty() ? std::string("none") : join(hunt.counts, ", ")) + ")");
+      problem(file, header,
+              "counts " + packed + " do not decode cleanly: a count contains the digit 0 (the game reads " +
+                  (hunt.counts.empty() ? std::string("none") : join(hunt.counts, ", ")) + ")");
   }
   for (int L : rules_.languages) {
     const std::string textPath = CataloguePaths::huntTexts(L, map, local);
@@ -664,16 +673,16 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
     for (std::size_t i = 2; i < parts.size(); ++i) {
       long long v = 0;
       if (!integer(parts[i], v))
-        problem(json(textPath), header, "target \"" + std::string(parts[i]) +
-                                            "\" is not a picture index (a '/' in the name or message?)");
+        problem(json(textPath), header,
+                "target \"" + std::string(parts[i]) + "\" is not a picture index (a '/' in the name or message?)");
       else
         targets.push_back(static_cast<int>(v));
     }
     if (L == rules_.languages.front()) {
       hunt.targets = targets;
     } else if (targets != hunt.targets) {
-      problem(json(textPath), header, "targets " + join(targets, ", ") + " differ from the first language's " +
-                                          join(hunt.targets, ", "));
+      problem(json(textPath), header,
+              "targets " + join(targets, ", ") + " differ from the first language's " + join(hunt.targets, ", "));
     }
     // The language-1 file is the monsters file: its header carries the English texts.
     std::vector<std::string> english;
@@ -693,8 +702,8 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
     problem(file, header, std::to_string(hunt.targets.size()) + " targets; a hunt shows 1 to 3");
   }
   if (hunt.counts.size() < hunt.targets.size())
-    problem(file, header, std::to_string(hunt.counts.size()) + " counts for " + std::to_string(hunt.targets.size()) +
-                              " targets");
+    problem(file, header,
+            std::to_string(hunt.counts.size()) + " counts for " + std::to_string(hunt.targets.size()) + " targets");
   int maxStar = 0;
   bool legendary = false;
   std::map<int, int> available;
@@ -707,8 +716,9 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
   for (std::size_t i = 0; i < hunt.targets.size(); ++i) {
     const int t = hunt.targets[i];
     if (t < 0 || t >= static_cast<int>(roster_.size())) {
-      problem(file, header, "target " + std::to_string(t) + " is not a monster picture index (0 to " +
-                                std::to_string(static_cast<int>(roster_.size()) - 1) + ")");
+      problem(file, header,
+              "target " + std::to_string(t) + " is not a monster picture index (0 to " +
+                  std::to_string(static_cast<int>(roster_.size()) - 1) + ")");
       continue;
     }
     const MonsterRecord& m = roster_[t];
@@ -717,16 +727,17 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
     if (std::count(m.maps.begin(), m.maps.end(), map) == 0)
       problem(file, header, m.name + " is a target but does not live on map " + std::to_string(map));
     if (i < hunt.counts.size() && available[t] < hunt.counts[i])
-      problem(file, header, m.name + ": " + std::to_string(hunt.counts[i]) + " to hunt but the hunt places or spawns " +
-                                std::to_string(available[t]));
+      problem(file, header,
+              m.name + ": " + std::to_string(hunt.counts[i]) + " to hunt but the hunt places or spawns " +
+                  std::to_string(available[t]));
   }
   if (!tutorial && maxStar > 0) {
     const int top = legendary ? 6 : std::min(maxStar + 1, 5);
     const int low = legendary ? 6 : maxStar;
     if (hunt.difficulty < low || hunt.difficulty > top)
-      problem(file, header, "difficulty " + std::to_string(hunt.difficulty) + " for targets of up to " +
-                                std::to_string(maxStar) + " stars (expected " + std::to_string(low) +
-                                (top != low ? " to " + std::to_string(top) : "") + ")");
+      problem(file, header,
+              "difficulty " + std::to_string(hunt.difficulty) + " for targets of up to " + std::to_string(maxStar) +
+                  " stars (expected " + std::to_string(low) + (top != low ? " to " + std::to_string(top) : "") + ")");
   }
   std::string firstMinion;
   for (const HuntMonsterInfo& m : hunt.monsters)
@@ -737,8 +748,9 @@ void ContentValidator::checkHunt(int map, int local, const std::vector<HuntMonst
   for (const HuntMonsterInfo& m : hunt.monsters) {
     const MonsterRecord* r = m.zPos == 0 ? monsterByPrefab(m.prefabName) : nullptr;
     if (r && !r->minionPrefab.empty() && firstMinion != r->minionPrefab)
-      problem(file, header, r->name + " calls in minions: the first minion entry must be " + r->minionPrefab + " (it is " +
-                                (firstMinion.empty() ? std::string("missing") : firstMinion) + ")");
+      problem(file, header,
+              r->name + " calls in minions: the first minion entry must be " + r->minionPrefab + " (it is " +
+                  (firstMinion.empty() ? std::string("missing") : firstMinion) + ")");
   }
   hunts_[map][local] = std::move(hunt);
 }
@@ -782,10 +794,9 @@ void ContentValidator::checkHuntMonsters(const std::string& file, const Hunt& hu
 // ---------------------------------------------------------------- scouting, baits, story
 
 void ContentValidator::checkScouting() {
-  const std::map<int, std::vector<std::set<std::string>>> groups = {
-      {1, {{"Small"}, {"Small", "Mid"}, {"Mid", "Big"}}},
-      {2, {{"Small", "Mid"}, {"Mid", "Big"}, {"Big"}}},
-      {3, {{"Small"}, {"Big", "Legendary"}}}};
+  const std::map<int, std::vector<std::set<std::string>>> groups = {{1, {{"Small"}, {"Small", "Mid"}, {"Mid", "Big"}}},
+                                                                    {2, {{"Small", "Mid"}, {"Mid", "Big"}, {"Big"}}},
+                                                                    {3, {{"Small"}, {"Big", "Legendary"}}}};
   for (const auto& [map, bound] : rules_.huntBound) {
     const std::string path = CataloguePaths::scoutTable(map);
     const std::string file = json(path);
@@ -802,8 +813,10 @@ void ContentValidator::checkScouting() {
       const MonsterRecord* monster = nullptr;
       for (const MonsterRecord& m : roster_)
         if (m.name == s.Monster) monster = &m;
-      if (!monster) problem(file, rec, "names no monster of the roster");
-      else if (monster->kind != s.MonsterType) problem(file, rec, s.Monster + " is " + monster->kind + ", not " + s.MonsterType);
+      if (!monster)
+        problem(file, rec, "names no monster of the roster");
+      else if (monster->kind != s.MonsterType)
+        problem(file, rec, s.Monster + " is " + monster->kind + ", not " + s.MonsterType);
       for (const auto& part : Codes::split(s.HuntReference, '|')) {
         long long h = 0;
         if (!integer(part, h) || h < 1 || h >= bound || hunts_[map].count(static_cast<int>(h)) == 0) {
@@ -813,8 +826,8 @@ void ContentValidator::checkScouting() {
         found.insert(static_cast<int>(h));
         const auto& targets = hunts_[map][static_cast<int>(h)].targets;
         if (monster && std::count(targets.begin(), targets.end(), monster->index) == 0)
-          problem(file, rec, "hunt " + std::string(part) + " of map " + std::to_string(map) + " does not target " +
-                                 monster->name);
+          problem(file, rec,
+                  "hunt " + std::string(part) + " of map " + std::to_string(map) + " does not target " + monster->name);
       }
       if (Codes::split(s.HuntReference, '|').empty()) problem(file, rec, "refers to no hunt");
       if (s.singleBaitIncrease == "-1") continue;
@@ -822,7 +835,8 @@ void ContentValidator::checkScouting() {
         const auto bi = Codes::split(pair, '-');
         long long b = 0;
         double inc = 0;
-        if (bi.size() != 2 || !integer(bi[0], b) || !real(bi[1], inc) || b < 0 || b >= rules_.baits || inc <= 0 || inc > 1)
+        if (bi.size() != 2 || !integer(bi[0], b) || !real(bi[1], inc) || b < 0 || b >= rules_.baits || inc <= 0 ||
+            inc > 1)
           problem(file, rec, "bait increase \"" + std::string(pair) + "\" is not a bait index and a fraction");
         else if (monster)
           scoutBaits_[static_cast<int>(b)].insert(monster->index);
@@ -902,9 +916,11 @@ void ContentValidator::checkStory() {
       problem(file, rec, "stage " + std::to_string(stage) + " is not a story stage");
     const int map = code % 10, local = code / 10;
     if (hunts_.count(map) == 0 || hunts_[map].count(local) == 0)
-      problem(file, rec, "hunt code " + std::to_string(code) + " names no hunt (map " + std::to_string(map) + ", hunt " +
-                             std::to_string(local) + ")");
-    if (number < 1 || number > 9) problem(file, rec, "story number " + std::to_string(number) + " is not one digit 1-9");
+      problem(file, rec,
+              "hunt code " + std::to_string(code) + " names no hunt (map " + std::to_string(map) + ", hunt " +
+                  std::to_string(local) + ")");
+    if (number < 1 || number > 9)
+      problem(file, rec, "story number " + std::to_string(number) + " is not one digit 1-9");
     stages.insert(stage);
     rows.push_back({stage, code, number});
   }

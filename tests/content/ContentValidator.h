@@ -50,8 +50,8 @@ class ContentValidator {
   struct Hunt {
     int difficulty = 0;
     std::vector<int> counts;
-    std::vector<int> targets;                  // from the language-1 texts
-    std::vector<HuntMonsterInfo> monsters;     // own records, then the map's common ones
+    std::vector<int> targets;               // from the language-1 texts
+    std::vector<HuntMonsterInfo> monsters;  // own records, then the map's common ones
   };
 
   template <class T> std::optional<std::vector<T>> load(const std::string& path);
@@ -88,8 +88,8 @@ class ContentValidator {
   std::vector<MonsterRecord> roster_;
   std::set<int> materials_;
   std::map<int, Language> languages_;
-  std::map<int, std::map<int, Hunt>> hunts_;                      // map -> local index -> hunt
-  std::map<int, std::set<int>> scoutBaits_;                       // bait -> monsters whose rows use it
+  std::map<int, std::map<int, Hunt>> hunts_;  // map -> local index -> hunt
+  std::map<int, std::set<int>> scoutBaits_;   // bait -> monsters whose rows use it
 };
 
 }  // namespace tf

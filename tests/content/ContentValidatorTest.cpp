@@ -92,9 +92,11 @@ TEST(ContentValidator, BrokenFixtureNamesFileAndRecord) {
   ContentValidator v(fixture("broken"), fixtureRules());
   const auto problems = v.run();
   EXPECT_TRUE(has(problems, "OtherItems/ArmorInfo1.json", "record 2",
-                  "recipe of level 1 names material 42, which does not exist")) << listing(problems);
+                  "recipe of level 1 names material 42, which does not exist"))
+      << listing(problems);
   EXPECT_TRUE(has(problems, "OtherItems/ArmorInfo2.json", "record 2",
-                  "recipe of level 1 names material 42, which does not exist")) << listing(problems);
+                  "recipe of level 1 names material 42, which does not exist"))
+      << listing(problems);
   EXPECT_TRUE(has(problems, "HuntInfo1/Map1/Hunt1.json", "record 0 (header)",
                   "counts 10 do not decode cleanly: a count contains the digit 0 (the game reads 1)"))
       << listing(problems);
@@ -129,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ContentFaults,
     testing::Values(
         Fault{"RecipeNamesMissingMaterial", "OtherItems/ArmorInfo1.json",
-              [](Json& d) { rec(d, 1)["Material"] = "1-2-0-1-100|1-3-99-1-150"; },
-              "OtherItems/ArmorInfo1.json", "record 1", "names material 99, which does not exist"},
+              [](Json& d) { rec(d, 1)["Material"] = "1-2-0-1-100|1-3-99-1-150"; }, "OtherItems/ArmorInfo1.json",
+              "record 1", "names material 99, which does not exist"},
         Fault{"RecipeWithoutPrice", "OtherItems/consumbleInfo1.json", [](Json& d) { rec(d, 0)["Material"] = "0-2"; },
               "OtherItems/consumbleInfo1.json", "record 0 (Potion)", "is not material-amount pairs and a price"},
         Fault{"RecipesForTooFewLevels", "OtherItems/WeaponInfo1.json", [](Json& d) { rec(d, 2)["Max"] = "2|3|0|1"; },
@@ -143,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
               [](Json& d) { rec(d, 0)["prefabName"] = "Pebble Patrol/Hunt 3 Pebblemice./7"; },
               "HuntInfo1/Map1/Hunt1.json", "record 0 (header)", "target 7 is not a monster picture index (0 to 2)"},
         Fault{"SlashInsideMessage", "HuntInfo2/Map1/Hunt1.json",
-              [](Json& d) { rec(d, 0)["prefabName"] = "卵石巡逻/狩猎三只/卵石鼠。/0"; },
-              "HuntInfo2/Map1/Hunt1.json", "record 0 (header)", "is not a picture index"},
+              [](Json& d) { rec(d, 0)["prefabName"] = "卵石巡逻/狩猎三只/卵石鼠。/0"; }, "HuntInfo2/Map1/Hunt1.json",
+              "record 0 (header)", "is not a picture index"},
         Fault{"TargetNotInTheHunt", "HuntInfo1/Map1/Hunt2.json", [](Json& d) { d["Monsters"].erase(2); },
               "HuntInfo1/Map1/Hunt2.json", "record 0 (header)", "Oakjaw: 1 to hunt but the hunt places or spawns 0"},
         Fault{"CallerWithoutMinion", "HuntInfo1/Map1/Hunt2.json", [](Json& d) { d["Monsters"].erase(3); },
@@ -157,43 +159,50 @@ INSTANTIATE_TEST_SUITE_P(
               "HuntInfo1/Map1/Hunt0.json", "record 1 (Monsters/Small/Pebblemouse)", "spawns nothing"},
         Fault{"MonsterInTheTutorial", "HuntInfo1/Map8/Hunt0.json",
               [](Json& d) {
-                d["Monsters"].push_back({{"prefabName", "Monsters/Small/Pebblemouse"}, {"xPos", 251030}, {"yPos", 152},
-                                         {"zPos", 2}});
+                d["Monsters"].push_back(
+                    {{"prefabName", "Monsters/Small/Pebblemouse"}, {"xPos", 251030}, {"yPos", 152}, {"zPos", 2}});
               },
               "HuntInfo1/Map8/Hunt0.json", "record 1 (Monsters/Small/Pebblemouse)", "would end it as a won hunt"},
-        Fault{"EnglishLeftInTranslation", "OtherItems/consumbleInfo2.json", [](Json& d) { rec(d, 0)["Name"] = "Potion"; },
-              "OtherItems/consumbleInfo2.json", "record 0 (Potion)", "is the English text, not a translation"},
-        Fault{"PlaceholderText", "OtherItems/BaitInfo1.json", [](Json& d) { rec(d, 0)["Description"] = "Placeholder description"; },
-              "OtherItems/BaitInfo1.json", "record 0 (Clover)", "is a placeholder"},
+        Fault{"EnglishLeftInTranslation", "OtherItems/consumbleInfo2.json",
+              [](Json& d) { rec(d, 0)["Name"] = "Potion"; }, "OtherItems/consumbleInfo2.json", "record 0 (Potion)",
+              "is the English text, not a translation"},
+        Fault{"PlaceholderText", "OtherItems/BaitInfo1.json",
+              [](Json& d) { rec(d, 0)["Description"] = "Placeholder description"; }, "OtherItems/BaitInfo1.json",
+              "record 0 (Clover)", "is a placeholder"},
         Fault{"EmptyTutorialCell", "OtherItems/Chinese.json", [](Json& d) { rec(d, 15)["Ingame3"] = ""; },
               "OtherItems/Chinese.json", "row 15 Ingame3", "is empty (tutorial message 14)"},
         Fault{"ShortLanguageTable", "OtherItems/English.json", [](Json& d) { d["Monsters"].erase(18); },
               "OtherItems/English.json", "row 18 Ingame6", "missing (tutorial message 35)"},
-        Fault{"PriceDiffersBetweenLanguages", "OtherItems/consumbleInfo2.json", [](Json& d) { rec(d, 1)["Price"] = 150; },
-              "OtherItems/consumbleInfo2.json", "record 1", "differs from the first language"},
+        Fault{"PriceDiffersBetweenLanguages", "OtherItems/consumbleInfo2.json",
+              [](Json& d) { rec(d, 1)["Price"] = 150; }, "OtherItems/consumbleInfo2.json", "record 1",
+              "differs from the first language"},
         Fault{"IndexIsNotPosition", "OtherItems/BaitInfo1.json", [](Json& d) { rec(d, 1)["Index"] = 0; },
               "OtherItems/BaitInfo1.json", "record 1 (Honey)", "Index 0"},
-        Fault{"UnknownSetBonusKey", "OtherItems/ArmorInfo1.json", [](Json& d) { rec(d, 1)["SpecialEffect"] = "DEF|0.1"; },
-              "OtherItems/ArmorInfo1.json", "record 1", "set-bonus key \"DEF\" is not one the game applies"},
+        Fault{"UnknownSetBonusKey", "OtherItems/ArmorInfo1.json",
+              [](Json& d) { rec(d, 1)["SpecialEffect"] = "DEF|0.1"; }, "OtherItems/ArmorInfo1.json", "record 1",
+              "set-bonus key \"DEF\" is not one the game applies"},
         Fault{"BookShowsMissingMaterial", "OtherItems/bookInfo1.json", [](Json& d) { rec(d, 9)["drop"] = "3-9"; },
               "OtherItems/bookInfo1.json", "type 5 index 2", "picture \"9\" is no material"},
         Fault{"BookBaitDisagreesWithScouting", "OtherItems/bookInfo1.json", [](Json& d) { rec(d, 3)["drop"] = "1"; },
-              "OtherItems/bookInfo1.json", "type 2 index 1", "lists monsters 1 but the scouting tables give this bait to 2"},
-        Fault{"ScoutingNamesMissingHunt", "OtherItems/MAP1SCOUT.json", [](Json& d) { rec(d, 0)["HuntReference"] = "1|5"; },
-              "OtherItems/MAP1SCOUT.json", "row 0 (Pebblemouse)", "HuntReference 5 is no hunt of map 1"},
+              "OtherItems/bookInfo1.json", "type 2 index 1",
+              "lists monsters 1 but the scouting tables give this bait to 2"},
+        Fault{"ScoutingNamesMissingHunt", "OtherItems/MAP1SCOUT.json",
+              [](Json& d) { rec(d, 0)["HuntReference"] = "1|5"; }, "OtherItems/MAP1SCOUT.json", "row 0 (Pebblemouse)",
+              "HuntReference 5 is no hunt of map 1"},
         Fault{"ScoutingNamesHuntWithoutItsMonster", "OtherItems/MAP1SCOUT.json",
-              [](Json& d) { rec(d, 0)["HuntReference"] = "2"; },
-              "OtherItems/MAP1SCOUT.json", "row 0 (Pebblemouse)", "hunt 2 of map 1 does not target Pebblemouse"},
+              [](Json& d) { rec(d, 0)["HuntReference"] = "2"; }, "OtherItems/MAP1SCOUT.json", "row 0 (Pebblemouse)",
+              "hunt 2 of map 1 does not target Pebblemouse"},
         Fault{"ScoutGroupWithoutChance", "OtherItems/MAP1SCOUT.json", [](Json& d) { rec(d, 2)["masterChance"] = 0; },
               "OtherItems/MAP1SCOUT.json", "scout type 3 group 2", "no Big or Legendary row with a positive chance"},
         Fault{"StoryCodeNamesMissingHunt", "OtherItems/tribeHuntProgress.json",
-              [](Json& d) { d["tribeHuntProgress"][1] = "3-91-1"; },
-              "OtherItems/tribeHuntProgress.json", "row 1 (3-91-1)", "hunt code 91 names no hunt"},
+              [](Json& d) { d["tribeHuntProgress"][1] = "3-91-1"; }, "OtherItems/tribeHuntProgress.json",
+              "row 1 (3-91-1)", "hunt code 91 names no hunt"},
         Fault{"StoryLetsThePlayerSkipTheSkillTree", "OtherItems/tribeHuntProgress.json",
-              [](Json& d) { d["tribeHuntProgress"].push_back("3-11-8"); },
-              "OtherItems/tribeHuntProgress.json", "story", "is stage 3 without the first skill tree"},
-        Fault{"CoatingOutsideItsGroup", "OtherItems/ItemEffects.json", [](Json& d) { rec(d, 0)["Effect"] = "Poison Coating"; },
-              "OtherItems/ItemEffects.json", "Index 0", "a coating outside the one-coating group"},
+              [](Json& d) { d["tribeHuntProgress"].push_back("3-11-8"); }, "OtherItems/tribeHuntProgress.json", "story",
+              "is stage 3 without the first skill tree"},
+        Fault{"CoatingOutsideItsGroup", "OtherItems/ItemEffects.json",
+              [](Json& d) { rec(d, 0)["Effect"] = "Poison Coating"; }, "OtherItems/ItemEffects.json", "Index 0",
+              "a coating outside the one-coating group"},
         Fault{"MonsterLivesElsewhere", "OtherItems/MonsterRoster.json", [](Json& d) { rec(d, 2)["maps"] = {3}; },
               "HuntInfo1/Map1/Hunt2.json", "record 0 (header)", "Oakjaw is a target but does not live on map 1"},
         Fault{"MaterialNobodyDrops", "OtherItems/MaterialInfo.json", [](Json& d) { rec(d, 4)["Monster"] = 0; },
@@ -212,8 +221,8 @@ TEST(ContentValidator, PrefabsAreRequiredOnceTheirClassFolderExists) {
                     "prefab Monsters/Small/Pebblemouse.prefab is missing though its folder exists"))
         << listing(problems);
     EXPECT_TRUE(has(problems, "HuntInfo1/Map1/Hunt0.json", "record 1 (Monsters/Small/Pebblemouse)", "is missing"));
-    EXPECT_EQ(v.pendingPrefabs(), (std::set<std::string>{"Monsters/Big/Oakjaw", "Monsters/Mid/Mossbuck",
-                                                         "Monsters/Minions/Pebblemouse"}));
+    EXPECT_EQ(v.pendingPrefabs(),
+              (std::set<std::string>{"Monsters/Big/Oakjaw", "Monsters/Mid/Mossbuck", "Monsters/Minions/Pebblemouse"}));
   }
   std::ofstream(s.dir() / "Monsters" / "Small" / "Pebblemouse.prefab") << "{\"name\": \"Pebblemouse\"}\n";
   ContentValidator v(s.dir(), fixtureRules());

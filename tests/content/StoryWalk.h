@@ -20,9 +20,9 @@ class StoryWalk {
   };
 
   struct Result {
-    bool reachesEnd = false;               // the random story hunts (-1) come at last
-    std::vector<std::string> faults;       // one sentence each
-    std::set<std::size_t> offered;         // rows the board shows in some reachable state
+    bool reachesEnd = false;          // the random story hunts (-1) come at last
+    std::vector<std::string> faults;  // one sentence each
+    std::set<std::size_t> offered;    // rows the board shows in some reachable state
     std::size_t states = 0;
   };
 

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, StoryWalkFaults,
     testing::Values(
         // An extra stage-3 hunt beside the gateway: winning it first gives 83, never 13.
-        BadStory{"ExtraHuntShownBesideTheGateway", {{2, 11, 1}, {3, 81, 1}, {3, 111, 8}}, "without the first skill tree"},
+        BadStory{
+            "ExtraHuntShownBesideTheGateway", {{2, 11, 1}, {3, 81, 1}, {3, 111, 8}}, "without the first skill tree"},
         // No hunt numbered 1 at stage 3: the state can never be 13.
         BadStory{"NoGatewayAtStageThree", {{2, 11, 1}, {3, 111, 8}}, "without the first skill tree"},
         // 123, two story digits and the five hub marks make ten digits.

@@ -15,7 +15,8 @@ class LiveTouches final : public InputSource {
 
   void poll(double now, std::vector<TouchEvent>& out) override {
     now_ = now;
-    std::stable_sort(queued_.begin(), queued_.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+    std::stable_sort(queued_.begin(), queued_.end(),
+                     [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
     std::size_t n = 0;
     while (n < queued_.size() && queued_[n].time <= now) out.push_back(queued_[n++]);
     queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));

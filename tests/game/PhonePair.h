@@ -13,10 +13,13 @@ namespace tf::test {
 
 inline bool runBothUntil(TestPhone& host, TestPhone& client, const std::function<bool()>& done,
                          std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-  return net::test::waitFor(done, [&] {
-    host.engine.frame();
-    client.engine.frame();
-  }, limit);
+  return net::test::waitFor(
+      done,
+      [&] {
+        host.engine.frame();
+        client.engine.frame();
+      },
+      limit);
 }
 
 inline void runBothFrames(TestPhone& host, TestPhone& client, int n) {
@@ -44,8 +47,8 @@ inline bool joinHost(TestPhone& host, TestPhone& client) {
   client.network->stopServer();
   if (!client.network->startClient(hostUri(host))) return false;
   return runBothUntil(host, client, [&] {
-    return host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2 && client.player() &&
-           partnerOn(host) && partnerOn(client);
+    return host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2 && client.player() && partnerOn(host) &&
+           partnerOn(client);
   });
 }
 

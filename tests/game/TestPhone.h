@@ -44,7 +44,10 @@ class TestPhone {
   struct Options {
     Options(std::string kind, std::string name, std::filesystem::path assets = TF_ASSET_DIR, std::uint64_t seed = 7,
             std::optional<std::filesystem::path> profileFolder = {})
-        : kind(std::move(kind)), name(std::move(name)), assets(std::move(assets)), seed(seed),
+        : kind(std::move(kind)),
+          name(std::move(name)),
+          assets(std::move(assets)),
+          seed(seed),
           profileFolder(std::move(profileFolder)) {}
     std::string kind;  // of phone: keeps the profile folders of two suites' phones apart
     std::string name;

@@ -1,7 +1,7 @@
 #include "tests/oracle/MonoOracle.h"
 
-#include <fmt/core.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -172,22 +172,23 @@ std::optional<MemberValue> parseValue(MemberKind kind, std::span<const std::stri
 }  // namespace
 
 const RecordShape& MonoOracle::shape() {
-  static const RecordShape s("PlayerData", {
-      {"playername", MemberKind::String},       {"customerId", MemberKind::String},
-      {"soundvolume", MemberKind::Single},      {"equipedArmor", MemberKind::Int32},
-      {"equipedWeapon", MemberKind::Int32},     {"languageIndex", MemberKind::Int32},
-      {"tutorialState", MemberKind::Int32},     {"armorOWned", MemberKind::Int32List},
-      {"weaponOwned", MemberKind::Int32List},   {"skillsOwned", MemberKind::Int32List},
-      {"skillsEquipped", MemberKind::Int32List}, {"itemsEquipped", MemberKind::Int32List},
-      {"itemsOwned", MemberKind::Int32List},    {"craftableItm", MemberKind::Int32List},
-      {"craftableWpn", MemberKind::Int32List},  {"craftableArmor", MemberKind::Int32List},
-      {"huntsearch", MemberKind::StringList},   {"dailyHunts", MemberKind::StringList},
-      {"promotitems", MemberKind::StringList},  {"materialOwned", MemberKind::Int32Map},
-      {"baitOwned", MemberKind::Int32Map},      {"map1AvaHunt", MemberKind::Int32List},
-      {"map2AvaHunt", MemberKind::Int32List},   {"map3AvaHunt", MemberKind::Int32List},
-      {"map4AvaHunt", MemberKind::Int32List},   {"map5AvaHunt", MemberKind::Int32List},
-      {"map6AvaHunt", MemberKind::Int32List},   {"map7AvaHunt", MemberKind::Int32List},
-  });
+  static const RecordShape s("PlayerData",
+                             {
+                                 {"playername", MemberKind::String},        {"customerId", MemberKind::String},
+                                 {"soundvolume", MemberKind::Single},       {"equipedArmor", MemberKind::Int32},
+                                 {"equipedWeapon", MemberKind::Int32},      {"languageIndex", MemberKind::Int32},
+                                 {"tutorialState", MemberKind::Int32},      {"armorOWned", MemberKind::Int32List},
+                                 {"weaponOwned", MemberKind::Int32List},    {"skillsOwned", MemberKind::Int32List},
+                                 {"skillsEquipped", MemberKind::Int32List}, {"itemsEquipped", MemberKind::Int32List},
+                                 {"itemsOwned", MemberKind::Int32List},     {"craftableItm", MemberKind::Int32List},
+                                 {"craftableWpn", MemberKind::Int32List},   {"craftableArmor", MemberKind::Int32List},
+                                 {"huntsearch", MemberKind::StringList},    {"dailyHunts", MemberKind::StringList},
+                                 {"promotitems", MemberKind::StringList},   {"materialOwned", MemberKind::Int32Map},
+                                 {"baitOwned", MemberKind::Int32Map},       {"map1AvaHunt", MemberKind::Int32List},
+                                 {"map2AvaHunt", MemberKind::Int32List},    {"map3AvaHunt", MemberKind::Int32List},
+                                 {"map4AvaHunt", MemberKind::Int32List},    {"map5AvaHunt", MemberKind::Int32List},
+                                 {"map6AvaHunt", MemberKind::Int32List},    {"map7AvaHunt", MemberKind::Int32List},
+                             });
   return s;
 }
 
@@ -297,7 +298,8 @@ std::optional<std::vector<MemberValue>> MonoOracle::parse(const std::string& tex
   return values;
 }
 
-std::optional<std::vector<std::uint8_t>> MonoOracle::serialise(const std::string& description, bool distinctStrings) const {
+std::optional<std::vector<std::uint8_t>> MonoOracle::serialise(const std::string& description,
+                                                               bool distinctStrings) const {
   fs::path in = scratch(".txt"), out = scratch(".bin");
   std::optional<std::string> bytes;
   std::vector<std::string> args{"write", in.string(), out.string()};
@@ -313,7 +315,8 @@ std::optional<std::vector<std::uint8_t>> MonoOracle::serialise(const std::string
 std::optional<std::string> MonoOracle::deserialise(std::span<const std::uint8_t> bytes) const {
   fs::path in = scratch(".bin"), out = scratch(".txt");
   std::optional<std::string> text;
-  if (writeFile(in, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}) && run({"read", in.string(), out.string()}))
+  if (writeFile(in, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}) &&
+      run({"read", in.string(), out.string()}))
     text = readFile(out);
   std::error_code ec;
   fs::remove(in, ec);
@@ -324,7 +327,8 @@ std::optional<std::string> MonoOracle::deserialise(std::span<const std::uint8_t>
 std::optional<double> MonoOracle::timeMicros(const std::string& description, int rounds) const {
   fs::path in = scratch(".txt"), out = scratch(".txt");
   std::optional<std::string> text;
-  if (writeFile(in, description) && run({"time", in.string(), std::to_string(rounds), out.string()})) text = readFile(out);
+  if (writeFile(in, description) && run({"time", in.string(), std::to_string(rounds), out.string()}))
+    text = readFile(out);
   std::error_code ec;
   fs::remove(in, ec);
   fs::remove(out, ec);

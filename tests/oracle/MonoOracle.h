@@ -36,7 +36,8 @@ class MonoOracle {
   static std::optional<std::vector<nrbf::MemberValue>> parse(const std::string& text, std::string* why);
 
   // Serialises the profile; equal strings are one object unless distinctStrings.
-  std::optional<std::vector<std::uint8_t>> serialise(const std::string& description, bool distinctStrings = false) const;
+  std::optional<std::vector<std::uint8_t>> serialise(const std::string& description,
+                                                     bool distinctStrings = false) const;
   // Deserialises bytes and describes what it read; empty when the serialiser refuses them.
   std::optional<std::string> deserialise(std::span<const std::uint8_t> bytes) const;
   // Mean microseconds of one serialise + deserialise of the profile in memory, over n rounds.

@@ -14,10 +14,34 @@ namespace {
 
 // Member positions in the oracle's shape.
 enum Member {
-  kPlayername, kCustomerId, kSoundvolume, kEquipedArmor, kEquipedWeapon, kLanguageIndex, kTutorialState,
-  kArmorOwned, kWeaponOwned, kSkillsOwned, kSkillsEquipped, kItemsEquipped, kItemsOwned, kCraftableItm,
-  kCraftableWpn, kCraftableArmor, kHuntsearch, kDailyHunts, kPromotitems, kMaterialOwned, kBaitOwned,
-  kMap1, kMap2, kMap3, kMap4, kMap5, kMap6, kMap7,
+  kPlayername,
+  kCustomerId,
+  kSoundvolume,
+  kEquipedArmor,
+  kEquipedWeapon,
+  kLanguageIndex,
+  kTutorialState,
+  kArmorOwned,
+  kWeaponOwned,
+  kSkillsOwned,
+  kSkillsEquipped,
+  kItemsEquipped,
+  kItemsOwned,
+  kCraftableItm,
+  kCraftableWpn,
+  kCraftableArmor,
+  kHuntsearch,
+  kDailyHunts,
+  kPromotitems,
+  kMaterialOwned,
+  kBaitOwned,
+  kMap1,
+  kMap2,
+  kMap3,
+  kMap4,
+  kMap5,
+  kMap6,
+  kMap7,
 };
 
 const std::string kDue = "-1|12/21/2026 10:00:00";
@@ -30,7 +54,8 @@ Int32List counting(int n, int from = 0, int step = 1) {
 
 StringList scoutResults(int n) {
   StringList l;
-  for (int i = 0; i < n; ++i) l.emplace_back(std::to_string(i % 7) + "-" + std::to_string(i) + "-" + std::to_string(3 * i + 1));
+  for (int i = 0; i < n; ++i)
+    l.emplace_back(std::to_string(i % 7) + "-" + std::to_string(i) + "-" + std::to_string(3 * i + 1));
   return l;
 }
 
@@ -80,7 +105,8 @@ SampleProfiles::Values SampleProfiles::large() {
   v[kCraftableArmor] = counting(150, 200);
   v[kHuntsearch] = scoutResults(200);
   StringList daily;
-  for (int i = 0; i < 3; ++i) daily.emplace_back(std::to_string(10 * i + 3) + "|12/2" + std::to_string(i) + "/2026 08:30:00");
+  for (int i = 0; i < 3; ++i)
+    daily.emplace_back(std::to_string(10 * i + 3) + "|12/2" + std::to_string(i) + "/2026 08:30:00");
   v[kDailyHunts] = daily;
   v[kMaterialOwned] = materials(400, 0, 25);
   v[kBaitOwned] = materials(30, 1, 3);
@@ -101,7 +127,8 @@ std::vector<SampleProfiles::Named> SampleProfiles::table() {
   Values unicode = newProfile();
   unicode[kPlayername] = std::string("J\u00e4ger \u72e9\u4eba \U0001F3F9");
   unicode[kCustomerId] = std::string("\u00c5sa-\u0416");
-  unicode[kHuntsearch] = StringList{std::string("\u00e9t\u00e9"), std::string("\u72e9\u4eba"), std::string("\U0001F3F9")};
+  unicode[kHuntsearch] =
+      StringList{std::string("\u00e9t\u00e9"), std::string("\u72e9\u4eba"), std::string("\U0001F3F9")};
   t.push_back({"NonAsciiNames", unicode});
 
   // Lengths on both sides of the capacity steps 0, 4, 8, 32, 512.
@@ -129,8 +156,12 @@ std::vector<SampleProfiles::Named> SampleProfiles::table() {
   negative[kEquipedArmor] = std::numeric_limits<std::int32_t>::min();
   negative[kEquipedWeapon] = std::numeric_limits<std::int32_t>::max();
   negative[kTutorialState] = -1;
-  negative[kMaterialOwned] = Int32Map{{-7, -30}, {0, 0}, {12, -1}, {327, -500},
-                                      {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}};
+  negative[kMaterialOwned] =
+      Int32Map{{-7, -30},
+               {0, 0},
+               {12, -1},
+               {327, -500},
+               {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}};
   negative[kBaitOwned] = Int32Map{{std::numeric_limits<std::int32_t>::min(), -1}};
   negative[kItemsOwned] = Int32List{-506, std::numeric_limits<std::int32_t>::min()};
   t.push_back({"NegativeAmounts", negative});
@@ -140,8 +171,8 @@ std::vector<SampleProfiles::Named> SampleProfiles::table() {
   Values shared = newProfile();
   shared[kPlayername] = std::string("Ash");
   shared[kCustomerId] = std::string("Ash");
-  shared[kHuntsearch] = StringList{std::string("Ash"), std::string("1-2-3"), std::string("Ash"), std::string("1-2-3"),
-                                   std::string("1-2-3"), kDue};
+  shared[kHuntsearch] = StringList{std::string("Ash"),   std::string("1-2-3"), std::string("Ash"),
+                                   std::string("1-2-3"), std::string("1-2-3"), kDue};
   shared[kDailyHunts] = StringList{kDue, std::string("Ash"), kDue};
   shared[kPromotitems] = StringList{std::string("1-2-3"), std::string(""), std::string("")};
   t.push_back({"RepeatedStrings", shared});

@@ -105,8 +105,10 @@ TEST(Autoplay, ARecordedTimelineReplaysTheHunt) {
   InputTimeline t;
   t.screen = Vec2{1280, 720};
   const double s = 14;  // well after the curtain has opened
-  t.events = {{s, 0, TouchPhase::Began, {800, 180}},     {s + 2, 0, TouchPhase::Ended, {800, 180}},
-              {s + 2.5, 1, TouchPhase::Began, {920, 430}}, {s + 2.55, 1, TouchPhase::Moved, {540, 400}},
+  t.events = {{s, 0, TouchPhase::Began, {800, 180}},
+              {s + 2, 0, TouchPhase::Ended, {800, 180}},
+              {s + 2.5, 1, TouchPhase::Began, {920, 430}},
+              {s + 2.55, 1, TouchPhase::Moved, {540, 400}},
               {s + 3.4, 1, TouchPhase::Ended, {540, 400}}};
   const auto file = scenarioFolder("script") / "fingers.json";
   std::ofstream(file) << app::InputRecorder::toJson(t);
@@ -148,11 +150,13 @@ TEST(HuntLaunchTest, TheMonstersWithoutATemplateAreNamedOnceEach) {
   EngineConfig c;
   c.assetRoot = std::string(TF_FIXTURE_DIR) + "/maps";
   Engine e(c);
-  EXPECT_EQ(app::HuntLaunch::missingTemplates(e, {1, 1}), (std::vector<std::string>{"Monsters/Nowhere", "Monsters/Elsewhere"}));
+  EXPECT_EQ(app::HuntLaunch::missingTemplates(e, {1, 1}),
+            (std::vector<std::string>{"Monsters/Nowhere", "Monsters/Elsewhere"}));
 }
 
 TEST(Autoplay, HuntsThatCannotBePlayedAreRefusedWithTheReason) {
-  EXPECT_NE(app::HuntRunner::run(options("nohunt", 1, 99, 1, true)).error.find("no hunt 99 on map 1"), std::string::npos);
+  EXPECT_NE(app::HuntRunner::run(options("nohunt", 1, 99, 1, true)).error.find("no hunt 99 on map 1"),
+            std::string::npos);
   // Hunt 1:5 calls in a mid-size monster: refused by name for as long as it has no template.
   EngineConfig c;
   c.assetRoot = TF_ASSET_DIR;

@@ -1,16 +1,16 @@
 // A hunt's description as the hunt info panel reads it from the hunt files, and the hub's hunt
 // start that hands it to the in-hunt menu.
 #include "app/hunt/HuntLaunch.h"
-#include "game/scene/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
+#include "game/hub/uiHuntInfoPanel.h"
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
-#include "game/hub/HomeScreenUi.h"
-#include "game/hub/uiHuntInfoPanel.h"
 #include "game/player/PlayerState.h"
+#include "game/scene/GameScene.h"
 #include "tests/scenario/ScenarioPaths.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ namespace tf::test {
 namespace {
 
 TEST(HuntDescription, CountsAreTheDigitsBetweenZeros) {
-  const std::vector<std::pair<int, std::vector<int>>> cases{
-      {102, {1, 2}}, {31, {31}}, {1020, {1, 2}}, {205, {2, 5}}, {4, {4}}, {0, {}}};
+  const std::vector<std::pair<int, std::vector<int>>> cases{{102, {1, 2}}, {31, {31}}, {1020, {1, 2}},
+                                                            {205, {2, 5}}, {4, {4}},   {0, {}}};
   for (const auto& [numbers, counts] : cases) {
     Huntinfo info;
     uiHuntInfoPanel::parseMonsterNumber(numbers, info);

@@ -20,8 +20,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
   want.callback = &SdlAudioDevice::callback;
   want.userdata = d.get();
   SDL_AudioSpec have{};
-  d->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  d->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (d->device_ == 0) {
     log::warn("audio: cannot open an output device ({}); sound stays silent", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -61,25 +61,31 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
       mouseDown_ = true;
-      push(kMouseFinger, TouchPhase::Began, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      push(kMouseFinger, TouchPhase::Began,
+           windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      push(kMouseFinger, TouchPhase::Moved, windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      push(kMouseFinger, TouchPhase::Moved,
+           windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
       mouseDown_ = false;
-      push(kMouseFinger, TouchPhase::Ended, windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      push(kMouseFinger, TouchPhase::Ended,
+           windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
       break;
     case SDL_FINGERDOWN:
-      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Began, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Began,
+           normalisedToPixels(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
-      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Moved, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Moved,
+           normalisedToPixels(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
-      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Ended, normalisedToPixels(e.tfinger.x, e.tfinger.y));
+      push(fingerId(e.tfinger.touchId, e.tfinger.fingerId), TouchPhase::Ended,
+           normalisedToPixels(e.tfinger.x, e.tfinger.y));
       releaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
       break;
     default: break;

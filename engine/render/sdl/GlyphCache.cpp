@@ -72,7 +72,8 @@ void GlyphCache::draw(const TextDraw& text, int targetHeight) {
   std::vector<TextLine> lines = TextLayout::wrap(TextLayout::decodeUtf8(text.text), text.rect.width,
                                                  [&](char32_t c) { return advance(c, size); });
   TextLayout::place(lines, text.rect, text.alignment, static_cast<float>(f->lineSkip));
-  const Uint8 r = channel(text.color.r), g = channel(text.color.g), b = channel(text.color.b), a = channel(text.color.a);
+  const Uint8 r = channel(text.color.r), g = channel(text.color.g), b = channel(text.color.b),
+              a = channel(text.color.a);
   for (const TextLine& line : lines) {
     float x = line.origin.x;
     const float top = static_cast<float>(targetHeight) - line.origin.y;

@@ -68,7 +68,9 @@ void TextLayout::place(std::vector<TextLine>& lines, const Rect& rect, TextAlign
   const float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + block) / 2 : rect.y + block;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     TextLine& l = lines[i];
-    const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.width - l.width) / 2 : rect.x + rect.width - l.width;
+    const float x = column == 0   ? rect.x
+                    : column == 1 ? rect.x + (rect.width - l.width) / 2
+                                  : rect.x + rect.width - l.width;
     l.origin = {x, top - lineHeight * static_cast<float>(i)};
   }
 }

@@ -19,7 +19,8 @@ float ByteCursor::single(std::string_view what) { return std::bit_cast<float>(in
 
 std::string_view ByteCursor::text(std::string_view what) {
   std::string_view s = name(what);
-  if (!isValidUtf8({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()})) fail(fmt::format("{} is not UTF-8", what));
+  if (!isValidUtf8({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()}))
+    fail(fmt::format("{} is not UTF-8", what));
   return s;
 }
 

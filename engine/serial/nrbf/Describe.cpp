@@ -54,8 +54,9 @@ bool isRecordType(std::uint8_t b) {
 }  // namespace
 
 std::string Describe::recordByte(std::uint8_t b) {
-  return fmt::format("record type 0x{:02x} ({})", b,
-                     isRecordType(b) ? record(static_cast<RecordType>(b)) : std::string_view("not one this reader knows"));
+  return fmt::format(
+      "record type 0x{:02x} ({})", b,
+      isRecordType(b) ? record(static_cast<RecordType>(b)) : std::string_view("not one this reader knows"));
 }
 
 std::string_view Describe::binaryType(std::uint8_t b) {
@@ -88,16 +89,19 @@ std::string Describe::quoted(std::string_view name) {
   std::string out = "'";
   for (std::size_t i = 0; i < end; ++i) {
     auto c = static_cast<unsigned char>(name[i]);
-    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'' || (c >= 0x80 && !utf8)) out += fmt::format("\\x{:02x}", c);
-    else out += static_cast<char>(c);
+    if (c < 0x20 || c == 0x7f || c == '\\' || c == '\'' || (c >= 0x80 && !utf8))
+      out += fmt::format("\\x{:02x}", c);
+    else
+      out += static_cast<char>(c);
   }
   out += end < name.size() ? fmt::format("'... ({} bytes)", name.size()) : "'";
   return out;
 }
 
 std::string Describe::typeName(std::string_view name) {
-  for (const ClassLayout* l : {&DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
-                               &DotNetLayouts::treeSet(), &DotNetLayouts::pairComparer(), &DotNetLayouts::keyComparer()})
+  for (const ClassLayout* l :
+       {&DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
+        &DotNetLayouts::treeSet(), &DotNetLayouts::pairComparer(), &DotNetLayouts::keyComparer()})
     if (l->name == name) return std::string(l->title);
   return quoted(name);
 }

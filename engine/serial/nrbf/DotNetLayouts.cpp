@@ -20,34 +20,45 @@ const std::string kPairComparerName =
     kGeneric + "SortedDictionary`2+KeyValuePairComparer[" + kInt32Arg + "," + kInt32Arg + "]";
 const std::string kKeyComparerName = kGeneric + "GenericComparer`1[" + kInt32Arg + "]";
 
-Member int32Member(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32, {}, Library::Mscorlib}; }
+Member int32Member(std::string_view name) {
+  return {name, BinaryType::Primitive, PrimitiveType::Int32, {}, Library::Mscorlib};
+}
 
 ClassLayout listLayout(const std::string& name, const char* title, Member items) {
   return {name, title, Library::Mscorlib, {items, int32Member("_size"), int32Member("_version")}};
 }
 
 ClassLayout treeSetLayout(bool withItems) {
-  ClassLayout l{kTreeSetName, withItems ? "TreeSet" : "TreeSet (empty)", Library::System,
-                {int32Member("Count"), {"Comparer", BinaryType::Class, PrimitiveType::None, kPairComparerName, Library::System},
+  ClassLayout l{kTreeSetName,
+                withItems ? "TreeSet" : "TreeSet (empty)",
+                Library::System,
+                {int32Member("Count"),
+                 {"Comparer", BinaryType::Class, PrimitiveType::None, kPairComparerName, Library::System},
                  int32Member("Version")}};
-  if (withItems) l.members.push_back({"Items", BinaryType::SystemClass, PrimitiveType::None, kPairArrayName, Library::Mscorlib});
+  if (withItems)
+    l.members.push_back({"Items", BinaryType::SystemClass, PrimitiveType::None, kPairArrayName, Library::Mscorlib});
   return l;
 }
 
 }  // namespace
 
 const ClassLayout& DotNetLayouts::int32List() {
-  static const ClassLayout l = listLayout(kInt32ListName, "List<Int32>", {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, Library::Mscorlib});
+  static const ClassLayout l =
+      listLayout(kInt32ListName, "List<Int32>",
+                 {"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, Library::Mscorlib});
   return l;
 }
 
 const ClassLayout& DotNetLayouts::stringList() {
-  static const ClassLayout l = listLayout(kStringListName, "List<String>", {"_items", BinaryType::StringArray, PrimitiveType::None, {}, Library::Mscorlib});
+  static const ClassLayout l = listLayout(
+      kStringListName, "List<String>", {"_items", BinaryType::StringArray, PrimitiveType::None, {}, Library::Mscorlib});
   return l;
 }
 
 const ClassLayout& DotNetLayouts::int32Map() {
-  static const ClassLayout l{kInt32MapName, "SortedDictionary<Int32,Int32>", Library::System,
+  static const ClassLayout l{kInt32MapName,
+                             "SortedDictionary<Int32,Int32>",
+                             Library::System,
                              {{"_set", BinaryType::Class, PrimitiveType::None, kTreeSetName, Library::System}}};
   return l;
 }
@@ -63,8 +74,11 @@ const ClassLayout& DotNetLayouts::emptyTreeSet() {
 }
 
 const ClassLayout& DotNetLayouts::pairComparer() {
-  static const ClassLayout l{kPairComparerName, "KeyValuePairComparer", Library::System,
-                             {{"keyComparer", BinaryType::SystemClass, PrimitiveType::None, kKeyComparerName, Library::Mscorlib}}};
+  static const ClassLayout l{
+      kPairComparerName,
+      "KeyValuePairComparer",
+      Library::System,
+      {{"keyComparer", BinaryType::SystemClass, PrimitiveType::None, kKeyComparerName, Library::Mscorlib}}};
   return l;
 }
 
@@ -74,7 +88,8 @@ const ClassLayout& DotNetLayouts::keyComparer() {
 }
 
 const ClassLayout& DotNetLayouts::pair() {
-  static const ClassLayout l{kPairName, "KeyValuePair<Int32,Int32>", Library::Mscorlib, {int32Member("key"), int32Member("value")}};
+  static const ClassLayout l{
+      kPairName, "KeyValuePair<Int32,Int32>", Library::Mscorlib, {int32Member("key"), int32Member("value")}};
   return l;
 }
 
@@ -85,12 +100,22 @@ ClassLayout DotNetLayouts::forShape(std::string_view className, std::span<const 
   l.members.reserve(members.size());
   for (const MemberShape& m : members) {
     switch (m.kind) {
-      case MemberKind::String: l.members.push_back({m.name, BinaryType::String, PrimitiveType::None, {}, Library::Mscorlib}); break;
-      case MemberKind::Single: l.members.push_back({m.name, BinaryType::Primitive, PrimitiveType::Single, {}, Library::Mscorlib}); break;
+      case MemberKind::String:
+        l.members.push_back({m.name, BinaryType::String, PrimitiveType::None, {}, Library::Mscorlib});
+        break;
+      case MemberKind::Single:
+        l.members.push_back({m.name, BinaryType::Primitive, PrimitiveType::Single, {}, Library::Mscorlib});
+        break;
       case MemberKind::Int32: l.members.push_back(int32Member(m.name)); break;
-      case MemberKind::Int32List: l.members.push_back({m.name, BinaryType::SystemClass, PrimitiveType::None, kInt32ListName, Library::Mscorlib}); break;
-      case MemberKind::StringList: l.members.push_back({m.name, BinaryType::SystemClass, PrimitiveType::None, kStringListName, Library::Mscorlib}); break;
-      case MemberKind::Int32Map: l.members.push_back({m.name, BinaryType::Class, PrimitiveType::None, kInt32MapName, Library::System}); break;
+      case MemberKind::Int32List:
+        l.members.push_back({m.name, BinaryType::SystemClass, PrimitiveType::None, kInt32ListName, Library::Mscorlib});
+        break;
+      case MemberKind::StringList:
+        l.members.push_back({m.name, BinaryType::SystemClass, PrimitiveType::None, kStringListName, Library::Mscorlib});
+        break;
+      case MemberKind::Int32Map:
+        l.members.push_back({m.name, BinaryType::Class, PrimitiveType::None, kInt32MapName, Library::System});
+        break;
     }
   }
   return l;

@@ -40,7 +40,8 @@ Totals totals(std::span<const MemberValue> values) {
   };
   for (const MemberValue& v : values) {
     if (const auto* s = std::get_if<std::string>(&v)) add(*s);
-    if (const auto* ints = std::get_if<Int32List>(&v)) t.itemBytes += 4 * static_cast<std::size_t>(ListCapacity::ofAdded(ints->size()));
+    if (const auto* ints = std::get_if<Int32List>(&v))
+      t.itemBytes += 4 * static_cast<std::size_t>(ListCapacity::ofAdded(ints->size()));
     if (const auto* map = std::get_if<Int32Map>(&v)) t.itemBytes += 17 * map->size();  // a ClassWithId record each
     if (const auto* strings = std::get_if<StringList>(&v))
       for (const auto& item : *strings)
@@ -66,7 +67,8 @@ void nullRun(ByteOutput& out, std::int32_t n) {
 std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span<const MemberValue> values) {
   const auto& members = shape.members();
   if (values.size() != members.size())
-    throw std::invalid_argument(fmt::format("{} has {} members, {} values given", shape.className(), members.size(), values.size()));
+    throw std::invalid_argument(
+        fmt::format("{} has {} members, {} values given", shape.className(), members.size(), values.size()));
   for (std::size_t i = 0; i < members.size(); ++i) {
     if (!fitsKind(values[i], members[i].kind))
       throw std::invalid_argument(fmt::format("{}.{} holds a {}, the value given is not one", shape.className(),
@@ -77,8 +79,8 @@ std::vector<std::uint8_t> GraphWriter::write(const RecordShape& shape, std::span
   }
   Totals totals = nrbf::totals(values);
   if (totals.textBytes > Limits::kMaxTextBytes)
-    throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts", shape.className(),
-                                        Limits::kMaxTextBytes));
+    throw std::length_error(fmt::format("{} holds more than {} bytes of text, more than a reader accepts",
+                                        shape.className(), Limits::kMaxTextBytes));
   ids_.expectTexts(totals.texts);
   // Records, ids and length prefixes: a few bytes per text, and some 8 KB of class metadata.
   out_.reserve(totals.textBytes + 8 * totals.texts + totals.itemBytes + 64 * values.size() + 8192);
@@ -226,16 +228,20 @@ void GraphWriter::writePending(Pending p) {
 void GraphWriter::int32List(std::int32_t id, const Int32List& list) {
   beginClass(DotNetLayouts::int32List(), id);
   // Every empty List<Int32> points at the one empty array of its type.
-  if (list.empty()) sharedReference(ObjectIds::Shared::EmptyInt32Array, Kind::Int32Array);
-  else reference(Kind::Int32Array, &list);
+  if (list.empty())
+    sharedReference(ObjectIds::Shared::EmptyInt32Array, Kind::Int32Array);
+  else
+    reference(Kind::Int32Array, &list);
   out_.int32(static_cast<std::int32_t>(list.size()));
   out_.int32(static_cast<std::int32_t>(list.size()));  // _version: one step per add
 }
 
 void GraphWriter::stringList(std::int32_t id, const StringList& list) {
   beginClass(DotNetLayouts::stringList(), id);
-  if (list.empty()) sharedReference(ObjectIds::Shared::EmptyStringArray, Kind::StringArray);
-  else reference(Kind::StringArray, &list);
+  if (list.empty())
+    sharedReference(ObjectIds::Shared::EmptyStringArray, Kind::StringArray);
+  else
+    reference(Kind::StringArray, &list);
   out_.int32(static_cast<std::int32_t>(list.size()));
   out_.int32(static_cast<std::int32_t>(list.size()));
 }
@@ -280,7 +286,7 @@ void GraphWriter::set(std::int32_t id, const Int32Map& map) {
 void GraphWriter::pairArray(std::int32_t id, const Int32Map& map) {
   recordType(out_, RecordType::BinaryArray);
   out_.int32(id);
-  out_.byte(0);  // a single-dimensional array
+  out_.byte(0);   // a single-dimensional array
   out_.int32(1);  // rank
   out_.int32(static_cast<std::int32_t>(map.size()));
   out_.byte(static_cast<std::uint8_t>(BinaryType::SystemClass));

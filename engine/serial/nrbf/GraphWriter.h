@@ -52,7 +52,7 @@ class GraphWriter {
   std::vector<Pending> pending_;  // first in, first out: written from pendingHead_ on
   std::size_t pendingHead_ = 0;
   std::vector<std::pair<const ClassLayout*, std::int32_t>> metadata_;  // layout -> id of its full record
-  const ClassLayout* lastLayout_ = nullptr;  // the last one found in metadata_
+  const ClassLayout* lastLayout_ = nullptr;                            // the last one found in metadata_
   std::int32_t lastMetadataId_ = 0;
   std::int32_t recordLibrary_ = 0;
   std::int32_t systemLibrary_ = 0;

@@ -8,7 +8,8 @@ bool fitsKind(const MemberValue& value, MemberKind kind) {
     case MemberKind::Single: return std::holds_alternative<float>(value);
     case MemberKind::Int32: return std::holds_alternative<std::int32_t>(value);
     case MemberKind::Int32List: return std::holds_alternative<Null>(value) || std::holds_alternative<Int32List>(value);
-    case MemberKind::StringList: return std::holds_alternative<Null>(value) || std::holds_alternative<StringList>(value);
+    case MemberKind::StringList:
+      return std::holds_alternative<Null>(value) || std::holds_alternative<StringList>(value);
     case MemberKind::Int32Map: return std::holds_alternative<Null>(value) || std::holds_alternative<Int32Map>(value);
   }
   return false;

@@ -22,8 +22,8 @@ class ObjectIds {
   };
 
   void expectTexts(std::size_t n);
-  std::int32_t fresh();                 // an object referenced only once
-  Lookup text(std::string_view s);      // equal strings are one object
+  std::int32_t fresh();             // an object referenced only once
+  Lookup text(std::string_view s);  // equal strings are one object
   Lookup shared(Shared which);
   std::int32_t structId();
   std::int32_t library() { return ++counter_; }

@@ -55,12 +55,17 @@ struct RecordTable {
   };
 
   Entry* find(std::int32_t id) {
-    if (id <= 0 || static_cast<std::size_t>(id) >= byId.size() || byId[static_cast<std::size_t>(id)] == 0) return nullptr;
+    if (id <= 0 || static_cast<std::size_t>(id) >= byId.size() || byId[static_cast<std::size_t>(id)] == 0)
+      return nullptr;
     return &objects[byId[static_cast<std::size_t>(id)] - 1];
   }
   const Slot& slot(const ClassObject& c, std::size_t member) const { return slots[c.firstSlot + member]; }
-  std::span<const IntPair> items(const StringArray& a) const { return std::span(stringItems).subspan(a.items.first, a.items.count); }
-  std::span<const IntPair> items(const PairArray& a) const { return std::span(pairs).subspan(a.pairs.first, a.pairs.count); }
+  std::span<const IntPair> items(const StringArray& a) const {
+    return std::span(stringItems).subspan(a.items.first, a.items.count);
+  }
+  std::span<const IntPair> items(const PairArray& a) const {
+    return std::span(pairs).subspan(a.pairs.first, a.pairs.count);
+  }
 
   std::int32_t rootId = 0;
   std::vector<Entry> objects;

@@ -40,7 +40,8 @@ std::vector<MemberValue> ShapeResolver::resolve() {
   rootEntry.used = true;
   const auto* root = std::get_if<ClassObject>(&rootEntry.object);
   if (!root || root->layout != &root_)
-    fail(rootEntry.offset, fmt::format("the root object {} is {}, expected a {}", table_.rootId, describe(rootEntry.object), root_.title));
+    fail(rootEntry.offset, fmt::format("the root object {} is {}, expected a {}", table_.rootId,
+                                       describe(rootEntry.object), root_.title));
   atRoot_ = true;
   std::vector<MemberValue> values;
   values.reserve(shape_.members().size());
@@ -115,11 +116,13 @@ MemberValue ShapeResolver::int32List(const Slot& slot) {
   std::int32_t size = table_.slot(list, 1).number;
   offset_ = listAt;
   inside("_size");
-  if (size < 0 || size > items.length) fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
+  if (size < 0 || size > items.length)
+    fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
   Int32List out(static_cast<std::size_t>(size));
   for (std::size_t i = 0; i < out.size(); ++i) {
     const std::uint8_t* b = items.data.data() + 4 * i;
-    std::uint32_t v = std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+    std::uint32_t v =
+        std::uint32_t{b[0]} | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
     out[i] = static_cast<std::int32_t>(v);
   }
   return out;
@@ -135,7 +138,8 @@ MemberValue ShapeResolver::stringList(const Slot& slot) {
   std::int32_t size = table_.slot(list, 1).number;
   offset_ = listAt;
   inside("_size");
-  if (size < 0 || size > items.length) fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
+  if (size < 0 || size > items.length)
+    fail(offset_, fmt::format("size {} outside the {} items of its array", size, items.length));
   inside("_items");
   StringList out(static_cast<std::size_t>(size));
   for (const auto& [index, stringId] : table_.items(items)) {
@@ -172,7 +176,8 @@ MemberValue ShapeResolver::int32Map(const Slot& slot) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     auto [key, value] = pairs[i];
     if (i > 0 && key <= pairs[i - 1].first)
-      fail(offset_, fmt::format("key {} after key {}: the items are not in increasing key order", key, pairs[i - 1].first));
+      fail(offset_,
+           fmt::format("key {} after key {}: the items are not in increasing key order", key, pairs[i - 1].first));
     out.emplace_hint(out.end(), key, value);
   }
   return out;
@@ -187,7 +192,8 @@ void ShapeResolver::checkAllUsed() {
       strayId = e.id;
     }
   }
-  if (stray) fail(stray->offset, fmt::format("object {} ({}) is not part of the record", strayId, describe(stray->object)));
+  if (stray)
+    fail(stray->offset, fmt::format("object {} ({}) is not part of the record", strayId, describe(stray->object)));
 }
 
 }  // namespace tf::nrbf

@@ -30,7 +30,8 @@ class ShapeResolver {
   using ClassObject = RecordTable::ClassObject;
 
   RecordTable::Entry& entry(const Slot& slot);
-  const ClassObject& classObject(const Slot& slot, const ClassLayout& expected, const ClassLayout* alternative = nullptr);
+  const ClassObject& classObject(const Slot& slot, const ClassLayout& expected,
+                                 const ClassLayout* alternative = nullptr);
   template <class T> const T& object(const Slot& slot, const char* expected);
   MemberValue value(MemberKind kind, const Slot& slot);
   std::string_view text(const Slot& slot);  // a view into the input, counted against the text budget

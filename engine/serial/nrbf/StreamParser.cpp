@@ -13,9 +13,15 @@ namespace tf::nrbf {
 
 StreamParser::StreamParser(std::span<const std::uint8_t> bytes, const ClassLayout& root)
     : in_(bytes),
-      layouts_{&root, &DotNetLayouts::int32List(), &DotNetLayouts::stringList(), &DotNetLayouts::int32Map(),
-               &DotNetLayouts::treeSet(), &DotNetLayouts::emptyTreeSet(), &DotNetLayouts::pairComparer(),
-               &DotNetLayouts::keyComparer(), &DotNetLayouts::pair()} {
+      layouts_{&root,
+               &DotNetLayouts::int32List(),
+               &DotNetLayouts::stringList(),
+               &DotNetLayouts::int32Map(),
+               &DotNetLayouts::treeSet(),
+               &DotNetLayouts::emptyTreeSet(),
+               &DotNetLayouts::pairComparer(),
+               &DotNetLayouts::keyComparer(),
+               &DotNetLayouts::pair()} {
   table_.objects.reserve(bytes.size() / 64 + 16);  // a guess that fits a save record
   table_.slots.reserve(bytes.size() / 32 + 16);
 }
@@ -32,7 +38,8 @@ template <class T> void StreamParser::add(std::int32_t id, std::size_t offset, c
 std::string StreamParser::currentRecord() const {
   if (!recordType_) return {};
   if (recordLayout_) return fmt::format("{} {}", recordLayout_->title, recordId_);
-  if (*recordType_ == RecordType::Header || *recordType_ == RecordType::MessageEnd) return std::string(Describe::record(*recordType_));
+  if (*recordType_ == RecordType::Header || *recordType_ == RecordType::MessageEnd)
+    return std::string(Describe::record(*recordType_));
   if (recordId_ == 0) return fmt::format("the {} record", Describe::record(*recordType_));
   return fmt::format("{} {}", Describe::record(*recordType_), recordId_);
 }
@@ -75,7 +82,8 @@ void StreamParser::header() {
   recordType_ = RecordType::Header;
   std::uint8_t b = in_.byte("the header");
   if (b != static_cast<std::uint8_t>(RecordType::Header))
-    throw ReadFault{0, fmt::format("not an MS-NRBF stream: it starts with byte 0x{:02x}, not the header record 0x00", b)};
+    throw ReadFault{0,
+                    fmt::format("not an MS-NRBF stream: it starts with byte 0x{:02x}, not the header record 0x00", b)};
   table_.rootId = in_.int32("the root id");
   std::int32_t headerId = in_.int32("the header id");
   std::int32_t major = in_.int32("the major version");
@@ -119,8 +127,10 @@ const ClassLayout& StreamParser::metadata(RecordType type, std::int32_t id) {
     nameKnown = true;
     if (static_cast<std::int32_t>(l->members.size()) == count) layout = l;
   }
-  if (!nameKnown) in_.fail(fmt::format("class {} is not part of a {} record", Describe::quoted(name), layouts_[0]->title));
-  if (!layout) in_.fail(fmt::format("class {} with {} members, which no form of it has", Describe::typeName(name), count));
+  if (!nameKnown)
+    in_.fail(fmt::format("class {} is not part of a {} record", Describe::quoted(name), layouts_[0]->title));
+  if (!layout)
+    in_.fail(fmt::format("class {} with {} members, which no form of it has", Describe::typeName(name), count));
   recordLayout_ = layout;
   bool withLibrary = layout->library != ClassLayout::Library::Mscorlib;
   if (withLibrary != (type == RecordType::ClassWithMembersAndTypes))
@@ -145,7 +155,8 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
     member_ = &m;
     std::uint8_t b = in_.byte("a member type");
     if (b != static_cast<std::uint8_t>(m.type))
-      in_.fail(fmt::format("declared as {}, expected {}", Describe::binaryType(b), Describe::binaryType(static_cast<std::uint8_t>(m.type))));
+      in_.fail(fmt::format("declared as {}, expected {}", Describe::binaryType(b),
+                           Describe::binaryType(static_cast<std::uint8_t>(m.type))));
   }
   for (const auto& m : layout.members) {
     member_ = &m;
@@ -154,13 +165,16 @@ void StreamParser::memberTypes(const ClassLayout& layout) {
       case BinaryType::PrimitiveArray: {
         std::uint8_t p = in_.byte("a primitive type");
         if (p != static_cast<std::uint8_t>(m.primitive))
-          in_.fail(fmt::format("declared as {}, expected {}", Describe::primitive(p), Describe::primitive(static_cast<std::uint8_t>(m.primitive))));
+          in_.fail(fmt::format("declared as {}, expected {}", Describe::primitive(p),
+                               Describe::primitive(static_cast<std::uint8_t>(m.primitive))));
         break;
       }
       case BinaryType::SystemClass:
       case BinaryType::Class: {
         std::string_view name = in_.name("a type name");
-        if (name != m.typeName) in_.fail(fmt::format("declared as {}, expected {}", Describe::typeName(name), Describe::typeName(m.typeName)));
+        if (name != m.typeName)
+          in_.fail(
+              fmt::format("declared as {}, expected {}", Describe::typeName(name), Describe::typeName(m.typeName)));
         if (m.type == BinaryType::Class) {
           std::int32_t lib = in_.int32("a library id");
           if (!libraries_.contains(lib)) in_.fail(fmt::format("library id {} names no library record before it", lib));
@@ -226,9 +240,11 @@ std::int32_t StreamParser::count(std::string_view what, std::size_t bytesPerItem
   std::int32_t n = in_.int32("a length");
   if (n < 0) in_.fail(fmt::format("{} of negative length {}", what, n));
   auto items = static_cast<std::size_t>(n);
-  if (items > Limits::kMaxItems) in_.fail(fmt::format("{} of {} items, more than the {} allowed", what, n, Limits::kMaxItems));
+  if (items > Limits::kMaxItems)
+    in_.fail(fmt::format("{} of {} items, more than the {} allowed", what, n, Limits::kMaxItems));
   if (items * bytesPerItem > in_.remaining())
-    in_.fail(fmt::format("{} of {} items needs at least {} bytes, {} left", what, n, items * bytesPerItem, in_.remaining()));
+    in_.fail(
+        fmt::format("{} of {} items needs at least {} bytes, {} left", what, n, items * bytesPerItem, in_.remaining()));
   return n;
 }
 
@@ -267,7 +283,8 @@ void StreamParser::stringArray() {
       case RecordType::ObjectNullMultiple256: nulls = in_.byte("a null count"); break;
       case RecordType::ObjectNullMultiple: nulls = in_.int32("a null count"); break;
       default:
-        throw ReadFault{itemAt, fmt::format("{} in a string array, expected a string, a reference or nulls", Describe::recordByte(b))};
+        throw ReadFault{itemAt, fmt::format("{} in a string array, expected a string, a reference or nulls",
+                                            Describe::recordByte(b))};
     }
     if (nulls < 1 || nulls > n - i) in_.fail(fmt::format("a run of {} nulls where {} items are left", nulls, n - i));
     i += nulls;
@@ -288,7 +305,8 @@ void StreamParser::pairArray() {
   if (type != static_cast<std::uint8_t>(BinaryType::SystemClass))
     in_.fail(fmt::format("items declared as {}, expected SystemClass", Describe::binaryType(type)));
   std::string_view name = in_.name("an item type name");
-  if (name != DotNetLayouts::pairTypeName()) in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", Describe::typeName(name)));
+  if (name != DotNetLayouts::pairTypeName())
+    in_.fail(fmt::format("items of type {}, expected KeyValuePair<Int32,Int32>", Describe::typeName(name)));
   auto& pairs = table_.pairs;
   RecordTable::PairArray array{{pairs.size(), static_cast<std::size_t>(n)}};
   pairs.reserve(pairs.size() + static_cast<std::size_t>(n));
@@ -307,14 +325,16 @@ RecordTable::IntPair StreamParser::pair(const ClassLayout& pairLayout) {
   auto type = static_cast<RecordType>(b);
   if (type == RecordType::SystemClassWithMembersAndTypes) {
     recordId_ = in_.int32("a struct id");
-    if (&metadata(type, recordId_) != &pairLayout) in_.fail(fmt::format("a {} inside a KeyValuePair array", recordLayout_->title));
+    if (&metadata(type, recordId_) != &pairLayout)
+      in_.fail(fmt::format("a {} inside a KeyValuePair array", recordLayout_->title));
   } else if (type == RecordType::ClassWithId) {
     recordId_ = in_.int32("a struct id");
     std::int32_t metadataId = in_.int32("a metadata id");
     if (knownMetadata(metadataId) != &pairLayout)
       in_.fail(fmt::format("metadata id {} names no KeyValuePair record before it", metadataId));
   } else {
-    throw ReadFault{itemAt, fmt::format("{} in a KeyValuePair array, expected a KeyValuePair", Describe::recordByte(b))};
+    throw ReadFault{itemAt,
+                    fmt::format("{} in a KeyValuePair array, expected a KeyValuePair", Describe::recordByte(b))};
   }
   recordLayout_ = &pairLayout;
   member_ = &pairLayout.members[0];

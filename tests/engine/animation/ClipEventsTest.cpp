@@ -19,11 +19,9 @@ TEST_F(ClipEvents, StartMiddleAndEndFireOnceEachInTimeOrderOverOneFrame) {
 TEST_F(ClipEvents, EachEventOnTheFrameThatReachesIt) {
   animate("Animations/Events");
   const std::vector<std::pair<float, Calls>> steps = {
-      {0.0f, {"mark 0"}},  // entering the state is reaching time 0
-      {0.1f, {"mark 0"}},
-      {0.05f, {"mark 0", "mark 1"}},  // lands exactly on 0.15
-      {0.1f, {"mark 0", "mark 1"}},
-      {0.1f, {"mark 0", "mark 1", "mark 2"}},
+      {0.0f, {"mark 0"}},                                           // entering the state is reaching time 0
+      {0.1f, {"mark 0"}},           {0.05f, {"mark 0", "mark 1"}},  // lands exactly on 0.15
+      {0.1f, {"mark 0", "mark 1"}}, {0.1f, {"mark 0", "mark 1", "mark 2"}},
   };
   for (const auto& [dt, expected] : steps) {
     engine.frame(dt);
@@ -78,7 +76,7 @@ TEST_F(ClipEvents, AnObjectOnItsWayOutPlaysNoFurther) {
   EXPECT_EQ(*log, (Calls{"destroy"}));
   EXPECT_FALSE(self);
 
-  animate("Animations/Throw");  // mark 1 at 0.1
+  animate("Animations/Throw");                     // mark 1 at 0.1
   engine.scene().destroy(animator->gameObject());  // as an update would, before the animators run
   const auto second = recorder->calls;
   engine.frame(0.5f);

@@ -72,7 +72,7 @@ TEST_F(Transitions, IntAndFloatConditions) {
     const char* state;
   };
   const Case cases[] = {
-      {"Mode", 2, "Crouch"}, {"Mode", 6, "Fly"},   {"Mode", 5, "Idle"}, {"Mode", -1, "Swim"},
+      {"Mode", 2, "Crouch"}, {"Mode", 6, "Fly"},     {"Mode", 5, "Idle"},  {"Mode", -1, "Swim"},
       {"Mode", 1, "Idle"},   {"Speed", 1.5f, "Run"}, {"Speed", 1, "Idle"}, {"Speed", 0.2f, "Idle"},
   };
   for (const Case& c : cases) {

@@ -46,9 +46,9 @@ TEST(TwoBoneIk, ReachesAReachableTargetBendingTheWayAsked) {
     float turn;
     Vec2 target;
   } cases[] = {
-      {{1, 1, 1}, 0, {3, 2}},     {{1, 1, 1}, 0, {-1, 0.5f}}, {{1, 1, 1}, 70, {1.2f, -1.3f}},
-      {{-1, 1, 1}, 0, {3, 2}},    {{-1, 1, 1}, 25, {0, 3}},   {{2, 2, 1}, 0, {5, 4}},  // a scaled limb is longer
-      {{1, 1, 1}, 0, {1.3f, 1.4f}},  // close in: the limb folds up
+      {{1, 1, 1}, 0, {3, 2}},       {{1, 1, 1}, 0, {-1, 0.5f}}, {{1, 1, 1}, 70, {1.2f, -1.3f}},
+      {{-1, 1, 1}, 0, {3, 2}},      {{-1, 1, 1}, 25, {0, 3}},   {{2, 2, 1}, 0, {5, 4}},  // a scaled limb is longer
+      {{1, 1, 1}, 0, {1.3f, 1.4f}},                                                      // close in: the limb folds up
   };
   for (const auto& c : cases) {
     for (bool flip : {false, true}) {

@@ -54,8 +54,8 @@ TEST(SoundRecipes, PitchSweepGlidesFromStartToEndFrequency) {
   Engine e(fixtures());
   registerAudioModule(e);
   auto sweep = e.assets().load<SoundClip>("Sounds/Sweep");
-  EXPECT_NEAR(crossingsPerSecond(*sweep, 0.0f, 0.1f), 2 * 230, 25);   // around 200..260 Hz
-  EXPECT_NEAR(crossingsPerSecond(*sweep, 0.9f, 1.0f), 2 * 770, 25);   // around 740..800 Hz
+  EXPECT_NEAR(crossingsPerSecond(*sweep, 0.0f, 0.1f), 2 * 230, 25);  // around 200..260 Hz
+  EXPECT_NEAR(crossingsPerSecond(*sweep, 0.9f, 1.0f), 2 * 770, 25);  // around 740..800 Hz
 }
 
 TEST(SoundRecipes, LayersSitWhereTheRecipePutsThem) {
@@ -63,7 +63,7 @@ TEST(SoundRecipes, LayersSitWhereTheRecipePutsThem) {
   registerAudioModule(e);
   auto hit = e.assets().load<SoundClip>("Sounds/Hit");
   const std::size_t rate = 22050;
-  EXPECT_GT(peak(hit->samples, 0, rate / 10), 0.2f);             // noise in the first 0.1 s
+  EXPECT_GT(peak(hit->samples, 0, rate / 10), 0.2f);  // noise in the first 0.1 s
   EXPECT_LE(peak(hit->samples, 0, rate / 10), 0.4f);
   EXPECT_EQ(peak(hit->samples, rate / 10 + 1, rate * 15 / 100), 0);  // silence between the layers
   EXPECT_NEAR(peak(hit->samples, rate * 15 / 100, hit->sampleCount()), 0.3f, 0.01f);

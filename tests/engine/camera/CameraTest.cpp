@@ -55,7 +55,7 @@ TEST(CameraConversions, RoundTripsForEveryViewport) {
   } cases[] = {
       {{1920, 1080}, {0, 0, -10}, 5, {0, 0, 1, 1}},
       {{2340, 1080}, {-37.5f, 12, -10}, 6, {0, 0, 1, 1}},
-      {{800, 600}, {3, -2, 0}, 7.7f, {0.5f, 0, 0.5f, 1}},   // the right half of the screen
+      {{800, 600}, {3, -2, 0}, 7.7f, {0.5f, 0, 0.5f, 1}},  // the right half of the screen
       {{1280, 720}, {100, 0, -1}, 2, {0.1f, 0.2f, 0.3f, 0.5f}},
   };
   const Vec3 points[] = {{0, 0, 0}, {17, 3, 0}, {640, 360, 5}, {1919, 1079, 0}, {-50, 2000, 1}};
@@ -168,7 +168,7 @@ TEST(CameraShakes, ImpulsesAddAndConversionsSeeTheShake) {
   const double t0 = e.time().frameTime();
   CameraShake::of(e).add({t0, 1, 0.25f, 1, {1, 0}});
   CameraShake::of(e).add({t0, 1, 0.25f, 1, {2, 0}});  // directions are normalised
-  e.runFrames(15);  // a quarter period: sin is 1
+  e.runFrames(15);                                    // a quarter period: sin is 1
   const float age = static_cast<float>(e.time().frameTime() - t0);
   const float expected = 2 * 0.25f * (1 - age) * (1 - age) * std::sin(2 * 3.14159265f * age);
   EXPECT_NEAR(cam.viewPosition().x, expected, 1e-5f);

@@ -1,7 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
-#include "engine/character/CharacterModule.h"
 #include "engine/character/CharacterController2D.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/core/Engine.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Mathf.h"
@@ -161,7 +161,8 @@ TEST(CharacterController2D, FlipTogglesFacingAndMirrorsTheHorizontalScale) {
     bool facingRight;
     Vec3 scale;
   };
-  for (const Case c : {Case{true, {1, 1, 1}}, Case{false, {-1, 1, 1}}, Case{true, {0.1f, 0.2f, 1}}, Case{false, {-0.18f, 0.18f, 2}}}) {
+  for (const Case c :
+       {Case{true, {1, 1, 1}}, Case{false, {-1, 1, 1}}, Case{true, {0.1f, 0.2f, 1}}, Case{false, {-0.18f, 0.18f, 2}}}) {
     SCOPED_TRACE(c.scale.x);
     Hunter h;
     h.controller->m_FacingRight = c.facingRight;

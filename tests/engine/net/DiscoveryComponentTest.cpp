@@ -46,10 +46,11 @@ TEST(DiscoveryComponent, SearchingPeerFindsTheAdvertisingOne) {
   joiner.settings().broadcastAddress = "127.255.255.255";
   joiner.version = "0.9";
   ASSERT_TRUE(joiner.startDiscovery());
-  ASSERT_TRUE(test::waitFor([&] { return !joiner.found.empty(); }, [&] {
-    hostEngine.frame();
-    joinEngine.frame();
-  }));
+  ASSERT_TRUE(test::waitFor([&] { return !joiner.found.empty(); },
+                            [&] {
+                              hostEngine.frame();
+                              joinEngine.frame();
+                            }));
   EXPECT_GE(host.clientRequests, 1);
   const auto& [response, from] = joiner.found[0];
   EXPECT_EQ(response.lobbyName, "Ann's Lobby (other version)");

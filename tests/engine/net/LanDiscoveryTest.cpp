@@ -45,7 +45,8 @@ struct Searcher {
   LanDiscovery discovery;
   std::optional<Ask> ask;
   std::vector<std::pair<std::optional<Offer>, Endpoint>> found;
-  explicit Searcher(DiscoverySettings s, std::optional<Ask> a = Ask{"1.0"}) : discovery(std::move(s)), ask(std::move(a)) {}
+  explicit Searcher(DiscoverySettings s, std::optional<Ask> a = Ask{"1.0"})
+      : discovery(std::move(s)), ask(std::move(a)) {}
   bool start() {
     return discovery.startSearching([this](BinaryWriter& w) { writeRecord(w, ask); },
                                     [this](BinaryReader& r, const Endpoint& from) {
@@ -62,11 +63,12 @@ TEST(LanDiscovery, AnAnswerCarriesTheRecordAndTheSendersAddress) {
   Searcher joiner(loopback(host.discovery.advertisedPort()));
   ASSERT_TRUE(joiner.start());
   double now = 0;
-  ASSERT_TRUE(waitFor([&] { return !joiner.found.empty(); }, [&] {
-    now += 0.01;
-    joiner.discovery.update(now);
-    host.discovery.update(now);
-  }));
+  ASSERT_TRUE(waitFor([&] { return !joiner.found.empty(); },
+                      [&] {
+                        now += 0.01;
+                        joiner.discovery.update(now);
+                        host.discovery.update(now);
+                      }));
   ASSERT_FALSE(host.asked.empty());
   ASSERT_TRUE(host.asked[0].first);
   EXPECT_EQ(host.asked[0].first->version, "1.0");
@@ -95,11 +97,12 @@ TEST(LanDiscovery, AnAbsentRecordIsTheFlagAlone) {
   Searcher joiner(loopback(host.discovery.advertisedPort()), std::nullopt);
   ASSERT_TRUE(joiner.start());
   double now = 0;
-  ASSERT_TRUE(waitFor([&] { return !host.asked.empty(); }, [&] {
-    now += 0.01;
-    joiner.discovery.update(now);
-    host.discovery.update(now);
-  }));
+  ASSERT_TRUE(waitFor([&] { return !host.asked.empty(); },
+                      [&] {
+                        now += 0.01;
+                        joiner.discovery.update(now);
+                        host.discovery.update(now);
+                      }));
   EXPECT_FALSE(host.asked[0].first);
 }
 
@@ -115,13 +118,19 @@ TEST(LanDiscovery, RequestsWithAnotherHandshakeAreIgnored) {
   log::LogCapture capture;
   double now = 0;
   // The stranger asks first and keeps asking; only the friendly searcher is ever answered.
-  ASSERT_TRUE(waitFor([&] { return !friendly.found.empty(); }, [&] {
-    now += 0.01;
-    stranger.discovery.update(now);
-    host.discovery.update(now);
-    if (now > 0.2) friendly.discovery.update(now);
-  }));
-  waitFor([] { return false; }, [&] { host.discovery.update(now); stranger.discovery.update(now); }, std::chrono::milliseconds(50));
+  ASSERT_TRUE(waitFor([&] { return !friendly.found.empty(); },
+                      [&] {
+                        now += 0.01;
+                        stranger.discovery.update(now);
+                        host.discovery.update(now);
+                        if (now > 0.2) friendly.discovery.update(now);
+                      }));
+  waitFor([] { return false; },
+          [&] {
+            host.discovery.update(now);
+            stranger.discovery.update(now);
+          },
+          std::chrono::milliseconds(50));
   EXPECT_TRUE(stranger.found.empty());
   EXPECT_TRUE(capture.containsPart(fmt::format("handshake {:#x}", other.handshake)));  // it did arrive
   for (const auto& [ask, from] : host.asked) EXPECT_NE(from.port, 0);
@@ -138,7 +147,7 @@ TEST(LanDiscovery, MalformedOrForeignDatagramsGetNoAnswer) {
   BinaryWriter ours;
   LanDiscovery::writeHeader(ours, LanDiscovery::Kind::Request, DiscoverySettings{}.handshake);
   std::vector<Bytes> bad = {
-      Bytes{'h', 'e', 'l', 'l', 'o'},                 // foreign
+      Bytes{'h', 'e', 'l', 'l', 'o'},                     // foreign
       Bytes(ours.data().begin(), ours.data().end() - 1),  // header cut short
   };
   for (Bytes record : {Bytes{}, Bytes{2}, Bytes{1, 5, 'a'}, Bytes{1, 1, 0xFF}, Bytes{0, 0}}) {
@@ -153,7 +162,8 @@ TEST(LanDiscovery, MalformedOrForeignDatagramsGetNoAnswer) {
   EXPECT_TRUE(host.asked.empty());
   EXPECT_FALSE(raw.receive(buffer));
   int errors = 0;
-  for (const auto& e : capture.entries()) errors += e.level == log::Level::Error && e.text.find("discovery request") != std::string::npos;
+  for (const auto& e : capture.entries())
+    errors += e.level == log::Level::Error && e.text.find("discovery request") != std::string::npos;
   EXPECT_EQ(errors, 5);  // one per broken record of ours; foreign traffic is not an error
 
   // The same socket asking properly is answered.
@@ -161,7 +171,11 @@ TEST(LanDiscovery, MalformedOrForeignDatagramsGetNoAnswer) {
   good.insert(good.end(), {1, 3, '1', '.', '0'});
   ASSERT_TRUE(raw.sendTo(to, good));
   std::optional<UdpSocket::Received> got;
-  ASSERT_TRUE(waitFor([&] { return got.has_value(); }, [&] { host.discovery.update(0); got = raw.receive(buffer); }));
+  ASSERT_TRUE(waitFor([&] { return got.has_value(); },
+                      [&] {
+                        host.discovery.update(0);
+                        got = raw.receive(buffer);
+                      }));
   EXPECT_EQ(got->from, to);
   BinaryReader r(std::span<const std::uint8_t>(buffer.data(), got->size).subspan(LanDiscovery::kHeaderSize));
   std::optional<Offer> offer;

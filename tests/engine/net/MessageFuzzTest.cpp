@@ -54,11 +54,17 @@ Bytes mutate(const Bytes& seed, std::mt19937& rng) {
   for (int e = 0; e < edits; ++e) {
     const std::size_t at = b.empty() ? 0 : rng() % b.size();
     switch (kind(rng)) {
-      case 0: if (!b.empty()) b[at] ^= static_cast<std::uint8_t>(1u << (rng() % 8)); break;
-      case 1: if (!b.empty()) b[at] = static_cast<std::uint8_t>(byte(rng)); break;
+      case 0:
+        if (!b.empty()) b[at] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
+        break;
+      case 1:
+        if (!b.empty()) b[at] = static_cast<std::uint8_t>(byte(rng));
+        break;
       case 2: b.resize(at); break;  // truncate
       case 3: b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(byte(rng))); break;
-      default: if (!b.empty()) b[at] = 0xFF; break;  // long varints, huge lengths
+      default:
+        if (!b.empty()) b[at] = 0xFF;
+        break;  // long varints, huge lengths
     }
   }
   return b;

@@ -26,12 +26,12 @@ struct CommandArgs {
 
 class TestPlayer : public NetworkedComponent {
  public:
-  Replicated<int> number{*this};            // bit 0
-  Replicated<float> speed{*this};           // bit 1
-  Replicated<bool> flag{*this};             // bit 2
-  Replicated<Vec3> where{*this};            // bit 3
-  Replicated<std::string> label{*this};     // bit 4
-  Replicated<int> counter{*this, -1};       // bit 5
+  Replicated<int> number{*this};         // bit 0
+  Replicated<float> speed{*this};        // bit 1
+  Replicated<bool> flag{*this};          // bit 2
+  Replicated<Vec3> where{*this};         // bit 3
+  Replicated<std::string> label{*this};  // bit 4
+  Replicated<int> counter{*this, -1};    // bit 5
 
   Command<int, float, bool, Vec3, std::string, GameObject*> cmdAll{*this, "CmdAll", &TestPlayer::onCmdAll};
   Command<int, int, int, float, float, Vec3, int, bool> cmdSync{*this, "CmdSync", &TestPlayer::onCmdSync};
@@ -143,9 +143,12 @@ struct NetPeer {
 // Runs a frame on every peer until done() holds; bounded in wall time.
 inline bool runUntil(std::initializer_list<NetPeer*> peers, const std::function<bool()>& done,
                      std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-  return waitFor(done, [&] {
-    for (NetPeer* p : peers) p->engine.frame();
-  }, limit);
+  return waitFor(
+      done,
+      [&] {
+        for (NetPeer* p : peers) p->engine.frame();
+      },
+      limit);
 }
 
 inline void runFrames(std::initializer_list<NetPeer*> peers, int n) {

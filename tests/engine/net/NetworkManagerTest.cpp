@@ -64,9 +64,7 @@ TEST_F(ThreePeers, ReplicatedValuesOfEveryTypeReachEveryClient) {
   p.flag.set(true);
   p.where.set({1, -2, 3});
   p.label.set("3|5|");
-  ASSERT_TRUE(until([&] {
-    return copyOn(a, p)->label.get() == "3|5|" && copyOn(b, p)->label.get() == "3|5|";
-  }));
+  ASSERT_TRUE(until([&] { return copyOn(a, p)->label.get() == "3|5|" && copyOn(b, p)->label.get() == "3|5|"; }));
   for (NetPeer* peer : {&a, &b}) {
     TestPlayer& c = *copyOn(*peer, p);
     EXPECT_EQ(c.number.get(), 42);
@@ -207,7 +205,8 @@ TEST(NetworkManager, LateJoinerGetsEarlierObjectsWithTheirCurrentState) {
   runFrames({&host, &early}, 2);
 
   ASSERT_TRUE(late.manager->startClient(host.uri()));
-  ASSERT_TRUE(runUntil({&host, &early, &late}, [&] { return late.players().size() == 3 && late.monsters().size() == 2; }));
+  ASSERT_TRUE(
+      runUntil({&host, &early, &late}, [&] { return late.players().size() == 3 && late.monsters().size() == 2; }));
   EXPECT_EQ(late.byId<TestVitals>(m1.netId())->remainHp.get(), 12.5f);
   EXPECT_TRUE(late.byId<TestVitals>(m2.netId())->facing.get());
   EXPECT_EQ(late.byId<TestBrain>(m2.netId())->attacks.get(), 4);
@@ -245,7 +244,8 @@ TEST(NetworkManager, StopAndHostAgainRepeatedly) {
   // The guest takes its turn as the host.
   ASSERT_TRUE(guest.manager->startHost());
   ASSERT_TRUE(host.manager->startClient(guest.uri()));
-  EXPECT_TRUE(runUntil({&host, &guest}, [&] { return host.players().size() == 2 && host.manager->isClientConnected(); }));
+  EXPECT_TRUE(
+      runUntil({&host, &guest}, [&] { return host.players().size() == 2 && host.manager->isClientConnected(); }));
 }
 
 TEST(NetworkManager, RefusesToStartTwiceOrToSpawnWithoutAServer) {

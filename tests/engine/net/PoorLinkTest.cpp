@@ -15,8 +15,8 @@ TEST(PoorLink, CommandsAndStateArriveCompleteAndInOrder) {
   guest.manager->settings().simulator.seed = 3;
   ASSERT_TRUE(host.manager->startHost());
   ASSERT_TRUE(guest.manager->startClient(host.uri()));
-  ASSERT_TRUE(runUntil({&host, &guest}, [&] { return guest.localPlayer() && guest.players().size() == 2; },
-                       std::chrono::seconds(10)));
+  ASSERT_TRUE(runUntil(
+      {&host, &guest}, [&] { return guest.localPlayer() && guest.players().size() == 2; }, std::chrono::seconds(10)));
   TestPlayer& mine = *guest.localPlayer();
   TestPlayer& mineOnHost = *host.byId<TestPlayer>(mine.netId());
   TestPlayer& hostOnGuest = *guest.byId<TestPlayer>(host.localPlayer()->netId());
@@ -30,20 +30,25 @@ TEST(PoorLink, CommandsAndStateArriveCompleteAndInOrder) {
     host.localPlayer()->number.set(f);
     host.engine.frame();
     guest.engine.frame();
-    if (seenOnGuest.empty() || seenOnGuest.back() != hostOnGuest.number.get()) seenOnGuest.push_back(hostOnGuest.number.get());
+    if (seenOnGuest.empty() || seenOnGuest.back() != hostOnGuest.number.get())
+      seenOnGuest.push_back(hostOnGuest.number.get());
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   host.localPlayer()->label.set("done");
-  ASSERT_TRUE(runUntil({&host, &guest}, [&] {
-    return mineOnHost.syncs.size() == kFrames && hostOnGuest.label.get() == "done" && mine.counter.get() == kFrames * 2;
-  }, std::chrono::seconds(30)));
+  ASSERT_TRUE(runUntil(
+      {&host, &guest},
+      [&] {
+        return mineOnHost.syncs.size() == kFrames && hostOnGuest.label.get() == "done" &&
+               mine.counter.get() == kFrames * 2;
+      },
+      std::chrono::seconds(30)));
 
   std::vector<int> expected(kFrames);
   for (int f = 1; f <= kFrames; ++f) expected[f - 1] = f;
-  EXPECT_EQ(mineOnHost.syncs, expected);                  // every command, in order
-  EXPECT_EQ(hostOnGuest.number.get(), kFrames);           // the last state
+  EXPECT_EQ(mineOnHost.syncs, expected);                                // every command, in order
+  EXPECT_EQ(hostOnGuest.number.get(), kFrames);                         // the last state
   EXPECT_TRUE(std::is_sorted(seenOnGuest.begin(), seenOnGuest.end()));  // never an older one after a newer
-  EXPECT_EQ(mine.where.get(), Vec3(kFrames, 1, 0));       // the host replicated the guest's own commands back
+  EXPECT_EQ(mine.where.get(), Vec3(kFrames, 1, 0));  // the host replicated the guest's own commands back
   EXPECT_GT(guest.manager->transport().stats().simulatorDropped, 0u);
 }
 

@@ -52,8 +52,12 @@ TEST(Transport, ServerOnAFreePortAndAClientExchangeOrderedMessages) {
 
   Peer client;
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] { server.poll(); client.poll(); };
-  ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; }, pumpBoth));
+  auto pumpBoth = [&] {
+    server.poll();
+    client.poll();
+  };
+  ASSERT_TRUE(
+      waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; }, pumpBoth));
   ASSERT_EQ(server.count(TransportEvent::Type::Connected), 1);
   const ConnectionId id = server.events[0].connection;
 
@@ -62,7 +66,8 @@ TEST(Transport, ServerOnAFreePortAndAClientExchangeOrderedMessages) {
     ASSERT_TRUE(client.transport.send(Transport::kServerConnection, numbered(i)));
     ASSERT_TRUE(server.transport.send(id, numbered(i + 1000)));
   }
-  ASSERT_TRUE(waitFor([&] { return server.messages().size() == kCount && client.messages().size() == kCount; }, pumpBoth));
+  ASSERT_TRUE(
+      waitFor([&] { return server.messages().size() == kCount && client.messages().size() == kCount; }, pumpBoth));
   for (std::uint32_t i = 0; i < kCount; ++i) {
     EXPECT_EQ(server.messages()[i], numbered(i));
     EXPECT_EQ(client.messages()[i], numbered(i + 1000));
@@ -79,8 +84,12 @@ TEST(Transport, ServerDisconnectIsSeenByTheClient) {
   ASSERT_TRUE(server.transport.startServer());
   Peer client;
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] { server.poll(); client.poll(); };
-  ASSERT_TRUE(waitFor([&] { return server.transport.connectionCount() == 1 && client.transport.clientConnected(); }, pumpBoth));
+  auto pumpBoth = [&] {
+    server.poll();
+    client.poll();
+  };
+  ASSERT_TRUE(
+      waitFor([&] { return server.transport.connectionCount() == 1 && client.transport.clientConnected(); }, pumpBoth));
   server.transport.stop();
   ASSERT_TRUE(waitFor([&] { return client.count(TransportEvent::Type::Disconnected) == 1; }, pumpBoth));
   EXPECT_FALSE(client.transport.clientConnected());
@@ -127,7 +136,10 @@ TEST(Transport, OversizedMessagesAreRefusedOrDroppedAndLogged) {
   big.maxMessageSize = 100;
   Peer client(big);
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] { server.poll(); client.poll(); };
+  auto pumpBoth = [&] {
+    server.poll();
+    client.poll();
+  };
   ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected(); }, pumpBoth));
 
   log::LogCapture capture;
@@ -142,8 +154,14 @@ TEST(Transport, OversizedMessagesAreRefusedOrDroppedAndLogged) {
 }
 
 TEST(Transport, RefusesAddressesItCannotUse) {
-  const char* bad[] = {"", "127.0.0.1:7777", "http://127.0.0.1:7777", "enet://127.0.0.1", "enet://:7777",
-                       "enet://127.0.0.1:0", "enet://127.0.0.1:70000", "enet://127.0.0.1:77a"};
+  const char* bad[] = {"",
+                       "127.0.0.1:7777",
+                       "http://127.0.0.1:7777",
+                       "enet://127.0.0.1",
+                       "enet://:7777",
+                       "enet://127.0.0.1:0",
+                       "enet://127.0.0.1:70000",
+                       "enet://127.0.0.1:77a"};
   for (const char* uri : bad) {
     log::LogCapture capture;
     Transport t;
@@ -181,9 +199,12 @@ TEST(Transport, ReliableOverALossyDelayedLink) {
   poor.simulator.seed = 7;
   Peer client(poor);
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] { server.poll(); client.poll(); };
-  ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; }, pumpBoth,
-                      std::chrono::seconds(10)));
+  auto pumpBoth = [&] {
+    server.poll();
+    client.poll();
+  };
+  ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; },
+                      pumpBoth, std::chrono::seconds(10)));
   const ConnectionId id = server.events[0].connection;
 
   constexpr std::uint32_t kCount = 400;
@@ -194,8 +215,8 @@ TEST(Transport, ReliableOverALossyDelayedLink) {
     // spread over frames like a game would, so the loss hits many datagrams
     if (i % 10 == 9) waitFor([] { return false; }, pumpBoth, std::chrono::milliseconds(16));
   }
-  ASSERT_TRUE(waitFor([&] { return server.messages().size() == kCount && client.messages().size() == kCount; }, pumpBoth,
-                      std::chrono::seconds(20)));
+  ASSERT_TRUE(waitFor([&] { return server.messages().size() == kCount && client.messages().size() == kCount; },
+                      pumpBoth, std::chrono::seconds(20)));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   for (std::uint32_t i = 0; i < kCount; ++i) {
     EXPECT_EQ(server.messages()[i], numbered(i));

@@ -58,8 +58,8 @@ TEST_F(HostOnTheWire, TheSpawnCarriesEveryValueInOrder) {
 TEST_F(HostOnTheWire, AChangeOfBits1And4CarriesOnlyThoseValues) {
   TestPlayer& p = *host.localPlayer();
   raw.events.clear();
-  p.speed.set(7.5f);      // bit 1
-  p.label.set("2|9|");    // bit 4
+  p.speed.set(7.5f);    // bit 1
+  p.label.set("2|9|");  // bit 4
   ASSERT_TRUE(until([&] { return !raw.received<StateMessage>().empty(); }));
   const auto states = raw.received<StateMessage>();
   ASSERT_EQ(states.size(), 1u);

@@ -50,8 +50,10 @@ struct Ending {
 
 TEST(TriggerEvents, ExitWhenAColliderGoesAway) {
   const Ending endings[] = {
-      {"ball collider disabled", [](PhysicsScene&, GameObject& b, GameObject&) { b.getComponent<Collider2D>()->setEnabled(false); }},
-      {"zone collider disabled", [](PhysicsScene&, GameObject&, GameObject& z) { z.getComponent<Collider2D>()->setEnabled(false); }},
+      {"ball collider disabled",
+       [](PhysicsScene&, GameObject& b, GameObject&) { b.getComponent<Collider2D>()->setEnabled(false); }},
+      {"zone collider disabled",
+       [](PhysicsScene&, GameObject&, GameObject& z) { z.getComponent<Collider2D>()->setEnabled(false); }},
       {"ball deactivated", [](PhysicsScene&, GameObject& b, GameObject&) { b.setActive(false); }},
       {"ball destroyed", [](PhysicsScene& s, GameObject& b, GameObject&) { s.engine.scene().destroy(b); }},
       {"zone destroyed", [](PhysicsScene& s, GameObject&, GameObject& z) { s.engine.scene().destroy(z); }},
@@ -154,7 +156,7 @@ TEST(CollisionEvents, LandingIsOneEnterWithTheContactSeenFromEachSide) {
   EXPECT_EQ(onCrate.otherCollider, crate.getComponent<Collider2D>());
   EXPECT_EQ(onCrate.rigidbody, nullptr);  // the ground is static
   EXPECT_NEAR(onCrate.normal.x, 0, 1e-4f);
-  EXPECT_NEAR(onCrate.normal.y, 1, 1e-4f);  // from the ground up into the crate
+  EXPECT_NEAR(onCrate.normal.y, 1, 1e-4f);   // from the ground up into the crate
   EXPECT_GT(onCrate.relativeVelocity.y, 5);  // the ground rises toward a falling crate
   ASSERT_FALSE(onCrate.contacts.empty());
   EXPECT_NEAR(onCrate.contacts[0].y, 0, 0.05f);
@@ -206,7 +208,7 @@ TEST(CollisionMatrix, ALayerOutsideTheThirtyTwoTouchesNothingAndIsReported) {
   log::LogCapture capture;
   s.frames(60);
   EXPECT_TRUE(capture.containsPart("outside 0..31"));
-  EXPECT_LT(crate.transform().position().y, -1);  // fell through the ground
+  EXPECT_LT(crate.transform().position().y, -1);         // fell through the ground
   EXPECT_FALSE(s.world().raycast({-5, 0}, {1, 0}, 10));  // and rays pass it
   EXPECT_FALSE(s.world().layersCollide(40, 0));
 }

@@ -41,7 +41,8 @@ std::uint64_t runSeeded(std::uint64_t seed) {
   for (GameObject* go : bodies) {
     const Vec3 p = go->transform().position();
     const Rigidbody2D& rb = bodyOf(*go);
-    for (float v : {p.x, p.y, go->transform().rotation(), rb.velocity().x, rb.velocity().y, rb.angularVelocity()}) mix(h, v);
+    for (float v : {p.x, p.y, go->transform().rotation(), rb.velocity().x, rb.velocity().y, rb.angularVelocity()})
+      mix(h, v);
   }
   for (GameObject* go : watched)
     for (const std::string& e : logOf(*go).events)

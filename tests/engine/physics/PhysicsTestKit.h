@@ -18,7 +18,7 @@
 namespace tf::testing {
 
 struct ContactLog : Component {
-  std::vector<std::string> events;  // "trigger enter Zone", "collision exit Ground", ...
+  std::vector<std::string> events;      // "trigger enter Zone", "collision exit Ground", ...
   std::vector<Collision2D> collisions;  // what each collision enter carried
 
   void onTriggerEnter2D(Collider2D& other) override { note("trigger enter", other); }
@@ -34,7 +34,9 @@ struct ContactLog : Component {
   }
 
  private:
-  void note(const char* what, Collider2D& other) { events.push_back(std::string(what) + " " + other.gameObject().name()); }
+  void note(const char* what, Collider2D& other) {
+    events.push_back(std::string(what) + " " + other.gameObject().name());
+  }
 };
 
 class PhysicsScene {

@@ -87,7 +87,7 @@ TEST(TransformSync, AColliderParentedUnderABodyJoinsIt) {
   bodyOf(crate).setVelocity({0, 2});
   s.frames(25);
   EXPECT_NEAR(plank.transform().position().y, 1, 1e-3f);
-  EXPECT_NEAR(firstHitX(s, 1), -0.5f, 0.012f);  // the crate itself
+  EXPECT_NEAR(firstHitX(s, 1), -0.5f, 0.012f);                                 // the crate itself
   EXPECT_NEAR(s.world().raycast({3, 10}, {0, -1}, 20).point.y, 1.5f, 0.012f);  // the plank on top of it
 
   plank.setParent(nullptr);  // and static again once it leaves

@@ -11,9 +11,10 @@ TEST(Gradients, ColourAndAlphaKeysEvaluateSeparately) {
     float t;
     Color expected;
   } cases[] = {
-      {0, {1, 0, 0, 1}},          {0.25f, {0.75f, 0, 0.25f, 0.5f}}, {0.5f, {0.5f, 0, 0.5f, 0}},
-      {0.75f, {0.25f, 0, 0.75f, 0.5f}}, {1, {0, 0, 1, 1}},
-      {-3, {1, 0, 0, 1}},         {7, {0, 0, 1, 1}},  // outside: the end keys hold
+      {0, {1, 0, 0, 1}},          {0.25f, {0.75f, 0, 0.25f, 0.5f}},
+      {0.5f, {0.5f, 0, 0.5f, 0}}, {0.75f, {0.25f, 0, 0.75f, 0.5f}},
+      {1, {0, 0, 1, 1}},          {-3, {1, 0, 0, 1}},
+      {7, {0, 0, 1, 1}},  // outside: the end keys hold
   };
   for (const Case& c : cases) {
     const Color got = g.evaluate(c.t);

@@ -92,8 +92,8 @@ TEST(SpriteRenderers, PlaceTintAndMirrorTheSprite) {
   const auto mesh = [&] { return RenderSystem::of(e).buildList().items.at(0).mesh; };
   Mesh m = mesh();
   EXPECT_NEAR(testing::meshArea(m), 4 * testing::meshArea(r.sprite()->mesh()), 1e-3f);
-  EXPECT_EQ(m.vertices[1].position, (Vec2{14, 0}));            // polygon point (2, 0), scaled and moved
-  EXPECT_EQ(m.vertices[1].color, (Color{1, 0, 0, 0.5f}));      // shape colour times the tint
+  EXPECT_EQ(m.vertices[1].position, (Vec2{14, 0}));        // polygon point (2, 0), scaled and moved
+  EXPECT_EQ(m.vertices[1].color, (Color{1, 0, 0, 0.5f}));  // shape colour times the tint
   EXPECT_EQ(m.vertices.back().color, (Color{0, 0, 1, 0.25f}));
   r.setFlipX(true);
   EXPECT_EQ(mesh().vertices[1].position, (Vec2{6, 0}));

@@ -15,7 +15,9 @@ namespace tf {
 namespace {
 
 // The strip's width at point i: its two vertices lie either side of the centre line.
-float widthAt(const Mesh& m, std::size_t i) { return Vec2::distance(m.vertices[2 * i].position, m.vertices[2 * i + 1].position); }
+float widthAt(const Mesh& m, std::size_t i) {
+  return Vec2::distance(m.vertices[2 * i].position, m.vertices[2 * i + 1].position);
+}
 
 const Mesh& onlyMesh(const RenderList& l) { return l.items.at(0).mesh; }
 

@@ -31,13 +31,11 @@ void writeSample(BinaryWriter& w) {
 TEST(BinaryWriter, WritesLittleEndianWithNoPadding) {
   BinaryWriter w;
   writeSample(w);
-  const Bytes expected = {
-      0xAB, 0x01, 0xEF, 0xBE, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE,
-      0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,
-      0x00, 0x00, 0xC0, 0x3F,              // 1.5f
-      0xAC, 0x02,                          // 300 as varuint
-      0x06, 'J', 0xC3, 0xA4, 'g', 'e', 'r',  // 6 bytes of UTF-8
-      0x03, 9, 8, 7, 1, 2};
+  const Bytes expected = {0xAB, 0x01, 0xEF, 0xBE, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xBE, 0xAD, 0xDE,
+                          0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0xC0, 0x3F,  // 1.5f
+                          0xAC, 0x02,                                                              // 300 as varuint
+                          0x06, 'J',  0xC3, 0xA4, 'g',  'e',  'r',                                 // 6 bytes of UTF-8
+                          0x03, 9,    8,    7,    1,    2};
   EXPECT_EQ(w.data(), expected);
 }
 
@@ -62,8 +60,8 @@ TEST(BinaryReader, ReadsBackEverythingWritten) {
 }
 
 TEST(BinaryReader, KeepsExtremeValuesAndFloatBitPatterns) {
-  const float floats[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(),
-                          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::quiet_NaN()};
+  const float floats[] = {0.0f, -0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::quiet_NaN()};
   const std::uint32_t varints[] = {0, 127, 128, 16383, 16384, 0xFFFFFFFFu};
   BinaryWriter w;
   w.writeInt32(std::numeric_limits<std::int32_t>::min());
@@ -89,8 +87,17 @@ TEST(BinaryReader, EveryTruncationFailsWithOneLoggedError) {
     Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
     log::LogCapture capture;
     BinaryReader r(cut, "test record");
-    r.readUint8(); r.readBool(); r.readUint16(); r.readInt32(); r.readUint32(); r.readUint64();
-    r.readFloat(); r.readVarUint(); r.readText(); r.readBytes(); r.readRaw(2);
+    r.readUint8();
+    r.readBool();
+    r.readUint16();
+    r.readInt32();
+    r.readUint32();
+    r.readUint64();
+    r.readFloat();
+    r.readVarUint();
+    r.readText();
+    r.readBytes();
+    r.readRaw(2);
     EXPECT_FALSE(r.ok()) << "prefix of " << n;
     EXPECT_LE(r.position(), n);
     ASSERT_EQ(capture.entries().size(), 1u) << "prefix of " << n;
@@ -136,23 +143,22 @@ TEST_P(BinaryReaderRejects, Malformed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BinaryReaderRejects,
-    ::testing::Values(
-        BadInput{"BoolTwo", {2}, 0, 0},
-        BadInput{"VarUintSixBytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 1, 0},
-        BadInput{"VarUintOver32Bits", {0xFF, 0xFF, 0xFF, 0xFF, 0x10}, 1, 0},
-        BadInput{"VarUintOverlong", {0x81, 0x00}, 1, 0},
-        BadInput{"VarUintUnterminated", {0x81, 0x82}, 1, 0},
-        BadInput{"TextLongerThanInput", {0x05, 'a', 'b'}, 2, BinaryReader::kNoLimit},
-        // 4 GB announced, 1 byte present: must fail before allocating anything
-        BadInput{"TextHugeLength", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, 2, BinaryReader::kNoLimit},
-        BadInput{"TextOverLimit", {0x03, 'a', 'b', 'c'}, 2, 2},
-        BadInput{"TextLoneContinuation", {0x01, 0x80}, 2, BinaryReader::kNoLimit},
-        BadInput{"TextTruncatedSequence", {0x02, 0xE2, 0x82}, 2, BinaryReader::kNoLimit},
-        BadInput{"TextOverlongSlash", {0x02, 0xC0, 0xAF}, 2, BinaryReader::kNoLimit},
-        BadInput{"TextSurrogate", {0x03, 0xED, 0xA0, 0x80}, 2, BinaryReader::kNoLimit},
-        BadInput{"TextAboveUnicode", {0x04, 0xF4, 0x90, 0x80, 0x80}, 2, BinaryReader::kNoLimit},
-        BadInput{"BytesLongerThanInput", {0x04, 1, 2}, 3, BinaryReader::kNoLimit},
-        BadInput{"BytesOverLimit", {0x02, 1, 2}, 3, 1}),
+    ::testing::Values(BadInput{"BoolTwo", {2}, 0, 0},
+                      BadInput{"VarUintSixBytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 1, 0},
+                      BadInput{"VarUintOver32Bits", {0xFF, 0xFF, 0xFF, 0xFF, 0x10}, 1, 0},
+                      BadInput{"VarUintOverlong", {0x81, 0x00}, 1, 0},
+                      BadInput{"VarUintUnterminated", {0x81, 0x82}, 1, 0},
+                      BadInput{"TextLongerThanInput", {0x05, 'a', 'b'}, 2, BinaryReader::kNoLimit},
+                      // 4 GB announced, 1 byte present: must fail before allocating anything
+                      BadInput{"TextHugeLength", {0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, 2, BinaryReader::kNoLimit},
+                      BadInput{"TextOverLimit", {0x03, 'a', 'b', 'c'}, 2, 2},
+                      BadInput{"TextLoneContinuation", {0x01, 0x80}, 2, BinaryReader::kNoLimit},
+                      BadInput{"TextTruncatedSequence", {0x02, 0xE2, 0x82}, 2, BinaryReader::kNoLimit},
+                      BadInput{"TextOverlongSlash", {0x02, 0xC0, 0xAF}, 2, BinaryReader::kNoLimit},
+                      BadInput{"TextSurrogate", {0x03, 0xED, 0xA0, 0x80}, 2, BinaryReader::kNoLimit},
+                      BadInput{"TextAboveUnicode", {0x04, 0xF4, 0x90, 0x80, 0x80}, 2, BinaryReader::kNoLimit},
+                      BadInput{"BytesLongerThanInput", {0x04, 1, 2}, 3, BinaryReader::kNoLimit},
+                      BadInput{"BytesOverLimit", {0x02, 1, 2}, 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BinaryReader, LeftoverBytesFailExpectEnd) {
@@ -182,7 +188,9 @@ TEST(Utf8, AcceptsEveryEncodingLength) {
 
 // Long ASCII runs are checked a word at a time: a fault anywhere in or after one still counts.
 TEST(Utf8, ChecksEveryByteOfLongText) {
-  auto valid = [](const std::string& t) { return isValidUtf8({reinterpret_cast<const std::uint8_t*>(t.data()), t.size()}); };
+  auto valid = [](const std::string& t) {
+    return isValidUtf8({reinterpret_cast<const std::uint8_t*>(t.data()), t.size()});
+  };
   for (std::size_t at = 0; at < 20; ++at) {
     std::string bad(20, 'x');
     bad[at] = '\xff';
@@ -191,7 +199,7 @@ TEST(Utf8, ChecksEveryByteOfLongText) {
     good.insert(at, "\xC3\xA4");
     EXPECT_TRUE(valid(good)) << at;
   }
-  EXPECT_FALSE(valid(std::string(16, 'x') + "\xE6\x97"));  // cut short after a run
+  EXPECT_FALSE(valid(std::string(16, 'x') + "\xE6\x97"));                           // cut short after a run
   EXPECT_FALSE(valid(std::string(8, 'x') + "\xED\xA0\x80" + std::string(8, 'x')));  // a surrogate between runs
 }
 

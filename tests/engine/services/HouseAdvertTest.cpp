@@ -38,7 +38,8 @@ struct HouseAdvertTest : ::testing::Test {
     c.frameTime = 0.1f;  // ten frames a second keeps the timings easy to read
     return c;
   }()};
-  HouseAdvertService service{engine, HouseAdvertSettings{1.0f, 5.0f, true}, {"Title", "Message", "Reward in {}", "Earned"}};
+  HouseAdvertService service{
+      engine, HouseAdvertSettings{1.0f, 5.0f, true}, {"Title", "Message", "Reward in {}", "Earned"}};
   Recorder rec;
 
   HouseAdvertCard* card() { return engine.scene().findObjectOfType<HouseAdvertCard>(); }
@@ -112,7 +113,8 @@ TEST_F(HouseAdvertTest, RefusesToShowWhatIsNotLoaded) {
   ad->load({});
   ad->show();
   engine.frame();
-  EXPECT_EQ(rec.seen, (Seen{"failedToShow:the house advert is not loaded", "failedToShow:the house advert is not loaded"}));
+  EXPECT_EQ(rec.seen,
+            (Seen{"failedToShow:the house advert is not loaded", "failedToShow:the house advert is not loaded"}));
   EXPECT_EQ(card(), nullptr);
 }
 

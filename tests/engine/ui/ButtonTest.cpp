@@ -68,7 +68,8 @@ TEST(Buttons, AMisboundOperationIsALoudError) {
   Input::of(e).setScreenSize({800, 600});
   log::LogCapture capture;
   testing::tap(e, {600, 400});
-  EXPECT_TRUE(capture.contains("button \"Broken\": MenuLog on \"Menu\" has no operation \"nope\"")) << capture.entries().size();
+  EXPECT_TRUE(capture.contains("button \"Broken\": MenuLog on \"Menu\" has no operation \"nope\""))
+      << capture.entries().size();
   EXPECT_TRUE(menu.getComponent<MenuLog>()->calls.empty());
 }
 

@@ -17,21 +17,25 @@ TEST(EventSystems, PickTheTopmostWidgetThatTakesTouches) {
   } cases[] = {
       {"the later sibling lies on top", [](GameObject&, GameObject&) {}, "High"},
       {"an inactive widget is skipped", [](GameObject&, GameObject& h) { h.setActive(false); }, "Low"},
-      {"a disabled image is skipped", [](GameObject&, GameObject& h) { h.getComponent<Image>()->setEnabled(false); }, "Low"},
+      {"a disabled image is skipped", [](GameObject&, GameObject& h) { h.getComponent<Image>()->setEnabled(false); },
+       "Low"},
       {"an image that is no raycast target is skipped",
        [](GameObject&, GameObject& h) { h.getComponent<Image>()->setRaycastTarget(false); }, "Low"},
       {"reordered siblings", [](GameObject& l, GameObject&) { l.setAsLastSibling(); }, "Low"},
-      {"a disabled button lets the touch through to nothing", [](GameObject&, GameObject& h) {
-         h.getComponent<Button>()->setEnabled(false);
-       }, ""},
-      {"under an inactive parent", [](GameObject& l, GameObject& h) {
+      {"a disabled button lets the touch through to nothing",
+       [](GameObject&, GameObject& h) { h.getComponent<Button>()->setEnabled(false); }, ""},
+      {"under an inactive parent",
+       [](GameObject& l, GameObject& h) {
          h.setActive(false);
          l.parent()->setActive(false);
-       }, ""},
-      {"scaled to nothing", [](GameObject& l, GameObject& h) {
+       },
+       ""},
+      {"scaled to nothing",
+       [](GameObject& l, GameObject& h) {
          h.transform().setLocalScale({0, 0, 1});
          l.transform().setLocalScale({0, 1, 1});
-       }, ""},
+       },
+       ""},
   };
   for (const Case& c : cases) {
     Engine e;

@@ -29,7 +29,7 @@ TEST(Canvases, ScaleToTheScreenFromTheReferenceResolution) {
   } cases[] = {
       {{1920, 1080}, {1920, 1080}, 0.5f, 1},
       {{960, 540}, {1920, 1080}, 0.3f, 0.5f},
-      {{2340, 1080}, {1920, 1080}, 1, 1},            // match the height: a wider phone shows more
+      {{2340, 1080}, {1920, 1080}, 1, 1},  // match the height: a wider phone shows more
       {{2340, 1080}, {1920, 1080}, 0, 2340.0f / 1920},
       {{1600, 1200}, {800, 300}, 0.5f, 2.8284271f},  // halfway between 2 and 4, geometrically: √8
   };
@@ -75,7 +75,8 @@ TEST(RectTransforms, StretchAndKeepToTheirAnchorsOnAnotherScreen) {
   // A copy of the live widget is already in this screen's layout and is not moved again.
   GameObject& copy = e.scene().instantiate(corner, &root);
   canvas.layout();
-  expectRect(copy.getComponent<RectTransform>()->screenRect(), corner.getComponent<RectTransform>()->screenRect(), "copy");
+  expectRect(copy.getComponent<RectTransform>()->screenRect(), corner.getComponent<RectTransform>()->screenRect(),
+             "copy");
 
   // The screen turns: the corner widget follows its corner.
   Input::of(e).setScreenSize({600, 600});

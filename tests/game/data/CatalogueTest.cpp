@@ -31,7 +31,7 @@ TEST(Catalogues, LoadByLanguageAndReleaseAfterParsing) {
   EXPECT_EQ(one.armorInfo[1].Material, "");  // a missing key keeps its default
   EXPECT_EQ(one.weaponInfo[0].Attack, "30|C-0.1|S-2|FT-0.25|T-6");
   EXPECT_EQ(one.consumableInfos[0].Price, 20);
-  EXPECT_TRUE(one.baitInfos.empty());  // an empty array gives an empty list
+  EXPECT_TRUE(one.baitInfos.empty());       // an empty array gives an empty list
   EXPECT_EQ(e.assets().loadedCount(), 0u);  // every text asset released once parsed
 
   const CatalogueSet two = CatalogueSet::load(e.assets(), 2);

@@ -12,13 +12,17 @@ namespace tf::test {
 namespace {
 
 TEST(EnvironmentPathTest, MapsOneToSevenHaveTheirOwnAndEveryOtherIndexTrains) {
-  const std::vector<std::pair<int, std::string>> cases{
-      {1, "Environment/Forest/Forest"},         {2, "Environment/Cave/Cave"},
-      {3, "Environment/Swamp/Swamp"},           {4, "Environment/Desert/Desert"},
-      {5, "Environment/RainForest/RainForest"}, {6, "Environment/Volcano/Volcano"},
-      {7, "Environment/Snow/Snow"},             {0, "Environment/Training/TrainingGround"},
-      {8, "Environment/Training/TrainingGround"}, {12, "Environment/Training/TrainingGround"},
-      {-1, "Environment/Training/TrainingGround"}};
+  const std::vector<std::pair<int, std::string>> cases{{1, "Environment/Forest/Forest"},
+                                                       {2, "Environment/Cave/Cave"},
+                                                       {3, "Environment/Swamp/Swamp"},
+                                                       {4, "Environment/Desert/Desert"},
+                                                       {5, "Environment/RainForest/RainForest"},
+                                                       {6, "Environment/Volcano/Volcano"},
+                                                       {7, "Environment/Snow/Snow"},
+                                                       {0, "Environment/Training/TrainingGround"},
+                                                       {8, "Environment/Training/TrainingGround"},
+                                                       {12, "Environment/Training/TrainingGround"},
+                                                       {-1, "Environment/Training/TrainingGround"}};
   for (const auto& [mode, path] : cases) EXPECT_EQ(EnvironmentController::environmentPath(mode), path) << mode;
 }
 
@@ -37,8 +41,8 @@ TEST(EnvironmentLoadTest, MapZeroAndEightLoadTheTrainingGround) {
 TEST(EnvironmentLoadTest, TheCurtainWaitsForTheMonsterTemplatesToo) {
   MapPhone phone;
   // Three templates load one after another; the map itself is in after one frame.
-  phone.environment->loadEnvironment(1, {entry("Monsters/Alpha", 0, 0, 0), entry("Monsters/Beta", 0, 0, 0),
-                                         entry("Monsters/Gamma", 0, 0, 0)});
+  phone.environment->loadEnvironment(
+      1, {entry("Monsters/Alpha", 0, 0, 0), entry("Monsters/Beta", 0, 0, 0), entry("Monsters/Gamma", 0, 0, 0)});
   phone.engine.runFrames(2);
   EXPECT_TRUE(phone.loading());
   EXPECT_FALSE(phone.environment->gamePlay);

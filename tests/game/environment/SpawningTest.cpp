@@ -37,16 +37,15 @@ TEST_P(SpawnChance, FollowsTheDraws) {
   EXPECT_NEAR(s.currentProbability, c.chanceAfter, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpawnChance,
-    ::testing::Values(
-        // P = I = 0: not even a draw of 0 spawns.
-        ChanceCase{"never", 0, {0.0f, 0.0f, 0.0f}, {false, false, false}, 0.0f},
-        // 10 % less 50 % after the spawn stays at 0, so one rise of 10 % brings it back to 10 %.
-        ChanceCase{"floorAtZero", 501010, {0.05f, 0.0f, 0.05f}, {true, false, true}, 0.0f},
-        // 90 % + 50 % after a miss is 140 %: even the top draw of 1 spawns.
-        ChanceCase{"aboveOne", 5090, {0.95f, 1.0f}, {false, true}, 1.4f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnChance,
+                         ::testing::Values(
+                             // P = I = 0: not even a draw of 0 spawns.
+                             ChanceCase{"never", 0, {0.0f, 0.0f, 0.0f}, {false, false, false}, 0.0f},
+                             // 10 % less 50 % after the spawn stays at 0, so one rise of 10 % brings it back to 10 %.
+                             ChanceCase{"floorAtZero", 501010, {0.05f, 0.0f, 0.05f}, {true, false, true}, 0.0f},
+                             // 90 % + 50 % after a miss is 140 %: even the top draw of 1 spawns.
+                             ChanceCase{"aboveOne", 5090, {0.95f, 1.0f}, {false, true}, 1.4f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Spawning : public ::testing::Test {
  protected:
@@ -55,9 +54,9 @@ class Spawning : public ::testing::Test {
 };
 
 TEST_F(Spawning, RepeatedNamesSpawnEachEntryFromItsOwnTemplate) {
-  ASSERT_TRUE(phone.load(1, {entry("Monsters/Alpha", 10, 0, 0), entry("Monsters/Beta", 20, 0, 0),
-                             entry("Monsters/Alpha", 30, 0, 0), entry("Monsters/Gamma", 101570, 53, 2),
-                             entry("Monsters/Beta", 0, 0, 1), entry("Monsters/Gamma", 5, 5, 7)}));
+  ASSERT_TRUE(phone.load(
+      1, {entry("Monsters/Alpha", 10, 0, 0), entry("Monsters/Beta", 20, 0, 0), entry("Monsters/Alpha", 30, 0, 0),
+          entry("Monsters/Gamma", 101570, 53, 2), entry("Monsters/Beta", 0, 0, 1), entry("Monsters/Gamma", 5, 5, 7)}));
   EnemyController& ec = *phone.enemies;
   ASSERT_EQ(ec.enemeies.size(), 3u);  // an ignored role still loads its template
   EXPECT_EQ(ec.enemeies[0]->path(), "Monsters/Alpha");
@@ -89,20 +88,24 @@ TEST_F(Spawning, SmallMonstersTakeTheFirstFreeDepthOrKeepTheTemplatePlace) {
   EnemyController& ec = *phone.enemies;
   GameObject& root = ec.gameObject();
   // A main monster behind (z 10, ignored) and small ones at 9 and 8.5.
-  for (float z : {10.0f, 9.0f, 8.5f}) phone.engine.scene().createGameObject("Held", &root).transform().setPosition({0, 0, z});
+  for (float z : {10.0f, 9.0f, 8.5f})
+    phone.engine.scene().createGameObject("Held", &root).transform().setPosition({0, 0, z});
   ec.spawnEnemy(0, 4, false);
   phone.adoptSpawned();
   EXPECT_EQ(phone.monsters().back()->transform().position(), (Vec3{4, -3, 8}));
 
   for (int k = 0; k < 20; ++k)
-    phone.engine.scene().createGameObject("Held", &root).transform().setPosition({0, 0, 9.0f - 0.5f * static_cast<float>(k)});
+    phone.engine.scene()
+        .createGameObject("Held", &root)
+        .transform()
+        .setPosition({0, 0, 9.0f - 0.5f * static_cast<float>(k)});
   ec.spawnEnemy(0, 4, false);
   phone.adoptSpawned();
   EXPECT_EQ(phone.monsters().back()->transform().position(), (Vec3{7, -3, 3}));  // x included
 }
 
 TEST_F(Spawning, SpawnersWithoutCountOrChanceNeverSpawn) {
-  ASSERT_TRUE(phone.load(1, {entry("Monsters/Gamma", 50000, 9, 2),    // P 0, I 0, D 5, T 0, N 9
+  ASSERT_TRUE(phone.load(1, {entry("Monsters/Gamma", 50000, 9, 2),       // P 0, I 0, D 5, T 0, N 9
                              entry("Monsters/Gamma", 100099, 10, 2)}));  // P 99 but N 0
   phone.environment->spawnEnemy();
   phone.engine.runFrames(600);

@@ -64,7 +64,7 @@ TEST_F(ContactHazards, ABulletHitsTheHunterOnceAndASecondHitReplaysNoBurst) {
   ASSERT_TRUE(b.finsihed);
   EXPECT_EQ(p->vitals().HP, 100 - std::max(1, b.damage - p->stats().defence));
   const float playedFor = b.effect->playbackTime();
-  b.hit();  // as a second contact would
+  b.hit();                                         // as a second contact would
   EXPECT_GE(b.effect->playbackTime(), playedFor);  // the burst was not started again
   EXPECT_TRUE(b.rb->isKinematic());
 }
@@ -94,9 +94,9 @@ TEST_F(ContactHazards, AStaticOrbLeavesAFieldThatHurtsLightlyAndSoundsOnce) {
   p->transform().setPosition(home);
   frames(3);
   EXPECT_EQ(p->vitals().HP, afterFirst - orb.damage - orb.thunderDamage);  // the field's touch
-  EXPECT_FALSE(orb.hitSound->isPlaying());                        // and no sound again
-  EXPECT_GT(orb.effect->playbackTime(), burstAt);                 // nor a new burst
-  EXPECT_LT(orb.staticBullet->localScale().x, 0.02f);             // the orb has shrunk away
+  EXPECT_FALSE(orb.hitSound->isPlaying());                                 // and no sound again
+  EXPECT_GT(orb.effect->playbackTime(), burstAt);                          // nor a new burst
+  EXPECT_LT(orb.staticBullet->localScale().x, 0.02f);                      // the orb has shrunk away
 }
 
 TEST_F(ContactHazards, ALastingHazardReplaysItsEffectOnEveryHit) {

@@ -26,7 +26,7 @@ TEST_F(RayHazards, ABeamHurtsTheHunterItReachesAndIdlesAfterItsWindow) {
   EXPECT_EQ(p->vitals().HP, 100 - beam.damage - beam.thunderDamage);
   EXPECT_TRUE(beam.hitEffect->isPlaying());
   EXPECT_NEAR(beam.hitEffect->transform().position().x, p->transform().position().x, 0.01f);  // at the hurt box
-  frames(200);  // past its live window
+  frames(200);                                                                                // past its live window
   const int after = p->vitals().HP;
   frames(120);
   EXPECT_EQ(p->vitals().HP, after);  // idle once the window is over

@@ -67,7 +67,8 @@ TEST_F(SmallHazards, ASprayShootsItsDropletsOutOverItsDurationAndThenGoes) {
   for (int i = 0; i < 180 && alive; ++i) {
     frames(1);
     for (shootOut* s : phone.engine.scene().findObjectsOfType<shootOut>())
-      if (std::none_of(droplets.begin(), droplets.end(), [s](const Ref<GameObject>& d) { return d.get() == &s->gameObject(); }))
+      if (std::none_of(droplets.begin(), droplets.end(),
+                       [s](const Ref<GameObject>& d) { return d.get() == &s->gameObject(); }))
         droplets.emplace_back(&s->gameObject());
   }
   EXPECT_FALSE(alive);

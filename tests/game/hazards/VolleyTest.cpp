@@ -27,8 +27,8 @@ struct Throw {
 
 TEST(ShellSpeed, MatchesTheClosedForm) {
   const std::vector<Throw> cases = {
-      {"Ahead", 2, 0, -3.5f, 10, 1, 8},       {"Behind", 2, 0, -3.5f, -7, 1.4f, 10},
-      {"HeavyAndLow", 0, 5, -3.5f, 12, 2, 3}, {"StraightDownWithNoLift", 6, 0, -3.5f, 4, 1, 0},
+      {"Ahead", 2, 0, -3.5f, 10, 1, 8},          {"Behind", 2, 0, -3.5f, -7, 1.4f, 10},
+      {"HeavyAndLow", 0, 5, -3.5f, 12, 2, 3},    {"StraightDownWithNoLift", 6, 0, -3.5f, 4, 1, 0},
       {"LevelTarget", -3.5f, 0, -3.5f, 9, 1, 6},
   };
   for (const Throw& c : cases) {

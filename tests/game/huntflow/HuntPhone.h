@@ -29,11 +29,12 @@ inline const std::filesystem::path& huntAssets() {
   static const AssetOverlay overlay = [] {
     const std::filesystem::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
     AssetOverlay o("hunt");
-    for (const char* f : {"GameManager.prefab", "EnemyPanel.prefab", "DamageNumber.prefab", "RewardTile.prefab",
-                          "Sounds", "Sprites"})
+    for (const char* f :
+         {"GameManager.prefab", "EnemyPanel.prefab", "DamageNumber.prefab", "RewardTile.prefab", "Sounds", "Sprites"})
       o.link(std::filesystem::path("UI") / f, assets / "UI" / f);
     o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeScreen.prefab");
-    for (const char* f : {"Environment", "OtherItems", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
+    for (const char* f : {"Environment", "OtherItems", "Monster.sprite", "OtherMonster.sprite"})
+      o.link(f, fixtures / "core" / f);
     o.link("Player", fixtures / "game/Player");
     return o;
   }();

@@ -25,7 +25,9 @@ struct CoopDamage : ::testing::Test {
   }
   void runFrames(int n) { runBothFrames(host, client, n); }
   static EnemyState* dummyOn(DamagePhone& p) { return p.engine.scene().findObjectOfType<EnemyState>(); }
-  static float panel(DamagePhone& p, const EnemyState& m) { return p.ui->panels().enemyPanels.at(static_cast<std::size_t>(m.index))->value(); }
+  static float panel(DamagePhone& p, const EnemyState& m) {
+    return p.ui->panels().enemyPanels.at(static_cast<std::size_t>(m.index))->value();
+  }
 
   void SetUp() override {
     ASSERT_TRUE(host.boot());

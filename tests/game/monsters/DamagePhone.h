@@ -47,7 +47,8 @@ struct DamagePhone : TestPhone {
     addGround();
     addCamera(6);
     addNetwork("Player/Player");
-    for (const char* p : {kDummy, "Fixtures/Monsters/BossDummy"}) network->registerPrefab(engine.assets().load<Prefab>(p));
+    for (const char* p : {kDummy, "Fixtures/Monsters/BossDummy"})
+      network->registerPrefab(engine.assets().load<Prefab>(p));
     addMapControllers();
     addGameManager();
     arrowPrefab = engine.assets().load<Prefab>("Player/00/00Arrow");

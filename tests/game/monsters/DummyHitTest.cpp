@@ -34,7 +34,8 @@ struct DummyHit : ::testing::Test {
   ArrowMovement& shootAt(const std::string& child, const std::function<void(ArrowMovement&)>& tune = {},
                          bool fromRight = false) {
     const float speed = fromRight ? -25.0f : 25.0f;
-    return phone.loose(*hunter, DamagePhone::aimFrom(at(child), fromRight ? -3.0f : 3.0f, speed), speed, true, 1, 0, tune);
+    return phone.loose(*hunter, DamagePhone::aimFrom(at(child), fromRight ? -3.0f : 3.0f, speed), speed, true, 1, 0,
+                       tune);
   }
   ArrowMovement& shootFromRight(const std::string& child) { return shootAt(child, {}, true); }
   bool runUntil(const std::function<bool()>& done, int frames = 120) { return phone.engine.runUntil(done, frames); }

@@ -4,11 +4,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraShake.h"
-#include "game/player/PositionConstraint.h"
 #include "engine/log/LogCapture.h"
 #include "engine/math/Random.h"
 #include "game/monsters/CueText.h"
 #include "game/monsters/DropTable.h"
+#include "game/player/PositionConstraint.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ TEST_F(DummyCues, GradualSoundFadesInHoldsAndFadesOut) {
   dummy.playSoundGradual("0|0.5|0.8|1");
   EXPECT_TRUE(voice.isPlaying());
   EXPECT_NEAR(voice.volume(), 0.8f / 30, 0.002f);  // from 0, the first frame's rise at once
-  phone.engine.runFrames(15);  // a quarter second: half way up
+  phone.engine.runFrames(15);                      // a quarter second: half way up
   EXPECT_NEAR(voice.volume(), 0.4f, 0.05f);
   phone.engine.runFrames(45);  // held
   EXPECT_NEAR(voice.volume(), 0.8f, 0.03f);

@@ -13,16 +13,21 @@ class CorvaneTouchSynWire : public ::testing::Test {
   test::TestPhone phone{{"hunter", "wire"}};
   Engine& engine = phone.engine;
   CorvaneTouchSyn* syn = nullptr;
-  void SetUp() override {
-    syn = &engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>();
-  }
+  void SetUp() override { syn = &engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>(); }
 };
 
 TEST_F(CorvaneTouchSynWire, ElevenReplicatedValuesInTheirOrderWithTheirBits) {
   ASSERT_EQ(syn->replicatedCount(), 11u);
-  const net::ReplicatedBase* order[] = {&syn->targetMovement, &syn->targetToubleTapMovement, &syn->targetAttackMovement,
-                                        &syn->targetattackDirection1, &syn->targetattackDirection2, &syn->targetPos,
-                                        &syn->targetStatus, &syn->targetDie, &syn->weaponEquipped, &syn->armorEquiiped,
+  const net::ReplicatedBase* order[] = {&syn->targetMovement,
+                                        &syn->targetToubleTapMovement,
+                                        &syn->targetAttackMovement,
+                                        &syn->targetattackDirection1,
+                                        &syn->targetattackDirection2,
+                                        &syn->targetPos,
+                                        &syn->targetStatus,
+                                        &syn->targetDie,
+                                        &syn->weaponEquipped,
+                                        &syn->armorEquiiped,
                                         &syn->skillEquiped};
   for (int bit = 0; bit < 11; ++bit) EXPECT_EQ(order[bit]->bit(), bit);
   EXPECT_EQ(syn->weaponEquipped.get(), -1);

@@ -1,11 +1,11 @@
+#include "engine/assets/Prefab.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/ArmorInfo.h"
 #include "game/data/WeaponInfo.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/StateDisplay.h"
-#include "engine/assets/Prefab.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ WeaponInfo bow(int index) {
   return w;
 }
 
-V build(const std::string& bonus, int bowIndex = 3, const std::vector<int>& skills = {}, const std::string& name = "Set Bonus") {
+V build(const std::string& bonus, int bowIndex = 3, const std::vector<int>& skills = {},
+        const std::string& name = "Set Bonus") {
   V v;
   v.rebuild(armour(3, bonus, name), bow(bowIndex), 2, skills);
   return v;
@@ -100,25 +101,30 @@ TEST(EquipmentStatistics, EachSetBonusKey) {
       {"FDF", [](const V& v) { EXPECT_EQ(v.fireDefence, 9 + 2); }},  // trunc(0.2 × 9 + 0.5) = 2
       {"IDF", [](const V& v) { EXPECT_EQ(v.IceDefence, 0); }},       // no ice defence to raise
       {"TDF", [](const V& v) { EXPECT_EQ(v.thunderDefence, 0); }},
-      {"HR", [](const V& v) {
+      {"HR",
+       [](const V& v) {
          EXPECT_FLOAT_EQ(v.recoverablePercent, 0.4f);
          EXPECT_FLOAT_EQ(v.recoverableDelay, 0.8f);
        }},
       {"DR", [](const V& v) { EXPECT_FLOAT_EQ(v.HPDrain, 0.2f); }},
       {"AC", [](const V& v) { EXPECT_FLOAT_EQ(v.coatingEffectiveness, 0.2f); }},
-      {"SM", [](const V& v) {
+      {"SM",
+       [](const V& v) {
          for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(v.staminaCosts()[i], kStamina[i] * 0.8f);
        }},
-      {"CGC", [](const V& v) {
+      {"CGC",
+       [](const V& v) {
          EXPECT_FLOAT_EQ(v.chargeLevel2CritialChance, 0.3f);
          EXPECT_FLOAT_EQ(v.chargeLevel3CritialChance, 0.4f);
        }},
-      {"CGD", [](const V& v) {
+      {"CGD",
+       [](const V& v) {
          EXPECT_FLOAT_EQ(v.chargeLevel2CriticalDamage, 0.5f);
          EXPECT_FLOAT_EQ(v.chargeLevel3CriticalDamage, 0.7f);
        }},
       {"CGR", [](const V& v) { EXPECT_FLOAT_EQ(v.chargeRate, 0.16f); }},
-      {"XYZ", [](const V& v) {  // unknown keys change nothing
+      {"XYZ",
+       [](const V& v) {  // unknown keys change nothing
          EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
          EXPECT_EQ(v.defence, 48);
        }},
@@ -138,7 +144,8 @@ TEST(EquipmentStatistics, Skills) {
   // Skill code = level × 10000 + progress × 100 + id; the progress digits do not count.
   const SkillCase cases[] = {
       {{20511}, [](const V& v) { EXPECT_FLOAT_EQ(v.rawDamageExtraPercent, 0.1f); }},
-      {{10032, 10033, 10034, 10035, 10022}, [](const V& v) {
+      {{10032, 10033, 10034, 10035, 10022},
+       [](const V& v) {
          for (float V::*extra : {&V::fireDamageExtraPercent, &V::iceDamageExtraPercent, &V::thunderDamageExtraPercent,
                                  &V::darkdamageExtraPecent, &V::acidDamageExtraPercent})
            EXPECT_FLOAT_EQ(v.*extra, 0.05f);
@@ -152,31 +159,37 @@ TEST(EquipmentStatistics, Skills) {
       // The whole code counts, progress digits included: (155012 × 48) div 10000 = 744 → 22.
       {{155012}, [](const V& v) { EXPECT_EQ(v.defence, 70); }},
       // 13: s + s × code ÷ (−10000) × 0.08, about 8 % less per level.
-      {{10013}, [](const V& v) {
+      {{10013},
+       [](const V& v) {
          for (int i = 0; i < 6; ++i) EXPECT_NEAR(v.staminaCosts()[i], kStamina[i] * (1 - 1.0013f * 0.08f), 1e-9f);
        }},
       {{20013}, [](const V& v) { EXPECT_NEAR(v.staminaCosts()[3], 0.2f * (1 - 2.0013f * 0.08f), 1e-7f); }},
       // 14: the share grows; the refill delay never drops below 0.2 s.
-      {{20014}, [](const V& v) {
+      {{20014},
+       [](const V& v) {
          EXPECT_FLOAT_EQ(v.recoverablePercent, 0.36f);
          EXPECT_FLOAT_EQ(v.recoverableDelay, 0.94f);
        }},
-      {{300014}, [](const V& v) {
+      {{300014},
+       [](const V& v) {
          EXPECT_FLOAT_EQ(v.recoverablePercent, 1.2f);
          EXPECT_FLOAT_EQ(v.recoverableDelay, 0.2f);
        }},
       {{10020}, [](const V& v) { EXPECT_EQ(v.chargeLevel, 2.0f); }},
-      {{20021}, [](const V& v) {
+      {{20021},
+       [](const V& v) {
          EXPECT_EQ(v.numArrowsToshoot, 2);
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[1], 0.6f);
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[2], 0.5f);  // held: only skill 31 sets it
        }},
-      {{10021, 10031}, [](const V& v) {
+      {{10021, 10031},
+       [](const V& v) {
          EXPECT_EQ(v.numArrowsToshoot, 3);
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[1], 0.5f);
          EXPECT_FLOAT_EQ(v.arrowBaseStrength[2], 0.5f);
        }},
-      {{10099, 10001}, [](const V& v) {  // other ids change nothing
+      {{10099, 10001},
+       [](const V& v) {  // other ids change nothing
          EXPECT_EQ(v.rawDamageExtraPercent, 0.0f);
          EXPECT_EQ(v.numArrowsToshoot, 1);
        }},
@@ -239,7 +252,7 @@ TEST_F(PlayerStatistics, RebuildingTwiceGivesIdenticalValues) {
   player->stats().criticalCloatingChance = 0.3f;  // a coating in the hunt
   player->setPlayerState(a, w, 2, 1);
   EXPECT_EQ(snapshot(), first);
-  EXPECT_FLOAT_EQ(player->stats().chargeRate, 0.16f);  // 0.2 less 0.2 of it, from 0.2 each time
+  EXPECT_FLOAT_EQ(player->stats().chargeRate, 0.16f);       // 0.2 less 0.2 of it, from 0.2 each time
   EXPECT_EQ(player->stats().criticalCloatingChance, 0.0f);  // the rebuild discards coatings
   EXPECT_EQ(phone.movement().staminaCost, player->getStaminaCosts());
   // Unequipping the charge skill brings the maximum back.

@@ -2,17 +2,17 @@
 #include "engine/animation/TwoBoneIkSolver.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/LineRenderer.h"
-#include "game/player/ArrowMovement.h"
-#include "game/player/BowAim.h"
-#include "game/data/ArmorInfo.h"
-#include "game/data/WeaponInfo.h"
-#include "game/player/WeaponCharge.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Gradient.h"
+#include "game/data/ArmorInfo.h"
+#include "game/data/WeaponInfo.h"
+#include "game/player/ArrowMovement.h"
+#include "game/player/BowAim.h"
+#include "game/player/WeaponCharge.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +35,14 @@ struct PullCase {
 TEST(BowAimMath, ForceAndAngleComeFromThePullInScreenFractions) {
   const Vec2 screen{1000, 500};
   const PullCase cases[] = {
-      {{-0.30f, 0}, true, 30, 0, -1},    // a horizontal pull of 30 % gives the full speed
-      {{-0.10f, 0}, true, 10, 0, -1},    // 10 % gives 10
-      {{-0.50f, 0}, true, 30, 0, -1},    // longer pulls stay at 30
+      {{-0.30f, 0}, true, 30, 0, -1},               // a horizontal pull of 30 % gives the full speed
+      {{-0.10f, 0}, true, 10, 0, -1},               // 10 % gives 10
+      {{-0.50f, 0}, true, 30, 0, -1},               // longer pulls stay at 30
       {{-0.10f, -0.10f}, true, 14.142136f, 45, 1},  // down-back: aims up
       {{-0.10f, 0.10f}, true, 14.142136f, 45, -1},  // up-back: aims down
-      {{0.10f, 0}, true, 10, 180, -1},   // toward the front: pulling backward
-      {{0.20f, 0}, false, 20, 0, -1},    // facing left the pull goes the other way
-      {{0, 0}, true, 0, 0, -1},          // no pull: no angle
+      {{0.10f, 0}, true, 10, 180, -1},              // toward the front: pulling backward
+      {{0.20f, 0}, false, 20, 0, -1},               // facing left the pull goes the other way
+      {{0, 0}, true, 0, 0, -1},                     // no pull: no angle
   };
   for (const PullCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "pull " << c.pull.x << ", " << c.pull.y << " facing right " << c.facingRight);
@@ -98,9 +98,7 @@ class HunterBow : public ::testing::Test {
     phone.touches({touch(0.0, 0, P::Moved, to)});
     phone.engine.runFrames(2);
   }
-  void lift() {
-    phone.touches({touch(0.0, 0, P::Ended, Vec2(m().bow().attackPos.xy()))});
-  }
+  void lift() { phone.touches({touch(0.0, 0, P::Ended, Vec2(m().bow().attackPos.xy()))}); }
   std::vector<ArrowMovement*> flying() {
     std::vector<ArrowMovement*> out;
     for (ArrowMovement* a : phone.engine.scene().findObjectsOfType<ArrowMovement>())

@@ -2,10 +2,10 @@
 #include "engine/animation/SpriteSkin.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/monsters/EnvironmentController.h"
-#include "game/player/PositionConstraint.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/monsters/EnvironmentController.h"
+#include "game/player/PositionConstraint.h"
 #include "tests/game/player/HunterPhone.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST_F(HunterGestures, TheHunterStandsWearingTheStarterGear) {
   const Vec3 head = m().bow().head->position();
   EXPECT_NEAR(Vec3::distance(go.child(3)->find("Helm")->transform().position(), head), 0, 1e-4f);
   EXPECT_EQ(go.child(3)->find("Belt")->getComponent<SpriteSkin>()->bones.size(), 1u);  // code 100: hips, then torso
-  EXPECT_NEAR(go.transform().position().y, 0.0f, 0.05f);  // standing on the ground
+  EXPECT_NEAR(go.transform().position().y, 0.0f, 0.05f);                               // standing on the ground
   EXPECT_EQ(m().stamina, 1.0f);
   EXPECT_EQ(m().touches().screenPos, (std::array<int, 4>{250, 500, 750, 250}));
 }
@@ -58,9 +58,10 @@ TEST_F(HunterGestures, TheHunterStandsWearingTheStarterGear) {
 TEST_F(HunterGestures, ATapThenASecondTouchLowDownRollsForward) {
   const float x0 = player->transform().position().x;
   const Vec2 start = HunterPhone::at(0.5f, 0.3f);
-  phone.touches({touch(0.01, 0, P::Began, start), touch(0.08, 0, P::Moved, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
-                 touch(0.16, 0, P::Ended, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
-                 touch(0.25, 1, P::Began, HunterPhone::at(0.3f, 0.2f)), touch(0.3, 1, P::Ended, HunterPhone::at(0.3f, 0.2f))});
+  phone.touches(
+      {touch(0.01, 0, P::Began, start), touch(0.08, 0, P::Moved, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
+       touch(0.16, 0, P::Ended, start + Vec2{0.01f * HunterPhone::kWidth, 0}),
+       touch(0.25, 1, P::Began, HunterPhone::at(0.3f, 0.2f)), touch(0.3, 1, P::Ended, HunterPhone::at(0.3f, 0.2f))});
   ASSERT_TRUE(runUntil([&] { return m().touches().doupleTap; }, 20));
   EXPECT_EQ(m().touches().doubleTouch, 0);
   EXPECT_EQ(m().touches().moveTouch, -1);
@@ -80,7 +81,8 @@ TEST_F(HunterGestures, ATapThenASecondTouchLowDownRollsForward) {
 
 TEST_F(HunterGestures, ASecondTouchHighUpJumpsAndATapWindowCloses) {
   const Vec2 p = HunterPhone::at(0.6f, 0.3f);
-  phone.touches({touch(0.01, 0, P::Began, p), touch(0.05, 0, P::Ended, p), touch(0.12, 1, P::Began, HunterPhone::at(0.6f, 0.8f)),
+  phone.touches({touch(0.01, 0, P::Began, p), touch(0.05, 0, P::Ended, p),
+                 touch(0.12, 1, P::Began, HunterPhone::at(0.6f, 0.8f)),
                  touch(0.14, 1, P::Ended, HunterPhone::at(0.6f, 0.8f))});
   ASSERT_TRUE(runUntil([&] { return m().jump; }, 20));
   EXPECT_FALSE(m().roll);
@@ -89,7 +91,8 @@ TEST_F(HunterGestures, ASecondTouchHighUpJumpsAndATapWindowCloses) {
   ASSERT_TRUE(runUntil([&] { return !m().jump; }, 90));
 
   // A second touch after the window has closed is a touch like any other.
-  phone.touches({touch(0.01, 2, P::Began, p), touch(0.05, 2, P::Ended, p), touch(0.40, 3, P::Began, HunterPhone::at(0.6f, 0.2f)),
+  phone.touches({touch(0.01, 2, P::Began, p), touch(0.05, 2, P::Ended, p),
+                 touch(0.40, 3, P::Began, HunterPhone::at(0.6f, 0.2f)),
                  touch(0.45, 3, P::Ended, HunterPhone::at(0.6f, 0.2f))});
   phone.engine.runFrames(40);
   EXPECT_FALSE(m().roll);
@@ -105,7 +108,7 @@ struct HoldCase {
 
 TEST_F(HunterGestures, AFingerHeldStillForTheTapTimeWalksOrDashesByItsZone) {
   const HoldCase cases[] = {
-      {true, 0.10f, -11, true}, {true, 0.40f, -10, true}, {true, 0.60f, 18, false}, {true, 0.90f, 35, false},
+      {true, 0.10f, -11, true},   {true, 0.40f, -10, true},   {true, 0.60f, 18, false}, {true, 0.90f, 35, false},
       {false, 0.10f, -35, false}, {false, 0.40f, -18, false}, {false, 0.60f, 10, true}, {false, 0.90f, 11, true},
   };
   int finger = 10;
@@ -141,8 +144,8 @@ TEST_F(HunterGestures, ATouchThatMovesFarEnoughWithinTheTapTimeDrawsTheBowFromAn
       m().bow().num_arrow_onHand = 0;
       phone.engine.runFrames(2);
       const Vec2 p = HunterPhone::at(x, y);
-      phone.touches({touch(0.01, finger, P::Began, p),
-                     touch(0.08, finger, P::Moved, p + Vec2{-0.03f * HunterPhone::kWidth, 0})});
+      phone.touches(
+          {touch(0.01, finger, P::Began, p), touch(0.08, finger, P::Moved, p + Vec2{-0.03f * HunterPhone::kWidth, 0})});
       // Held on, it is told apart from a walking finger when its 0.2 s are up.
       ASSERT_TRUE(runUntil([&] { return m().touches().attackTouch == finger; }, 20));
       EXPECT_TRUE(m().bow().prepareAttack);  // nothing in the hand yet: take arrows first
@@ -226,10 +229,11 @@ TEST_F(HunterGestures, DuringAStaminaHolidayStaminaNeitherFallsNorRecovers) {
 TEST_F(HunterGestures, AWalkingFingerPlacedWhileDrawingNeverDashes) {
   // Aiming finger on the right half.
   const Vec2 aim = HunterPhone::at(0.7f, 0.5f);
-  phone.touches({touch(0.01, 1, P::Began, aim), touch(0.06, 1, P::Moved, aim + Vec2{-80, -30}),
-                 touch(0.30, 2, P::Began, HunterPhone::at(0.95f, 0.3f)), touch(0.35, 2, P::Moved, HunterPhone::at(0.95f, 0.31f)),
-                 touch(0.80, 2, P::Ended, HunterPhone::at(0.95f, 0.31f)),
-                 touch(0.85, 3, P::Began, HunterPhone::at(0.05f, 0.3f)), touch(0.9, 3, P::Moved, HunterPhone::at(0.05f, 0.31f))});
+  phone.touches(
+      {touch(0.01, 1, P::Began, aim), touch(0.06, 1, P::Moved, aim + Vec2{-80, -30}),
+       touch(0.30, 2, P::Began, HunterPhone::at(0.95f, 0.3f)), touch(0.35, 2, P::Moved, HunterPhone::at(0.95f, 0.31f)),
+       touch(0.80, 2, P::Ended, HunterPhone::at(0.95f, 0.31f)), touch(0.85, 3, P::Began, HunterPhone::at(0.05f, 0.3f)),
+       touch(0.9, 3, P::Moved, HunterPhone::at(0.05f, 0.31f))});
   ASSERT_TRUE(runUntil([&] { return m().touches().moveTouch == 2; }, 40));
   EXPECT_TRUE(m().drawing());
   EXPECT_TRUE(m().touches().movementMode);

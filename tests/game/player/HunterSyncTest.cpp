@@ -67,7 +67,8 @@ class HunterSync : public ::testing::Test {
     ASSERT_TRUE(a.network->startClient(test::hostUri(host)));
     ASSERT_TRUE(b.network->startClient(test::hostUri(host)));
     ASSERT_TRUE(runAll({&host, &a, &b}, [&] {
-      return host.players().size() == 3 && a.players().size() == 3 && b.players().size() == 3 && a.player() && b.player();
+      return host.players().size() == 3 && a.players().size() == 3 && b.players().size() == 3 && a.player() &&
+             b.player();
     }));
     hostId = host.player()->netId();
     aId = a.player()->netId();
@@ -77,15 +78,22 @@ class HunterSync : public ::testing::Test {
     ASSERT_TRUE(runAll({&host, &a, &b}, [&] {
       return worn(copyOf(host, aId), 4) == "04Weapon" && worn(copyOf(b, aId), 4) == "04Weapon";
     }));
-    runAll({&host, &a, &b}, [] { return false; }, 30);  // settle on the ground
+    runAll(
+        {&host, &a, &b}, [] { return false; }, 30);  // settle on the ground
   }
-  void run(int frames) { runAll({&host, &a, &b}, [] { return false; }, frames); }
+  void run(int frames) {
+    runAll(
+        {&host, &a, &b}, [] { return false; }, frames);
+  }
   bool until(const std::function<bool()>& done, int frames = 600) { return runAll({&host, &a, &b}, done, frames); }
-  PlayerMovement& on(HunterPhone& phone, std::uint32_t id) { return *copyOf(phone, id)->getComponent<PlayerMovement>(); }
+  PlayerMovement& on(HunterPhone& phone, std::uint32_t id) {
+    return *copyOf(phone, id)->getComponent<PlayerMovement>();
+  }
 };
 
 TEST_F(HunterSync, AClientsMovementIsReplayedOnTheHostAndTheOtherClient) {
-  a.touches({touch(0.01, 0, P::Began, HunterPhone::at(0.9f, 0.4f)), touch(0.05, 0, P::Moved, HunterPhone::at(0.9f, 0.41f))});
+  a.touches(
+      {touch(0.01, 0, P::Began, HunterPhone::at(0.9f, 0.4f)), touch(0.05, 0, P::Moved, HunterPhone::at(0.9f, 0.41f))});
   ASSERT_TRUE(until([&] { return on(host, aId).horizontalMove == 35 && on(b, aId).horizontalMove == 35; }));
   EXPECT_EQ(a.movement().horizontalMove, 35);
   const float startX = copyOf(b, aId)->transform().position().x;
@@ -102,13 +110,16 @@ TEST_F(HunterSync, AClientsMovementIsReplayedOnTheHostAndTheOtherClient) {
 
 TEST_F(HunterSync, ADoubleTapIsReplayedAsTheSameRoll) {
   const Vec2 p = HunterPhone::at(0.5f, 0.2f);
-  a.touches({touch(0.01, 0, P::Began, p), touch(0.05, 0, P::Ended, p), touch(0.1, 1, P::Began, p), touch(0.12, 1, P::Ended, p)});
+  a.touches({touch(0.01, 0, P::Began, p), touch(0.05, 0, P::Ended, p), touch(0.1, 1, P::Began, p),
+             touch(0.12, 1, P::Ended, p)});
   bool hostRolled = false, bRolled = false;
-  ASSERT_TRUE(until([&] {
-    hostRolled |= on(host, aId).roll;
-    bRolled |= on(b, aId).roll;
-    return hostRolled && bRolled;
-  }, 120));
+  ASSERT_TRUE(until(
+      [&] {
+        hostRolled |= on(host, aId).roll;
+        bRolled |= on(b, aId).roll;
+        return hostRolled && bRolled;
+      },
+      120));
   ASSERT_TRUE(until([&] { return !on(host, aId).roll && !on(b, aId).roll && !a.movement().roll; }, 120));
   // One roll each, not one per frame of the 0.12 s pulse.
   EXPECT_NEAR(on(b, aId).stamina, a.movement().stamina, 0.02f);
@@ -119,9 +130,9 @@ TEST_F(HunterSync, ADrawTheAimAndTheReleaseAreReplayedWithArrowsThatDoNotCount) 
   a.touches({touch(0.01, 0, P::Began, origin), touch(0.08, 0, P::Moved, origin + Vec2{-200, -40})});
   ASSERT_TRUE(until([&] { return on(host, aId).drawing() && on(b, aId).drawing(); }, 120));
   EXPECT_TRUE(on(b, aId).bow().replayingShot);
-  ASSERT_TRUE(until([&] {
-    return a.movement().bow().readyAttack && on(b, aId).bow().readyAttack && on(host, aId).bow().readyAttack;
-  }, 120));
+  ASSERT_TRUE(until(
+      [&] { return a.movement().bow().readyAttack && on(b, aId).bow().readyAttack && on(host, aId).bow().readyAttack; },
+      120));
   run(10);
   const float force = a.movement().bow().forceValue;
   EXPECT_GT(force, 15);
@@ -138,9 +149,9 @@ TEST_F(HunterSync, ADrawTheAimAndTheReleaseAreReplayedWithArrowsThatDoNotCount) 
   };
   ASSERT_TRUE(until([&] { return flyingOn(a) == 100 && flyingOn(b) == 1 && flyingOn(host) == 1; }, 120));
   // The copies finish their shot and are ready for the next one.
-  ASSERT_TRUE(until([&] {
-    return !on(b, aId).bow().replayingShot && !on(host, aId).bow().replayingShot && !on(b, aId).drawing();
-  }, 120));
+  ASSERT_TRUE(until(
+      [&] { return !on(b, aId).bow().replayingShot && !on(host, aId).bow().replayingShot && !on(b, aId).drawing(); },
+      120));
 }
 
 TEST_F(HunterSync, AShotWhoseReleaseWasNeverSeenStillEndsAndTheNextOneIsReplayed) {
@@ -157,7 +168,8 @@ TEST_F(HunterSync, AShotWhoseReleaseWasNeverSeenStillEndsAndTheNextOneIsReplayed
 }
 
 TEST_F(HunterSync, TheHostsOwnHunterIsReplayedOnTheClients) {
-  host.touches({touch(0.01, 0, P::Began, HunterPhone::at(0.6f, 0.4f)), touch(0.05, 0, P::Moved, HunterPhone::at(0.6f, 0.41f))});
+  host.touches(
+      {touch(0.01, 0, P::Began, HunterPhone::at(0.6f, 0.4f)), touch(0.05, 0, P::Moved, HunterPhone::at(0.6f, 0.41f))});
   ASSERT_TRUE(until([&] { return on(a, hostId).horizontalMove == 18 && on(b, hostId).horizontalMove == 18; }));
   EXPECT_EQ(copyOf(a, hostId)->getComponent<CorvaneTouchSyn>()->targetMovement.get(), 1);
 }
@@ -201,7 +213,8 @@ TEST(HunterJoin, AHunterThatJoinsBeforeEquippingIsShownInTheDefaultOutfitThenRed
   HunterPhone host{"join-host"}, c{"join-c"};
   saveProfile(c, 12, 7, {});
   ASSERT_TRUE(host.host());
-  ASSERT_TRUE(runAll({&host}, [&] { return host.player() != nullptr; }, 10));
+  ASSERT_TRUE(runAll(
+      {&host}, [&] { return host.player() != nullptr; }, 10));
   ASSERT_TRUE(c.network->startClient(test::hostUri(host)));
   // The host's copy of c exists before c has said anything about its gear.
   ASSERT_TRUE(runAll({&host, &c}, [&] { return host.players().size() == 2; }));
@@ -226,7 +239,8 @@ TEST(HunterJoin, AHunterThatJoinsBeforeEquippingIsShownInTheDefaultOutfitThenRed
   EXPECT_EQ(copy->charge->path(), "Player/07/07WC");
   EXPECT_EQ(copy->skillsEquipped, std::vector<int>{});  // an empty text adds none
   // c's own hunter ignores the call for itself and keeps its own gear.
-  ASSERT_TRUE(runAll({&host, &c}, [&] { return worn(c.player(), 3) == "12Armor"; }, 10));
+  ASSERT_TRUE(runAll(
+      {&host, &c}, [&] { return worn(c.player(), 3) == "12Armor"; }, 10));
 }
 
 struct CodeCase {

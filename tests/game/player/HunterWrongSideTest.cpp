@@ -10,8 +10,8 @@ namespace tf {
 namespace {
 
 using net::MessageType;
-using net::test::RawPeer;
 using net::test::callMessage;
+using net::test::RawPeer;
 using net::test::waitFor;
 
 // Networked components of the hunter, in tree order: PlayerState, then CorvaneTouchSyn.
@@ -108,10 +108,12 @@ TEST(HunterWrongSide, CommandsArrivingWhereNoServerRunsLogTheirLines) {
   gear.writeInt32(3);
   gear.writeText("3|");
   server.send(callMessage(MessageType::Command, 5, kSyn, 1, gear), c);
-  ASSERT_TRUE(waitFor([&] {
-    return capture.contains("Command CmdClientToServerSync called on client.") &&
-           capture.contains("Command CmdInitalMakePlayer called on client.");
-  }, step));
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return capture.contains("Command CmdClientToServerSync called on client.") &&
+               capture.contains("Command CmdInitalMakePlayer called on client.");
+      },
+      step));
   auto* syn = spawned()->getComponent<CorvaneTouchSyn>();
   EXPECT_EQ(syn->targetMovement.get(), 0);
   EXPECT_EQ(syn->armorEquiiped.get(), -1);

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <csignal>
 #include <random>
-#include <sys/wait.h>
 
 namespace tf {
 namespace {
@@ -22,8 +22,8 @@ PlayerData readFile(const std::filesystem::path& file) {
   const auto bytes = AtomicFile::read(file, error);
   EXPECT_TRUE(bytes) << error;
   if (!bytes) return {};
-  const auto data = PlayerDataCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
-                                            error);
+  const auto data =
+      PlayerDataCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
   EXPECT_TRUE(data) << error;
   return data.value_or(PlayerData{});
 }
@@ -112,12 +112,11 @@ TEST(PlayerProfile, AddCraftableUnlocksANewIndexForArmourAndBowOnly) {
     bool adds;
   };
   const Case cases[] = {
-      {{}, {}, {0}, {0}, 4, true},
-      {{}, {}, {0}, {0}, 0, false},         // owned at level 0
-      {{}, {}, {0, 204}, {0}, 4, false},    // armour 4 owned at level 2
-      {{}, {}, {0}, {0, 304}, 4, false},    // bow 4 owned at level 3
-      {{104}, {}, {0}, {0}, 4, false},      // craftable as armour already
-      {{}, {5}, {0}, {0}, 5, false},        // craftable as bow already
+      {{}, {}, {0}, {0}, 4, true},       {{}, {}, {0}, {0}, 0, false},  // owned at level 0
+      {{}, {}, {0, 204}, {0}, 4, false},                                // armour 4 owned at level 2
+      {{}, {}, {0}, {0, 304}, 4, false},                                // bow 4 owned at level 3
+      {{104}, {}, {0}, {0}, 4, false},                                  // craftable as armour already
+      {{}, {5}, {0}, {0}, 5, false},                                    // craftable as bow already
       {{105}, {105}, {0}, {0}, 6, true},
   };
   test::TestPhone phone(test::profileOptions("bare"));

@@ -6,8 +6,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/character/CharacterModule.h"
 #include "engine/character/CharacterController2D.h"
+#include "engine/character/CharacterModule.h"
 #include "engine/core/Engine.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/physics/PhysicsModule.h"
@@ -15,10 +15,10 @@
 #include "engine/render/RenderModule.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/EnemyState.h"
-#include "game/scene/GameComponents.h"
 #include "game/monsters/MonsterComponents.h"
 #include "game/monsters/SmallMonsterMovement.h"
 #include "game/net/NetComponents.h"
+#include "game/scene/GameComponents.h"
 #include "tests/engine/net/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ struct FlipCase {
 };
 
 TEST_F(Host, ATargetLevelInXCountsAsLeft) {
-  const FlipCase cases[] = {{true, -1, true}, {true, 0, true}, {true, 1, false},
+  const FlipCase cases[] = {{true, -1, true},   {true, 0, true},   {true, 1, false},
                             {false, -1, false}, {false, 0, false}, {false, 1, true}};
   for (const FlipCase& c : cases) {
     SmallMonsterMovement& m = peer.spawn({0, 0, 0}, c.facingRight);

@@ -34,7 +34,7 @@ TEST_P(ArrowDamage, IsDecidedAtLaunch) {
   arrow.baseDamage = c.bow;
   arrow.baseFireDamage = c.fire;
   arrow.basePoisonDamage = c.poison;
-  arrow.bsaeCriticalDamageMultiper = 0;  // the arrow's own multiplier
+  arrow.bsaeCriticalDamageMultiper = 0;         // the arrow's own multiplier
   if (c.critical) arrow.baseCritcalChance = 2;  // certain
   arrow.launch({0, 5, 0}, 90, {0.1f, 0.1f, 0.1f}, -20, true, player.getPlayerRawDamageExtra(c.chargeLevel),
                player.getPlayerCriticalInfo(c.chargeLevel), player.getPlayerElementalDamageExtra(),
@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"Bow40ChargeOne", 40, 0, 0, 1, 0, false, none, 40, 0, 0},
         Shot{"Bow40ChargeThreeCritical", 40, 0, 0, 3, 0, true, none, 160, 0, 0},  // (1 + 1) x 40 x (1 + 0.5 + 0.5)
         // Elements grow with their extras, and with the critical factor: 10 x 1.2 = 12, x 1.5 = 18.
-        Shot{"FireWithItsExtra", 40, 10, 0, 1, 0, false, [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 40, 12, 0},
-        Shot{"FireWithItsExtraCritical", 40, 10, 0, 1, 0, true, [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 60, 18, 0},
+        Shot{"FireWithItsExtra", 40, 10, 0, 1, 0, false,
+             [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 40, 12, 0},
+        Shot{"FireWithItsExtraCritical", 40, 10, 0, 1, 0, true,
+             [](PlayerState& p) { p.stats().fireDamageExtraPercent = 0.2f; }, 60, 18, 0},
         // The second and third arrows carry half the raw and elemental damage but the same poison.
         Shot{"FirstOfThree", 40, 10, 8, 2, 0, false, none, 60, 10, 8},
         Shot{"SecondOfThree", 40, 10, 8, 2, 1, false, none, 30, 5, 8},
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
              },
              96, 0, 0},
         // Single precision: (0.3 + 1) x (45 x 0.5) = 29.25, truncated.
-        Shot{"TruncatedTowardZero", 45, 0, 0, 1, 1, false, [](PlayerState& p) { p.stats().rawDamageExtraPercent = 0.3f; }, 29, 0, 0}),
+        Shot{"TruncatedTowardZero", 45, 0, 0, 1, 1, false,
+             [](PlayerState& p) { p.stats().rawDamageExtraPercent = 0.3f; }, 29, 0, 0}),
     [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.name); });
 
 }  // namespace

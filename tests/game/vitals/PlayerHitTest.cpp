@@ -4,13 +4,13 @@
 #include "tests/game/monsters/DamageHunt.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/log/LogCapture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/monsters/DamagePlayerObject.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/PlayerDamageTrigger.h"
 #include "game/player/PlayerVitals.h"
 #include "game/player/TrainingTarget.h"
-#include "engine/log/LogCapture.h"
 #include "game/services/TutorialUi.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@ struct HunterHit : DamageHunt {
     if (HasFatalFailure()) return;
     ASSERT_EQ(p->vitals().damageTriggers.size(), 2u);
   }
-  PlayerDamageTrigger& hurtBox(std::size_t i = 0) { return *p->vitals().damageTriggers[i]->gameObject().getComponent<PlayerDamageTrigger>(); }
+  PlayerDamageTrigger& hurtBox(std::size_t i = 0) {
+    return *p->vitals().damageTriggers[i]->gameObject().getComponent<PlayerDamageTrigger>();
+  }
   PlayerMovement& move() { return phone.movement(); }
   void frames(int n) { phone.engine.runFrames(n); }
   double now() { return phone.engine.time().frameTime(); }
@@ -141,7 +143,8 @@ TEST_F(HunterHit, AHitWhileInvulnerableIsIgnoredUntilTheWindowEnds) {
     p->hitPlayer(30, c.heavy, false);
     EXPECT_EQ(p->vitals().RecoverableHP, during);
     ASSERT_TRUE(runUntil([&] { return p->vitals().hitable; }, 120));
-    EXPECT_NEAR(now() - windowFrom, c.heavy ? p->vitals().invulnerableTimeHeavy : p->vitals().invulnerableTimeLight, 0.04);
+    EXPECT_NEAR(now() - windowFrom, c.heavy ? p->vitals().invulnerableTimeHeavy : p->vitals().invulnerableTimeLight,
+                0.04);
     const int hpBefore = p->vitals().HP;
     p->hitPlayer(5, c.heavy, false);
     EXPECT_EQ(p->vitals().RecoverableHP, hpBefore - 5 + 1);
@@ -215,7 +218,7 @@ TEST_F(HunterHit, PoisonTicksAreSilentAndLostWhileTheHunterCannotBeHit) {
   ASSERT_TRUE(p->vitals().hitable);
   ASSERT_TRUE(runUntil([&] { return !p->vitals().posioned; }, 12 * 60));
   EXPECT_EQ(p->vitals().HP, 100 - 3 * 5);  // ticks at 0, 6 and 8 s
-  EXPECT_FALSE(move().damaged);   // no flinch from a tick
+  EXPECT_FALSE(move().damaged);            // no flinch from a tick
   EXPECT_FALSE(p->vitals().poisonEffect->activeSelf());
 }
 

@@ -170,10 +170,10 @@ TEST_F(WindowInput, WalkKeysHoldAFingerInTheWalkingZones) {
     int frames;
     int code;  // the walking code read after those frames
   } steps[] = {
-      {SDL_KEYDOWN, SDL_SCANCODE_A, 20, -1},        {SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, 5, -2},
-      {SDL_KEYDOWN, SDL_SCANCODE_RIGHT, 5, 2},      {SDL_KEYUP, SDL_SCANCODE_LSHIFT, 5, 1},
-      {SDL_KEYUP, SDL_SCANCODE_RIGHT, 5, -1},       {SDL_KEYUP, SDL_SCANCODE_A, 5, 0},
-      {SDL_KEYDOWN, SDL_SCANCODE_D, 20, 1},         {SDL_KEYUP, SDL_SCANCODE_D, 5, 0},
+      {SDL_KEYDOWN, SDL_SCANCODE_A, 20, -1},   {SDL_KEYDOWN, SDL_SCANCODE_LSHIFT, 5, -2},
+      {SDL_KEYDOWN, SDL_SCANCODE_RIGHT, 5, 2}, {SDL_KEYUP, SDL_SCANCODE_LSHIFT, 5, 1},
+      {SDL_KEYUP, SDL_SCANCODE_RIGHT, 5, -1},  {SDL_KEYUP, SDL_SCANCODE_A, 5, 0},
+      {SDL_KEYDOWN, SDL_SCANCODE_D, 20, 1},    {SDL_KEYUP, SDL_SCANCODE_D, 5, 0},
   };
   for (const Step& s : steps) {
     key(s.type, s.key);
@@ -206,8 +206,11 @@ TEST_F(WindowInput, RollAndJumpKeysDoubleTap) {
   struct Case {
     SDL_Scancode key;
     const char* gesture;
-  } cases[] = {{SDL_SCANCODE_S, "roll"}, {SDL_SCANCODE_DOWN, "roll"}, {SDL_SCANCODE_W, "jump"},
-               {SDL_SCANCODE_UP, "jump"}, {SDL_SCANCODE_SPACE, "jump"}};
+  } cases[] = {{SDL_SCANCODE_S, "roll"},
+               {SDL_SCANCODE_DOWN, "roll"},
+               {SDL_SCANCODE_W, "jump"},
+               {SDL_SCANCODE_UP, "jump"},
+               {SDL_SCANCODE_SPACE, "jump"}};
   std::vector<std::string> expected;
   for (const Case& c : cases) {
     key(SDL_KEYDOWN, c.key);

@@ -32,7 +32,8 @@ struct Canvas {
       for (int x = static_cast<int>(box.x); x < box.x + box.width; ++x) {
         const Color c = s.pixel(x, y);
         if (c.r + c.g + c.b > 0.1f) ++out.pixels;
-        out.brightest = {std::max(out.brightest.r, c.r), std::max(out.brightest.g, c.g), std::max(out.brightest.b, c.b)};
+        out.brightest = {std::max(out.brightest.r, c.r), std::max(out.brightest.g, c.g),
+                         std::max(out.brightest.b, c.b)};
       }
     return out;
   }

@@ -49,7 +49,9 @@ struct OffscreenScene {
     c.seed = 3;
     return c;
   }
-  GameObject& load(const std::string& prefab) { return engine.assets().load<Prefab>(prefab)->instantiate(engine.scene()); }
+  GameObject& load(const std::string& prefab) {
+    return engine.assets().load<Prefab>(prefab)->instantiate(engine.scene());
+  }
   Camera& camera() {
     GameObject& go = engine.scene().createGameObject("Camera");
     go.transform().setPosition({0, 0, -10});

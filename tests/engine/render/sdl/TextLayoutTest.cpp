@@ -33,7 +33,7 @@ TEST(TextLayout, WrapsAtSpacesElseAnywhere) {
       {U"狩猟狩猟狩", 20, {U"狩猟", U"狩猟", U"狩"}},
       {U"one\ntwo", 0, {U"one", U"two"}},
       {U"a\n\nb", 0, {U"a", U"", U"b"}},
-      {U"ab  ", 20, {U"ab  "}},  // trailing spaces hang past the edge
+      {U"ab  ", 20, {U"ab  "}},                // trailing spaces hang past the edge
       {U"wide", 5, {U"w", U"i", U"d", U"e"}},  // a character wider than the box still shows
   };
   for (const Case& c : cases) {
@@ -49,10 +49,8 @@ TEST(TextLayout, PlacesLinesByAlignment) {
     TextAlignment alignment;
     Vec2 first, second;
   } cases[] = {
-      {TextAlignment::UpperLeft, {10, 80}, {10, 65}},
-      {TextAlignment::UpperRight, {80, 80}, {70, 65}},
-      {TextAlignment::MiddleCenter, {45, 65}, {40, 50}},
-      {TextAlignment::LowerLeft, {10, 50}, {10, 35}},
+      {TextAlignment::UpperLeft, {10, 80}, {10, 65}},    {TextAlignment::UpperRight, {80, 80}, {70, 65}},
+      {TextAlignment::MiddleCenter, {45, 65}, {40, 50}}, {TextAlignment::LowerLeft, {10, 50}, {10, 35}},
       {TextAlignment::LowerCenter, {45, 50}, {40, 35}},
   };
   for (const Case& c : cases) {
@@ -71,9 +69,12 @@ TEST(TextLayout, DecodesUtf8AndMarksBadBytes) {
       {"Hunt", U"Hunt"},
       {"\xE7\x8B\xA9\xE7\x8C\x8E", U"狩猎"},
       {"\xF0\x9F\x8E\xAF", U"\U0001F3AF"},
-      {"a\xFF" "b", U"a\uFFFD" "b"},
-      {"\xE7\x8B", U"\uFFFD\uFFFD"},          // cut short
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong "/"
+      {"a\xFF"
+       "b",
+       U"a\uFFFD"
+       "b"},
+      {"\xE7\x8B", U"\uFFFD\uFFFD"},            // cut short
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong "/"
       {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
   };
   for (const Case& c : cases) EXPECT_EQ(TextLayout::decodeUtf8(c.bytes), c.text) << c.bytes;

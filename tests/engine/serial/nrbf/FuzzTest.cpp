@@ -64,13 +64,14 @@ class Mutator {
   std::size_t at(const Bytes& b) { return std::uniform_int_distribution<std::size_t>(0, b.size() - 1)(rng_); }
 
   std::int32_t interesting() {
-    static const std::int32_t kValues[] = {0, 1, -1, 2, 4, 255, 256, 65535, 65536, 65537, 0x7fffffff,
-                                           static_cast<std::int32_t>(0x80000000), 1000000, -4};
+    static const std::int32_t kValues[] = {
+        0, 1, -1, 2, 4, 255, 256, 65535, 65536, 65537, 0x7fffffff, static_cast<std::int32_t>(0x80000000), 1000000, -4};
     return pick(4) == 0 ? static_cast<std::int32_t>(rng_()) : kValues[pick(14)];
   }
 
   void putInt32(Bytes& b, std::size_t p, std::int32_t v) {
-    for (int i = 0; i < 4 && p + i < b.size(); ++i) b[p + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4 && p + i < b.size(); ++i)
+      b[p + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
   }
 
   void step(Bytes& b, const Bytes& other) {
@@ -79,8 +80,8 @@ class Mutator {
         for (int i = 1 + pick(4); i > 0; --i) b[at(b)] ^= static_cast<std::uint8_t>(1 << pick(8));
         break;
       case 1: {  // a byte set to an edge value, often a record type
-        static const std::uint8_t kBytes[] = {0x00, 0x01, 0x04, 0x05, 0x06, 0x07, 0x09, 0x0a, 0x0b, 0x0c, 0x0d,
-                                              0x0e, 0x0f, 0x11, 0x7f, 0x80, 0xff};
+        static const std::uint8_t kBytes[] = {0x00, 0x01, 0x04, 0x05, 0x06, 0x07, 0x09, 0x0a, 0x0b,
+                                              0x0c, 0x0d, 0x0e, 0x0f, 0x11, 0x7f, 0x80, 0xff};
         b[at(b)] = kBytes[pick(17)];
         break;
       }
@@ -158,7 +159,8 @@ TEST(NrbfFuzzTest, MutatedFilesNeverCrashOrAllocateWithoutBound) {
     if (r.ok()) {
       ++accepted;
       ASSERT_EQ(r.values().size(), shape.members().size());
-      for (std::size_t m = 0; m < shape.members().size(); ++m) ASSERT_TRUE(fitsKind(r.values()[m], shape.members()[m].kind));
+      for (std::size_t m = 0; m < shape.members().size(); ++m)
+        ASSERT_TRUE(fitsKind(r.values()[m], shape.members()[m].kind));
     } else {
       ++refused;
       ASSERT_FALSE(r.error().problem.empty());

@@ -53,11 +53,10 @@ TEST(NrbfOracleTest, ReaderAcceptsOtherCapacitiesAndVersions) {
   const MonoOracle* mono = oracle();
   ASSERT_TRUE(mono);
   auto values = SampleProfiles::large();
-  MonoOracle::ListOptions options{{"armorOWned", "cap:1000"},        {"weaponOwned", "pad:300"},
-                                  {"skillsOwned", "cap:0 pad:1"},    {"itemsEquipped", "cap:3"},
-                                  {"huntsearch", "cap:7 pad:600"},    {"dailyHunts", "cap:2"},
-                                  {"promotitems", "pad:9"},           {"materialOwned", "pad:5"},
-                                  {"map4AvaHunt", "cap:64 pad:2"}};
+  MonoOracle::ListOptions options{
+      {"armorOWned", "cap:1000"}, {"weaponOwned", "pad:300"},      {"skillsOwned", "cap:0 pad:1"},
+      {"itemsEquipped", "cap:3"}, {"huntsearch", "cap:7 pad:600"}, {"dailyHunts", "cap:2"},
+      {"promotitems", "pad:9"},   {"materialOwned", "pad:5"},      {"map4AvaHunt", "cap:64 pad:2"}};
   auto theirs = mono->serialise(MonoOracle::describe(values, options));
   ASSERT_TRUE(theirs);
   EXPECT_NE(firstDifference(Writer().write(MonoOracle::shape(), values), *theirs), "identical");

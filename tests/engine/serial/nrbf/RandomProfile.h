@@ -11,7 +11,8 @@ namespace tf {
 
 inline std::vector<nrbf::MemberValue> randomProfile(const nrbf::RecordShape& shape, std::mt19937& rng) {
   using namespace nrbf;
-  static const char* const kTexts[] = {"-", "", "Ash", "J\u00e4ger", "\u72e9\u4eba", "1-2-3", "-1|12/21/2026 10:00:00", "\U0001F3F9"};
+  static const char* const kTexts[] = {
+      "-", "", "Ash", "J\u00e4ger", "\u72e9\u4eba", "1-2-3", "-1|12/21/2026 10:00:00", "\U0001F3F9"};
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto length = [&] {
     static const int kLengths[] = {0, 1, 3, 4, 5, 8, 9, 17, 33, 300};

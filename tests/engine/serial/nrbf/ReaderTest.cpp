@@ -58,8 +58,8 @@ std::vector<MemberShape> membersWith(std::size_t index, MemberKind kind) {
 
 // The new profile's records, by the ids our writer (and Mono) give them.
 const Bytes kItemsOwnedList = cat({{0x01}, le32(10), le32(5), {0x09}, le32(30), le32(1), le32(1)});  // List<Int32> 10
-const Bytes kPlayerName = cat({{0x06}, le32(4), {0x01, '-'}});                                     // the string "-"
-const Bytes kArmorRef = cat({{0x09}, le32(5)});                                                     // root -> List 5
+const Bytes kPlayerName = cat({{0x06}, le32(4), {0x01, '-'}});                                       // the string "-"
+const Bytes kArmorRef = cat({{0x09}, le32(5)});                                                      // root -> List 5
 
 struct BadInput {
   const char* name;
@@ -72,7 +72,11 @@ struct BadInput {
 std::vector<BadInput> badInputs() {
   return {
       {"Empty", [] { return Bytes{}; }, "header", "", "ends inside the header"},
-      {"NotNrbf", [] { return Bytes{'{', '"', 'a', '"', '}'}; }, "header", "", "not an MS-NRBF stream"},
+      {"NotNrbf",
+       [] {
+         return Bytes{'{', '"', 'a', '"', '}'};
+       },
+       "header", "", "not an MS-NRBF stream"},
       {"OtherVersion",
        [] {
          Bytes b = newProfileFile();
@@ -81,7 +85,10 @@ std::vector<BadInput> badInputs() {
        },
        "header", "", "format version 2.0"},
       {"OtherClassName",
-       [] { return Writer().write(RecordShape("PlayerProfile", MonoOracle::shape().members()), SampleProfiles::newProfile()); },
+       [] {
+         return Writer().write(RecordShape("PlayerProfile", MonoOracle::shape().members()),
+                               SampleProfiles::newProfile());
+       },
        "ClassWithMembersAndTypes 1", "", "class 'PlayerProfile' is not part of a PlayerData record"},
       {"ClassNameFloodingTheLog",
        [] {
@@ -99,7 +106,10 @@ std::vector<BadInput> badInputs() {
        },
        "PlayerData 1", "armorOWned", "declared as List<String>, expected List<Int32>"},
       {"StringWrittenAsList",
-       [] { return Writer().write(RecordShape("PlayerData", membersWith(0, MemberKind::Int32List)), withValue(0, Int32List{})); },
+       [] {
+         return Writer().write(RecordShape("PlayerData", membersWith(0, MemberKind::Int32List)),
+                               withValue(0, Int32List{}));
+       },
        "PlayerData 1", "playername", "declared as SystemClass, expected String"},
       {"MemberMissing",
        [] {
@@ -284,7 +294,8 @@ TEST(NrbfReaderTest, RefusesEveryTruncation) {
     ReadResult r = Reader::read(MonoOracle::shape(), cut);
     ASSERT_FALSE(r.ok()) << "accepted the first " << n << " bytes";
     const std::string& p = r.error().problem;
-    EXPECT_TRUE(p.find("ends") != std::string::npos || p.find(" left") != std::string::npos) << n << ": " << r.error().text();
+    EXPECT_TRUE(p.find("ends") != std::string::npos || p.find(" left") != std::string::npos)
+        << n << ": " << r.error().text();
     ASSERT_EQ(logs.entries().size(), 1u);
     EXPECT_EQ(logs.entries()[0].level, log::Level::Error);
   }

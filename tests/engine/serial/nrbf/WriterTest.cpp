@@ -1,7 +1,7 @@
 // The writer on its own: capacities, refusals of values it cannot write, and shapes other
 // than the save record (read back by our reader, as no oracle holds them).
-#include "engine/serial/nrbf/ListCapacity.h"
 #include "engine/serial/nrbf/Limits.h"
+#include "engine/serial/nrbf/ListCapacity.h"
 #include "engine/serial/nrbf/Reader.h"
 #include "engine/serial/nrbf/Writer.h"
 #include "tests/engine/serial/nrbf/RandomProfile.h"
@@ -20,9 +20,8 @@ namespace {
 using namespace nrbf;
 
 TEST(NrbfListCapacityTest, GrowsLikeADotNetList) {
-  const std::pair<std::size_t, std::int32_t> cases[] = {{0, 0},   {1, 4},    {4, 4},     {5, 8},        {8, 8},
-                                                        {9, 16},  {17, 32},  {300, 512}, {512, 512},    {513, 1024},
-                                                        {65536, 65536}};
+  const std::pair<std::size_t, std::int32_t> cases[] = {
+      {0, 0}, {1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 16}, {17, 32}, {300, 512}, {512, 512}, {513, 1024}, {65536, 65536}};
   for (auto [n, capacity] : cases) EXPECT_EQ(ListCapacity::ofAdded(n), capacity) << n;
 }
 
@@ -34,9 +33,9 @@ TEST(NrbfWriterTest, RefusesValuesItCannotWrite) {
   };
   const Writer w;
   const auto& shape = MonoOracle::shape();
-  EXPECT_THROW(w.write(shape, withValue(2, 7)), std::invalid_argument);                  // Single member given an Int32
-  EXPECT_THROW(w.write(shape, withValue(3, Null{})), std::invalid_argument);             // an Int32 cannot be null
-  EXPECT_THROW(w.write(shape, withValue(19, Int32List{})), std::invalid_argument);       // a list for a dictionary
+  EXPECT_THROW(w.write(shape, withValue(2, 7)), std::invalid_argument);             // Single member given an Int32
+  EXPECT_THROW(w.write(shape, withValue(3, Null{})), std::invalid_argument);        // an Int32 cannot be null
+  EXPECT_THROW(w.write(shape, withValue(19, Int32List{})), std::invalid_argument);  // a list for a dictionary
   EXPECT_THROW(w.write(shape, withValue(0, std::string("\xff\xfe"))), std::invalid_argument);  // not UTF-8
   EXPECT_THROW(w.write(shape, withValue(16, StringList{std::string("a\xc3")})), std::invalid_argument);
   auto fewer = SampleProfiles::newProfile();
@@ -53,8 +52,9 @@ bool containsText(const std::vector<std::uint8_t>& bytes, std::string_view s) {
 
 TEST(NrbfWriterTest, OtherShapesRoundTrip) {
   // No dictionary: no System library record.
-  RecordShape settings("GameSettings", {{"language", MemberKind::String}, {"volume", MemberKind::Single},
-                                        {"quality", MemberKind::Int32}});
+  RecordShape settings(
+      "GameSettings",
+      {{"language", MemberKind::String}, {"volume", MemberKind::Single}, {"quality", MemberKind::Int32}});
   std::vector<MemberValue> plain{std::string("ja-JP"), 0.25f, 3};
   auto bytes = Writer("Settings, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null").write(settings, plain);
   EXPECT_FALSE(containsText(bytes, "System, Version"));
@@ -65,10 +65,16 @@ TEST(NrbfWriterTest, OtherShapesRoundTrip) {
 
   // Three dictionaries: an empty set, a full one, an empty one again (its layout reused by id),
   // and string lists sharing texts with a string member.
-  RecordShape ledger("Ledger", {{"a", MemberKind::Int32Map}, {"b", MemberKind::Int32Map}, {"c", MemberKind::Int32Map},
-                                {"owner", MemberKind::String}, {"notes", MemberKind::StringList},
+  RecordShape ledger("Ledger", {{"a", MemberKind::Int32Map},
+                                {"b", MemberKind::Int32Map},
+                                {"c", MemberKind::Int32Map},
+                                {"owner", MemberKind::String},
+                                {"notes", MemberKind::StringList},
                                 {"tags", MemberKind::StringList}});
-  std::vector<MemberValue> values{Int32Map{}, Int32Map{{-1, 1}, {5, 50}}, Int32Map{}, std::string("Ash"),
+  std::vector<MemberValue> values{Int32Map{},
+                                  Int32Map{{-1, 1}, {5, 50}},
+                                  Int32Map{},
+                                  std::string("Ash"),
                                   StringList{std::string("Ash"), std::nullopt, std::string("x")},
                                   StringList{std::string("x"), std::string("Ash")}};
   r = Reader::read(ledger, Writer().write(ledger, values));
