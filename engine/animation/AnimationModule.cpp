@@ -10,9 +10,7 @@
 namespace tf {
 
 void registerAnimationModule(Engine& engine) {
-  engine.components().add<Animator>("Animator");
-  engine.components().add<SpriteSkin>("SpriteSkin");
-  engine.components().add<TwoBoneIkSolver>("TwoBoneIkSolver");
+  engine.components().addByClassName<Animator, SpriteSkin, TwoBoneIkSolver>();
   engine.assets().registerLoader<AnimatorController>(
       [](Assets& assets, const std::string& path) { return AnimatorControllerLoader::load(assets, path); });
 }

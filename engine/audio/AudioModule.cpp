@@ -11,7 +11,7 @@ namespace tf {
 
 void registerAudioModule(Engine& engine) {
   AudioSystem::of(engine);
-  engine.components().add<AudioSource>("AudioSource");
+  engine.components().addByClassName<AudioSource>();
   engine.assets().registerLoader<SoundClip>(
       [](Assets& a, const std::string& path) -> std::shared_ptr<const SoundClip> {
         const auto text = a.readFile(path + ".sound");

@@ -10,9 +10,7 @@ namespace tf {
 
 void registerCameraModule(Engine& engine) {
   registerInputModule(engine);
-  engine.components().add<Camera>("Camera");
-  engine.components().add<FollowCamera>("FollowCamera");
-  engine.components().add<CameraShakeSource>("CameraShakeSource");
+  engine.components().addByClassName<Camera, FollowCamera, CameraShakeSource>();
 }
 
 }  // namespace tf

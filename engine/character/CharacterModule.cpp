@@ -5,8 +5,6 @@
 
 namespace tf {
 
-void registerCharacterModule(Engine& engine) {
-  engine.components().add<CharacterController2D>("CharacterController2D");
-}
+void registerCharacterModule(Engine& engine) { engine.components().addByClassName<CharacterController2D>(); }
 
 }  // namespace tf

@@ -5,6 +5,6 @@
 
 namespace tf {
 
-void registerNetModule(Engine& engine) { engine.components().add<net::NetworkIdentity>("NetworkIdentity"); }
+void registerNetModule(Engine& engine) { engine.components().addByClassName<net::NetworkIdentity>(); }
 
 }  // namespace tf

@@ -9,11 +9,7 @@
 namespace tf {
 
 void registerPhysicsModule(Engine& engine) {
-  ComponentRegistry& r = engine.components();
-  r.add<Rigidbody2D>("Rigidbody2D");
-  r.add<BoxCollider2D>("BoxCollider2D");
-  r.add<CircleCollider2D>("CircleCollider2D");
-  r.add<CapsuleCollider2D>("CapsuleCollider2D");
+  engine.components().addByClassName<Rigidbody2D, BoxCollider2D, CircleCollider2D, CapsuleCollider2D>();
 }
 
 }  // namespace tf

@@ -17,11 +17,7 @@ namespace tf {
 void registerRenderModule(Engine& engine) {
   registerCameraModule(engine);
   RenderSystem::of(engine);
-  engine.components().add<SpriteRenderer>("SpriteRenderer");
-  engine.components().add<SplineSprite>("SplineSprite");
-  engine.components().add<LineRenderer>("LineRenderer");
-  engine.components().add<TrailRenderer>("TrailRenderer");
-  engine.components().add<ParticleSystem>("ParticleSystem");
+  engine.components().addByClassName<SpriteRenderer, SplineSprite, LineRenderer, TrailRenderer, ParticleSystem>();
   engine.assets().registerLoader<Sprite>(&SpriteLoader::load, {".sprite"});
 }
 

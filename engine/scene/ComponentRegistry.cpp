@@ -1,8 +1,21 @@
 #include "engine/scene/ComponentRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace tf {
+
+std::string ComponentRegistry::className(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  if (status != 0 || !full) throw std::logic_error(std::string("cannot name component class ") + type.name());
+  const std::string name = full.get();
+  const auto colons = name.rfind("::");
+  return colons == std::string::npos ? name : name.substr(colons + 2);
+}
 
 const ComponentType& ComponentRegistry::addType(std::string name, std::type_index type,
                                                 std::function<std::unique_ptr<Component>()> create) {

@@ -17,6 +17,9 @@ class ComponentRegistry {
   template <class T> const ComponentType& add(std::string name) {
     return addType(std::move(name), typeid(T), [] { return std::unique_ptr<Component>(new T()); });
   }
+  // Each class under its own name, namespaces left out (net::NetworkIdentity as "NetworkIdentity"):
+  // the names the assets use.
+  template <class... T> void addByClassName() { (add<T>(className(typeid(T))), ...); }
   // The type of T, registered under its C++ name on first use if nobody named it.
   template <class T> const ComponentType& typeOf() {
     if (const ComponentType* t = find(std::type_index(typeid(T)))) return *t;
@@ -26,6 +29,7 @@ class ComponentRegistry {
   const ComponentType* find(std::type_index type) const;
 
  private:
+  static std::string className(const std::type_info& type);
   const ComponentType& addType(std::string name, std::type_index type,
                                std::function<std::unique_ptr<Component>()> create);
 

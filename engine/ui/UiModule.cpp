@@ -15,12 +15,7 @@ namespace tf {
 void registerUiModule(Engine& engine) {
   registerRenderModule(engine);
   EventSystem::of(engine);
-  engine.components().add<Canvas>("Canvas");
-  engine.components().add<RectTransform>("RectTransform");
-  engine.components().add<Image>("Image");
-  engine.components().add<Text>("Text");
-  engine.components().add<Slider>("Slider");
-  engine.components().add<Button>("Button");
+  engine.components().addByClassName<Canvas, RectTransform, Image, Text, Slider, Button>();
 }
 
 }  // namespace tf

@@ -9,11 +9,7 @@
 namespace tf {
 
 void registerHubComponents(Engine& engine) {
-  auto& c = engine.components();
-  c.add<HomeScreenUi>("HomeScreenUi");
-  c.add<uiHuntInfoPanel>("uiHuntInfoPanel");
-  c.add<Huntinfo>("Huntinfo");
-  c.add<ItemUi>("ItemUi");
+  engine.components().addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi>();
 }
 
 }  // namespace tf

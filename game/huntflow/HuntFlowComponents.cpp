@@ -8,10 +8,7 @@
 namespace tf {
 
 void registerHuntFlowComponents(Engine& engine) {
-  auto& c = engine.components();
-  c.add<UiManager>("UiManager");
-  c.add<IngameMenu>("IngameMenu");
-  c.add<openUpUi>("openUpUi");
+  engine.components().addByClassName<UiManager, IngameMenu, openUpUi>();
 }
 
 }  // namespace tf

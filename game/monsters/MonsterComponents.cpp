@@ -28,30 +28,11 @@
 namespace tf {
 
 void registerMonsterComponents(Engine& engine) {
-  auto& c = engine.components();
-  c.add<EnemyState>("EnemyState");
-  c.add<targetHitZone>("targetHitZone");
-  c.add<repelarrow>("repelarrow");
-  c.add<TrainingDummy>("TrainingDummy");
-  c.add<SmallMonsterMovement>("SmallMonsterMovement");
-  c.add<DamagePlayerObject>("DamagePlayerObject");
-  c.add<RayCastDamageObject>("RayCastDamageObject");
-  c.add<flameThrowerDamge>("flameThrowerDamge");
-  c.add<LongLazerMovement>("LongLazerMovement");
-  c.add<AOeDamageScript>("AOeDamageScript");
-  c.add<ComplexDisperseBullet>("ComplexDisperseBullet");
-  c.add<ThrowrableObject>("ThrowrableObject");
-  c.add<objectsShootOut>("objectsShootOut");
-  c.add<shootOut>("shootOut");
-  c.add<moveForwardBullet>("moveForwardBullet");
-  c.add<simpleDisperse>("simpleDisperse");
-  c.add<throwObject>("throwObject");
-  c.add<selfDestory>("selfDestory");
-  c.add<effect>("effect");
-  c.add<EnvironmentController>("EnvironmentController");
-  c.add<EnvironmentState>("EnvironmentState");
-  c.add<EnemyController>("EnemyController");
-  c.add<SceneryRepeat>("SceneryRepeat");
+  engine.components()
+      .addByClassName<EnemyState, targetHitZone, repelarrow, TrainingDummy, SmallMonsterMovement, DamagePlayerObject,
+                      RayCastDamageObject, flameThrowerDamge, LongLazerMovement, AOeDamageScript, ComplexDisperseBullet,
+                      ThrowrableObject, objectsShootOut, shootOut, moveForwardBullet, simpleDisperse, throwObject,
+                      selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat>();
 }
 
 }  // namespace tf

@@ -5,6 +5,6 @@
 
 namespace tf {
 
-void registerNetComponents(Engine& engine) { engine.components().add<CorvaneTouchSyn>("CorvaneTouchSyn"); }
+void registerNetComponents(Engine& engine) { engine.components().addByClassName<CorvaneTouchSyn>(); }
 
 }  // namespace tf

@@ -15,17 +15,9 @@
 namespace tf {
 
 void registerPlayerComponents(Engine& engine) {
-  auto& c = engine.components();
-  c.add<PlayerState>("PlayerState");
-  c.add<PlayerMovement>("PlayerMovement");
-  c.add<ArrowMovement>("ArrowMovement");
-  c.add<WeaponCharge>("WeaponCharge");
-  c.add<PositionConstraint>("PositionConstraint");
-  c.add<StateDisplay>("StateDisplay");
-  c.add<WearArmor>("WearArmor");
-  c.add<PlayerDamageTrigger>("PlayerDamageTrigger");
-  c.add<itemUsage>("itemUsage");
-  c.add<TrainingTarget>("TrainingTarget");
+  engine.components()
+      .addByClassName<PlayerState, PlayerMovement, ArrowMovement, WeaponCharge, PositionConstraint, StateDisplay,
+                      WearArmor, PlayerDamageTrigger, itemUsage, TrainingTarget>();
 }
 
 }  // namespace tf

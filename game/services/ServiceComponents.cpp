@@ -10,12 +10,7 @@
 namespace tf {
 
 void registerServiceComponents(Engine& engine) {
-  auto& c = engine.components();
-  c.add<AdsManager>("AdsManager");
-  c.add<progressionManager>("progressionManager");
-  c.add<TutorialUi>("TutorialUi");
-  c.add<LanguageManger>("LanguageManger");
-  c.add<backendManager>("backendManager");
+  engine.components().addByClassName<AdsManager, progressionManager, TutorialUi, LanguageManger, backendManager>();
 }
 
 }  // namespace tf

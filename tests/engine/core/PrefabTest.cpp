@@ -65,7 +65,20 @@ std::string errorOf(Engine& e, const std::string& path) {
   return "";
 }
 
+namespace outer::inner {
+struct Marker : Component {};
+}  // namespace outer::inner
+
 }  // namespace
+
+TEST(Prefabs, ClassesRegisteredUnderTheirOwnNamesWithoutNamespacesBuildFromPrefabs) {
+  Engine e(fixtures());
+  e.components().addByClassName<Stats, outer::inner::Marker>();
+  ASSERT_NE(e.components().find("Marker"), nullptr);
+  EXPECT_EQ(e.components().find("Marker")->type, std::type_index(typeid(outer::inner::Marker)));
+  GameObject& go = e.assets().load<Prefab>("Prefabs/Creature")->instantiate(e.scene());
+  EXPECT_NE(go.getComponent<Stats>(), nullptr);
+}
 
 TEST(Prefabs, FieldsReferencesAndNestedPrefabs) {
   Engine e(fixtures());
