@@ -5,6 +5,12 @@ exactly what it writes. Each generator builds {relative path: file text} from an
 import argparse
 import os
 
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+USAGE = """
+  generate.py [--out DIR]    write into DIR (default: the repository's assets/)
+  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
+"""
+
 
 def files_under(folder, tops):
     """Relative paths, with '/' like the generators' keys, of every file below folder/top."""
@@ -42,11 +48,11 @@ def differences(files, committed, generated_only):
     return problems
 
 
-def main(usage, build, assets, generated_only, command):
+def main(about, build, generated_only, command):
     """build(assets folder) -> files; command is how the generator is run, for the hint on a mismatch."""
-    parser = argparse.ArgumentParser(description=usage, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--out", default=assets)
-    parser.add_argument("--check", nargs="?", const=assets, metavar="DIR")
+    parser = argparse.ArgumentParser(description=about + USAGE, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", default=ASSETS)
+    parser.add_argument("--check", nargs="?", const=ASSETS, metavar="DIR")
     args = parser.parse_args()
     if args.check:
         files = build(args.check)

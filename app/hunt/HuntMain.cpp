@@ -62,61 +62,27 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
         ++i;
       return value;
     };
-    if (arg == "--headless")
-      a.headless = true;
-    else if (arg == "--autoplay")
-      a.autoplay = true;
-    else if (arg == "--no-vsync")
-      a.vsync = false;
-    else if (arg == "--hunt") {
-      if (!need()) return std::nullopt;
-      a.hunt = value;
-    } else if (arg == "--seed") {
-      if (!need() || !number(value, a.seed)) {
-        error = "--seed wants a whole number";
-        return std::nullopt;
-      }
-      a.seeded = true;
-    } else if (arg == "--max-seconds") {
-      if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) {
-        error = "--max-seconds wants a positive number";
-        return std::nullopt;
-      }
-    } else if (arg == "--frames") {
-      if (!need() || !number(value, a.frames) || a.frames <= 0) {
-        error = "--frames wants a positive number";
-        return std::nullopt;
-      }
-      a.framesGiven = true;
-    } else if (arg == "--hash-every") {
-      if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) {
-        error = "--hash-every wants a whole number";
-        return std::nullopt;
-      }
-    } else if (arg == "--profile-dir") {
-      if (!need()) return std::nullopt;
-      a.profileDir = value;
-    } else if (arg == "--dump") {
-      if (!need()) return std::nullopt;
-      a.dump = value;
-    } else if (arg == "--record") {
-      if (!need()) return std::nullopt;
-      a.record = value;
-    } else if (arg == "--script") {
-      if (!need()) return std::nullopt;
-      a.script = value;
-    } else if (arg == "--screenshot") {
-      if (!need()) return std::nullopt;
-      a.screenshot = value;
-    } else if (arg == "--assets") {
-      if (!need()) return std::nullopt;
-      a.assets = value;
-    } else if (arg == "--size") {
+    // clang-format off
+    if (arg == "--headless") a.headless = true;
+    else if (arg == "--autoplay") a.autoplay = true;
+    else if (arg == "--no-vsync") a.vsync = false;
+    else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
+    else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
+    else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
+    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
+    else if (arg == "--hash-every") { if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
+    else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
+    else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
+    else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
+    else if (arg == "--script") { if (!need()) return std::nullopt; a.script = value; }
+    else if (arg == "--screenshot") { if (!need()) return std::nullopt; a.screenshot = value; }
+    else if (arg == "--assets") { if (!need()) return std::nullopt; a.assets = value; }
+    else if (arg == "--size") {
       if (!need()) return std::nullopt;
       const std::string v = value;
       const auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) ||
-          !number(v.substr(x + 1).c_str(), a.height) || a.width <= 0 || a.height <= 0) {
+      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) || !number(v.substr(x + 1).c_str(), a.height) ||
+          a.width <= 0 || a.height <= 0) {
         error = "--size wants WxH";
         return std::nullopt;
       }
@@ -124,6 +90,7 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
       error = "unknown argument " + arg;
       return std::nullopt;
     }
+    // clang-format on
   }
   if (!HuntChoice::parse(a.hunt)) {
     error = "--hunt wants MAP:HUNT (map 1-8, hunt 1 or more), not \"" + a.hunt + "\"";

@@ -9,22 +9,13 @@ namespace tf {
 template <class I> class InterfaceRef {
  public:
   InterfaceRef() = default;
-  InterfaceRef(I* p) { set(p); }  // NOLINT: a raw pointer converts to a handle
-  InterfaceRef& operator=(I* p) {
-    set(p);
-    return *this;
-  }
+  InterfaceRef(I* p) : ptr_(p), owner_(dynamic_cast<Component*>(p)) {}  // NOLINT: a raw pointer converts to a handle
 
   I* get() const { return owner_ ? ptr_ : nullptr; }
   I* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 
  private:
-  void set(I* p) {
-    ptr_ = p;
-    owner_ = dynamic_cast<Component*>(p);
-  }
-
   I* ptr_ = nullptr;
   Ref<Component> owner_;
 };

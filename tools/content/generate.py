@@ -1,8 +1,5 @@
 #!/usr/bin/env python3
 """Writes the game's content files from the tables in this folder.
-
-  generate.py [--out DIR]    write into DIR (default: the repository's assets/)
-  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
 """
 
 import os
@@ -15,10 +12,9 @@ sys.path[:0] = [HERE, os.path.dirname(HERE)]
 import generated_assets  # noqa: E402
 from build import build  # noqa: E402
 
-ASSETS = os.path.join(HERE, "..", "..", "assets")
 # Folders that hold nothing but generated files: anything else in them is stale.
 GENERATED_ONLY = ["HuntInfo1", "HuntInfo2", "HuntInfo3", "HuntInfo4", "OtherItems/material", "OtherItems/otherItems",
                   "OtherItems/baits"]
 
 if __name__ == "__main__":
-    sys.exit(generated_assets.main(__doc__, lambda assets: build(), ASSETS, GENERATED_ONLY, "tools/content/generate.py"))
+    sys.exit(generated_assets.main(__doc__, lambda assets: build(), GENERATED_ONLY, "tools/content/generate.py"))

@@ -3,9 +3,6 @@
 assets/Monsters/Small/ (prefabs, animator controllers, sprites, attacks, sounds) and the
 monster portraits under assets/Monsters/Portraits/ (one per roster index of the content's
 OtherItems/MonsterRoster.json).
-
-  generate.py [--out DIR]    write into DIR (default: the repository's assets/)
-  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
 """
 import json
 import os
@@ -19,7 +16,6 @@ import environments  # noqa: E402
 import generated_assets  # noqa: E402
 import monsters  # noqa: E402
 
-ASSETS = os.path.join(HERE, "..", "..", "assets")
 GENERATED_ONLY = ["Environment", "Monsters/Portraits", "Monsters/Small"]
 
 
@@ -30,4 +26,4 @@ def build(assets):
 
 
 if __name__ == "__main__":
-    sys.exit(generated_assets.main(__doc__, build, ASSETS, GENERATED_ONLY, "tools/maps/generate.py"))
+    sys.exit(generated_assets.main(__doc__, build, GENERATED_ONLY, "tools/maps/generate.py"))

@@ -4,11 +4,8 @@ and effects, its animator controller, the body sprites, the sounds, and for ever
 the roster the four equipment templates NN/NNArmor, NNWeapon, NNArrow and NNWC with their sprites.
 
 Shapes are drawn in the space of the bone they are bound to (x along the bone), in the
-character's own units: the hunter stands 19 units tall and is shown at scale 0.1.
-
-  generate.py [--out DIR]    write into DIR (default: the repository's assets/), reading the gear
-                             of DIR/OtherItems
-  generate.py --check [DIR]  compare what would be written with DIR; exit 1 on a difference
+character's own units: the hunter stands 19 units tall and is shown at scale 0.1. The gear is
+read from OtherItems/ of the folder written or checked.
 """
 import colorsys
 import json
@@ -21,7 +18,6 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import generated_assets  # noqa: E402
 
-ASSETS = os.path.join(HERE, "..", "..", "assets")
 
 # Skeleton, in bone-code order. (name, parent, local position, rest rotation)
 BONES = [
@@ -671,4 +667,4 @@ def build(assets):
 
 
 if __name__ == "__main__":
-    sys.exit(generated_assets.main(__doc__, build, ASSETS, ["Player"], "tools/playerart/generate.py"))
+    sys.exit(generated_assets.main(__doc__, build, ["Player"], "tools/playerart/generate.py"))

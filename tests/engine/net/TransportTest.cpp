@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace tf::net {
@@ -44,6 +45,14 @@ Bytes numbered(std::uint32_t i) { return {static_cast<std::uint8_t>(i), static_c
 
 std::string uriOf(const Transport& server) { return "enet://127.0.0.1:" + std::to_string(server.port()); }
 
+// One step of both peers, for waitFor.
+std::function<void()> pumping(Peer& a, Peer& b) {
+  return [&a, &b] {
+    a.poll();
+    b.poll();
+  };
+}
+
 TEST(Transport, ServerOnAFreePortAndAClientExchangeOrderedMessages) {
   Peer server(loopbackServer());
   ASSERT_TRUE(server.transport.startServer());
@@ -52,10 +61,7 @@ TEST(Transport, ServerOnAFreePortAndAClientExchangeOrderedMessages) {
 
   Peer client;
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] {
-    server.poll();
-    client.poll();
-  };
+  const auto pumpBoth = pumping(server, client);
   ASSERT_TRUE(
       waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; }, pumpBoth));
   ASSERT_EQ(server.count(TransportEvent::Type::Connected), 1);
@@ -84,10 +90,7 @@ TEST(Transport, ServerDisconnectIsSeenByTheClient) {
   ASSERT_TRUE(server.transport.startServer());
   Peer client;
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] {
-    server.poll();
-    client.poll();
-  };
+  const auto pumpBoth = pumping(server, client);
   ASSERT_TRUE(
       waitFor([&] { return server.transport.connectionCount() == 1 && client.transport.clientConnected(); }, pumpBoth));
   server.transport.stop();
@@ -136,10 +139,7 @@ TEST(Transport, OversizedMessagesAreRefusedOrDroppedAndLogged) {
   big.maxMessageSize = 100;
   Peer client(big);
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] {
-    server.poll();
-    client.poll();
-  };
+  const auto pumpBoth = pumping(server, client);
   ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected(); }, pumpBoth));
 
   log::LogCapture capture;
@@ -199,10 +199,7 @@ TEST(Transport, ReliableOverALossyDelayedLink) {
   poor.simulator.seed = 7;
   Peer client(poor);
   ASSERT_TRUE(client.transport.startClient(uriOf(server.transport)));
-  auto pumpBoth = [&] {
-    server.poll();
-    client.poll();
-  };
+  const auto pumpBoth = pumping(server, client);
   ASSERT_TRUE(waitFor([&] { return client.transport.clientConnected() && server.transport.connectionCount() == 1; },
                       pumpBoth, std::chrono::seconds(10)));
   const ConnectionId id = server.events[0].connection;

@@ -70,87 +70,53 @@ struct Shape {
 };
 
 TEST(Raycast, MeetsEachShapeWhereItsGeometrySays) {
+  // clang-format off
   const Shape shapes[] = {
-      {"circle",
-       [](PhysicsScene& s) {
-         s.empty("o", {3, 0}).addComponent<CircleCollider2D>();
-       },
-       {0, 0},
-       {1, 0},
-       2.5f},
+      {"circle", [](PhysicsScene& s) { s.empty("o", {3, 0}).addComponent<CircleCollider2D>(); }, {0, 0}, {1, 0}, 2.5f},
       {"circle with offset",
-       [](PhysicsScene& s) {
-         s.empty("o", {3, 0}).addComponent<CircleCollider2D>().setOffset({1, 0});
-       },
-       {0, 0},
-       {1, 0},
-       3.5f},
+       [](PhysicsScene& s) { s.empty("o", {3, 0}).addComponent<CircleCollider2D>().setOffset({1, 0}); }, {0, 0}, {1, 0}, 3.5f},
       {"circle on a scaled object",
        [](PhysicsScene& s) {
          GameObject& g = s.empty("o", {3, 0});
          g.transform().setLocalScale({1, 3, 1});  // the larger scale sets the radius
          g.addComponent<CircleCollider2D>();
        },
-       {0, 0},
-       {1, 0},
-       1.5f},
+       {0, 0}, {1, 0}, 1.5f},
       {"vertical capsule, side",
-       [](PhysicsScene& s) {
-         s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3});
-       },
-       {0, 0},
-       {1, 0},
-       2.5f},
+       [](PhysicsScene& s) { s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3}); }, {0, 0}, {1, 0}, 2.5f},
       {"vertical capsule, round top",
-       [](PhysicsScene& s) {
-         s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3});
-       },
-       {0, 1.3f},
-       {1, 0},
+       [](PhysicsScene& s) { s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3}); }, {0, 1.3f}, {1, 0},
        3 - std::sqrt(0.25f - 0.09f)},
       {"vertical capsule, from above",
-       [](PhysicsScene& s) {
-         s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3});
-       },
-       {3, 5},
-       {0, -1},
-       3.5f},
+       [](PhysicsScene& s) { s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>().setSize({1, 3}); }, {3, 5}, {0, -1}, 3.5f},
       {"horizontal capsule, round end",
        [](PhysicsScene& s) {
          auto& c = s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>();
          c.setSize({3, 1});
          c.setDirection(CapsuleDirection2D::Horizontal);
        },
-       {0, 0},
-       {1, 0},
-       1.5f},
+       {0, 0}, {1, 0}, 1.5f},
       {"horizontal capsule, flat top",
        [](PhysicsScene& s) {
          auto& c = s.empty("o", {3, 0}).addComponent<CapsuleCollider2D>();
          c.setSize({3, 1});
          c.setDirection(CapsuleDirection2D::Horizontal);
        },
-       {3.5f, 5},
-       {0, -1},
-       4.5f},
+       {3.5f, 5}, {0, -1}, 4.5f},
       {"box on a stretched object",
        [](PhysicsScene& s) {
          GameObject& g = s.empty("o", {3, 0});
          g.transform().setLocalScale({2, 1, 1});
          g.addComponent<BoxCollider2D>();
        },
-       {0, 0},
-       {1, 0},
-       2.0f},
+       {0, 0}, {1, 0}, 2.0f},
       {"box turned 45 degrees",
        [](PhysicsScene& s) {
          GameObject& g = s.empty("o", {3, 0});
          g.transform().setRotation(45);
          g.addComponent<BoxCollider2D>();
        },
-       {0, 0},
-       {1, 0},
-       3 - std::sqrt(0.5f)},
+       {0, 0}, {1, 0}, 3 - std::sqrt(0.5f)},
       {"box child of a mirrored parent",
        [](PhysicsScene& s) {
          GameObject& parent = s.empty("parent", {5, 0});
@@ -159,10 +125,9 @@ TEST(Raycast, MeetsEachShapeWhereItsGeometrySays) {
          child.transform().setLocalPosition({1, 0, 0});
          child.addComponent<BoxCollider2D>().setOffset({0.5f, 0});  // centre at x = 5 - 1.5
        },
-       {0, 0},
-       {1, 0},
-       3.0f},
+       {0, 0}, {1, 0}, 3.0f},
   };
+  // clang-format on
   for (const Shape& sh : shapes) {
     SCOPED_TRACE(sh.name);
     PhysicsScene s;
