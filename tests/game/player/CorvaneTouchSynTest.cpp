@@ -11,9 +11,8 @@ namespace {
 class CorvaneTouchSynWire : public ::testing::Test {
  protected:
   test::TestPhone phone{{"hunter", "wire"}};
-  Engine& engine = phone.engine;
   CorvaneTouchSyn* syn = nullptr;
-  void SetUp() override { syn = &engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>(); }
+  void SetUp() override { syn = &phone.engine.scene().createGameObject("Hunter").addComponent<CorvaneTouchSyn>(); }
 };
 
 TEST_F(CorvaneTouchSynWire, ElevenReplicatedValuesInTheirOrderWithTheirBits) {

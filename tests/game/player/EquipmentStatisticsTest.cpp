@@ -334,14 +334,13 @@ namespace {
 class EquipmentInfoPanel : public ::testing::Test {
  protected:
   test::TestPhone phone{{"hunter", "panel"}};
-  Engine& engine = phone.engine;
   StateDisplay* panel = nullptr;
 
   void SetUp() override {
-    GameObject& go = engine.assets().load<Prefab>("Player/StateDisplay")->instantiate(engine.scene());
+    GameObject& go = phone.engine.assets().load<Prefab>("Player/StateDisplay")->instantiate(phone.engine.scene());
     panel = go.getComponent<StateDisplay>();
     ASSERT_NE(panel, nullptr);
-    engine.frame();
+    phone.engine.frame();
   }
   GameObject& row(const Ref<Transform>& info, int k) { return *info->gameObject().child(static_cast<std::size_t>(k)); }
   std::string value(const Ref<Transform>& info, int k) { return row(info, k).child(0)->getComponent<Text>()->text(); }
