@@ -13,6 +13,7 @@
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
+#include "game/services/LanguageManger.h"
 
 #include <array>
 #include <filesystem>
@@ -24,12 +25,14 @@ HomeScreenUi::~HomeScreenUi() = default;
 
 void HomeScreenUi::reflect(Reflector& r) { r.field("huntInfoPanelScrip", huntInfoPanelScrip); }
 
-// The equipment catalogues of the profile's language, which the player's statistics need.
+// The equipment catalogues of the profile's language, which the player's statistics need; the
+// interface texts follow the same language.
 void HomeScreenUi::start() {
   PlayerState* player = manager ? manager->getPlayer() : nullptr;
   const int L = player ? player->languageindex : 1;
   Assets& assets = engine().assets();
-  // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read.
+  // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read,
+  // language tables included.
   const std::string armour = CataloguePaths::armorInfo(L), bows = CataloguePaths::weaponInfo(L);
   if (!std::filesystem::exists(assets.root() / (armour + ".json")) ||
       !std::filesystem::exists(assets.root() / (bows + ".json"))) {
@@ -38,6 +41,7 @@ void HomeScreenUi::start() {
   }
   armorInfo = Catalogue::load<ArmorInfo>(assets, armour);
   weaponInfo = Catalogue::load<WeaponInfo>(assets, bows);
+  if (player && manager->LanguageManger) manager->LanguageManger->setLanguage(L);
 }
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {

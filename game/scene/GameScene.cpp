@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Adverts.h"
 #include "engine/services/HouseAdvertService.h"
+#include "engine/ui/Text.h"
 #include "game/data/ProfileFile.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
@@ -25,6 +26,12 @@
 namespace tf {
 namespace {
 constexpr float kGroundLine = -3.5f;
+
+// The in-hunt menu's labels in the order of the language table's row 0.
+constexpr const char* kIngameMenuLabels[] = {
+    "HuntHud/IngameMenu/Title",         "HuntHud/IngameMenu/Resume/Label",
+    "HuntHud/IngameMenu/Quit/Label",    "HuntHud/IngameMenu/Money/RewardsHeader",
+    "HuntHud/IngameMenu/Money/Caption", "HuntHud/IngameMenu/Home/Label"};
 
 HouseAdvertTexts houseAdvertTexts(Engine& engine) {
   const char* path = "UI/HouseAdvert.json";
@@ -110,6 +117,12 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   ui->adsManager = ads;
   ui->progressionManager = &progression;
   ui->LanguageManger = &language;
+  for (const char* path : kIngameMenuLabels) {
+    GameObject* label = game.find(path);
+    Text* text = label ? label->getComponent<Text>() : nullptr;
+    if (!text) throw AssetError(std::string("\"UI/GameManager\" has no label ") + path);
+    language.ingameText.emplace_back(text);
+  }
   return *ui;
 }
 

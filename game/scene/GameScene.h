@@ -45,8 +45,9 @@ struct GameScene {
   // The network game on 127.0.0.1 (port 0: any free one), its player made from playerPrefab.
   static net::NetworkManager& addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port);
   // The progression and language components and the game manager from "UI/GameManager",
-  // handed the network, the map controller and the advert component (any may be absent).
-  // Throws AssetError when the template is broken.
+  // handed the network, the map controller and the advert component (any may be absent); the
+  // language component gets the in-hunt menu's labels. Throws AssetError when the template is
+  // broken.
   static UiManager& addGameManager(Engine& engine, net::NetworkManager* network, EnvironmentController* environment,
                                    AdsManager* ads);
 };

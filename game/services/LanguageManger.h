@@ -1,10 +1,64 @@
 #pragma once
-// The language tables of the game scene. The game manager holds it for the screens that ask it
-// for texts.
+// The language tables of the game scene: the chosen language's table of interface texts, cell
+// r.c being column c (Ingame1..6) of record r. It writes the texts into the screens' labels and
+// hands single ones out by number. The game manager holds it for the screens that ask it.
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/data/languageInfo.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace tf {
 
-class LanguageManger : public Component {};
+class GameObject;
+class Text;
+
+class LanguageManger : public Component {
+ public:
+  using Labels = std::span<const Ref<Text>>;
+  struct Cell {
+    int row, column;  // column 1-6: Ingame1..Ingame6
+  };
+
+  // Set in the scene: the in-hunt menu's labels in the order of row 0 (targets header, resume,
+  // abandon, rewards, money, return home).
+  std::vector<Ref<Text>> ingameText;
+  std::vector<languageInfo> languge;  // the loaded table
+
+  void reflect(Reflector& r) override;
+
+  // 1 English, 2 Chinese, 3 ChineseT, 4 Japanese; any other index keeps the loaded table.
+  void setLanguage(int index);
+  void loadfile(const std::string& filename);
+  void ingameMenuUpdate();
+
+  void updateHomeMenu(Labels iconButtons) const;
+  void updateHuntMenu(Labels huntButtoms) const;  // in groups of three
+  void updateskillMenu(Labels level1, Labels level2, Labels level3) const;
+  void updateCraftMenu(Labels craftButtoms) const;
+  void updateHeaders(Labels headerButtoms) const;
+  void setLobby(Labels lobbyButtoms) const;
+  void setLoginMenu(Labels loginbottons) const;
+
+  std::string getLobbyText(int index) const;  // 1-9; "invalid" otherwise
+  std::string getLoginError(int index) const;
+  std::string getBookText(int index) const;
+  std::string getRankText(int index) const;
+  std::string getSettingText(int index) const;
+
+  void setTutorialText(GameObject& tutorialTextMain, int tutorialIndex) const;
+
+ private:
+  // A cell the table lacks is a broken asset: AssetError.
+  const std::string& text(Cell cell) const;
+  // Labels past the cells are left alone, or take the cells over again when repeated.
+  void write(Labels labels, std::span<const Cell> cells, bool repeated = false) const;
+  // The text numbered index (from 1) among cells, the fallback cell's for any other number.
+  std::string numbered(std::span<const Cell> cells, int index) const;
+
+  std::string file_;  // the loaded table's asset, for the errors
+};
 
 }  // namespace tf
