@@ -53,11 +53,13 @@ struct RecordAccess {
   std::function<void(std::size_t, Reflector&)> visit;
 };
 
-// The literal an animation event carries; the cue picks the part its signature asks for.
+// The literal an animation event or a button carries; the cue picks the part its signature
+// asks for. A button may also pass a scene object.
 struct CueArg {
   int intValue = 0;
   float floatValue = 0;
   std::string text;
+  Object* object = nullptr;
 };
 
 struct CueAccess {

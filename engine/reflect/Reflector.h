@@ -1,6 +1,7 @@
 #pragma once
 // Collects what a component's (or a record's) reflect() names: fields by their exact asset
 // names, references to objects and components, assets, nested records and animation cues.
+#include "engine/log/Log.h"
 #include "engine/reflect/FieldEntry.h"
 #include "engine/scene/Ref.h"
 
@@ -75,6 +76,23 @@ class Reflector {
     C* c = static_cast<C*>(self_);
     entries_.push_back({name, CueAccess{[c, fn](const CueArg& a) { (c->*fn)(a.text); }}});
   }
+  // The passed object as a T, or what a passed game object offers as one (its transform or a
+  // component); a call without one is refused in the log.
+  // clang-format off
+  template <class C, class T>
+    requires std::is_base_of_v<Object, T>
+  void cue(const char* name, void (C::*fn)(T&)) {
+    C* c = static_cast<C*>(self_);
+    entries_.push_back({name, CueAccess{[c, fn, name](const CueArg& a) {
+                          T* t = dynamic_cast<T*>(a.object);
+                          if (!t && a.object) t = offeredByObject<T>(a.object);
+                          if (t)
+                            (c->*fn)(*t);
+                          else
+                            log::error("\"{}\" needs an object argument that offers what it takes", name);
+                        }}});
+  }
+  // clang-format on
 
   const std::vector<FieldEntry>& entries() const { return entries_; }
   const FieldEntry* find(std::string_view name) const;

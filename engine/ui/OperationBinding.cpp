@@ -12,6 +12,7 @@ void OperationBinding::reflect(Reflector& r) {
   r.field("intArgument", intArgument);
   r.field("floatArgument", floatArgument);
   r.field("textArgument", textArgument);
+  r.field("objectArgument", objectArgument);
 }
 
 bool OperationBinding::invoke(const std::string& caller) const {
@@ -28,7 +29,7 @@ bool OperationBinding::invoke(const std::string& caller) const {
     log::error("{}: {} on \"{}\" has no operation \"{}\"", caller, c->typeName(), c->gameObject().name(), operation);
     return false;
   }
-  cue->call(CueArg{intArgument, floatArgument, textArgument});
+  cue->call(CueArg{intArgument, floatArgument, textArgument, objectArgument.get()});
   return true;
 }
 

@@ -1,53 +1,143 @@
 #include "game/hub/HomeScreenUi.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
-#include "game/data/Catalogue.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/CataloguePaths.h"
+#include "game/data/CatalogueSet.h"
 #include "game/hub/Huntinfo.h"
+#include "game/hub/RefusalShake.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
+#include "game/player/StateDisplay.h"
 #include "game/services/LanguageManger.h"
 
 #include <array>
 #include <filesystem>
 
 namespace tf {
+namespace {
+constexpr std::size_t kStand = 5;  // the equipment menu's child where the figure stands
+}  // namespace
 
-HomeScreenUi::HomeScreenUi() = default;
+HomeScreenUi::HomeScreenUi() : menus_(*this), stand_(*this), audio_(*this), markers_(*this) {}
 HomeScreenUi::~HomeScreenUi() = default;
 
-void HomeScreenUi::reflect(Reflector& r) { r.field("huntInfoPanelScrip", huntInfoPanelScrip); }
+HomeScreenUi::Shared& HomeScreenUi::shared(Engine& engine) { return engine.slot<Shared>(); }
 
-// The equipment catalogues of the profile's language, which the player's statistics need; the
-// interface texts follow the same language.
+void HomeScreenUi::reflect(Reflector& r) {
+  menus_.reflect(r);
+  r.field("huntInfoPanelScrip", huntInfoPanelScrip);
+  r.field("stateDisplay", stateDisplay);
+  audio_.reflect(r);
+  // What the screen's buttons may call.
+  r.cue("MenuAppear", &HomeScreenUi::MenuAppear);
+  r.cue("MenuOut", &HomeScreenUi::MenuOut);
+  r.cue("noticeOut", &HomeScreenUi::noticeOut);
+  r.cue("playUISOund", &HomeScreenUi::playUISOund);
+  r.cue("removeAttention", &HomeScreenUi::removeAttention);
+  r.cue("removeAttention2", &HomeScreenUi::removeAttention2);
+  r.cue("seeMapHuntInfo", &HomeScreenUi::seeMapHuntInfo);
+  r.cue("MarkOnMap", &HomeScreenUi::MarkOnMap);
+}
+
+PlayerState* HomeScreenUi::player() const { return manager ? manager->getPlayer() : nullptr; }
+
+// The progression's experience and story steps, the login menu's first-run flag and the
+// settings panel's language join these steps as those are built.
 void HomeScreenUi::start() {
-  PlayerState* player = manager ? manager->getPlayer() : nullptr;
-  const int L = player ? player->languageindex : 1;
+  if (Camera* camera = Camera::main(engine()))
+    shared(engine()).unitPerPixel =
+        (camera->screenToWorldPoint({1, 0, 0}) - camera->screenToWorldPoint({0, 0, 0})).length();
+  PlayerState* local = player();
+  loadCatalogues(local ? local->languageindex : 1);
+  toggleBackGroundMustic(true);
+  if (local && local->playerName == "-" && local->customerId == "-") MenuAppear(HubMenus::kLogin);
+  Assets& assets = engine().assets();
+  equipment = assets.loadAll<Sprite>("Player/Equip");
+  baits = assets.loadAll<Sprite>("OtherItems/baits");
+}
+
+// The catalogues of the profile's language; the interface texts follow the same language.
+void HomeScreenUi::loadCatalogues(int L) {
   Assets& assets = engine().assets();
   // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read,
   // language tables included.
-  const std::string armour = CataloguePaths::armorInfo(L), bows = CataloguePaths::weaponInfo(L);
-  if (!std::filesystem::exists(assets.root() / (armour + ".json")) ||
-      !std::filesystem::exists(assets.root() / (bows + ".json"))) {
-    log::warn("HomeScreenUi: no equipment catalogues for language {}", L);
-    return;
-  }
-  armorInfo = Catalogue::load<ArmorInfo>(assets, armour);
-  weaponInfo = Catalogue::load<WeaponInfo>(assets, bows);
-  if (player && manager->LanguageManger) manager->LanguageManger->setLanguage(L);
+  for (const std::string& path : {CataloguePaths::armorInfo(L), CataloguePaths::weaponInfo(L),
+                                  CataloguePaths::consumableInfo(L), CataloguePaths::baitInfo(L)})
+    if (!std::filesystem::exists(assets.root() / (path + ".json"))) {
+      log::warn("HomeScreenUi: no catalogue \"{}\" for language {}", path, L);
+      return;
+    }
+  CatalogueSet set = CatalogueSet::load(assets, L);
+  armorInfo = std::move(set.armorInfo);
+  weaponInfo = std::move(set.weaponInfo);
+  consumableInfos = std::move(set.consumableInfos);
+  baitInfos = std::move(set.baitInfos);
+  if (player() && manager->LanguageManger) manager->LanguageManger->setLanguage(L);
 }
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;
   networkmanager = netManager;
   if (gamestart && netManager) netManager->startHost();
+}
+
+// ---- each menu's own work around its slides ----
+
+void HomeScreenUi::beforeMenuSlidesIn(int mode) {
+  if (mode != HubMenus::kEquipment || !stateDisplay) return;
+  const PlayerState* local = player();
+  if (!local) return;
+  const std::size_t a = static_cast<std::size_t>(local->equipedArmor % 100),
+                    w = static_cast<std::size_t>(local->equipedWeapon % 100);
+  if (a >= armorInfo.size() || w >= weaponInfo.size()) {
+    log::error("Equipped armour {} or bow {} is not in the catalogues", local->equipedArmor, local->equipedWeapon);
+    return;
+  }
+  stateDisplay->setInfo(armorInfo[a], weaponInfo[w], local->equipedArmor / 100, local->equipedWeapon / 100);
+}
+
+void HomeScreenUi::menuSwitchedOn(int mode, RectTransform& panel) {
+  if (mode != HubMenus::kEquipment) return;
+  PlayerState* local = player();
+  GameObject* spot = panel.gameObject().child(kStand);
+  if (local && spot) stand_.bringOn(*local, spot->transform());
+}
+
+void HomeScreenUi::menuSlidIn(int mode) {
+  if (mode == HubMenus::kEquipment) stand_.stop();
+}
+
+void HomeScreenUi::menuSlidingOut(int mode) {
+  if (mode != HubMenus::kEquipment) return;
+  if (PlayerState* local = player()) stand_.putBack(*local);
+}
+
+// ---- hunt info ----
+
+void HomeScreenUi::seeMapHuntInfo(int mode) {
+  if (huntInfoPanelScrip) huntInfoPanelScrip->setHuntInfoToBox(mode);
+  noticeAppear(1);
+}
+
+void HomeScreenUi::seeScoutFoundHunts(std::vector<int> scoutFoundHunts) {
+  if (huntInfoPanelScrip) {
+    huntInfoPanelScrip->scoutFoundHunt = std::move(scoutFoundHunts);
+    huntInfoPanelScrip->setHuntInfoToBox(10);  // any number above 7 is the scouting list
+  }
+  noticeAppear(1);
+}
+
+Routine HomeScreenUi::shake2(std::vector<Ref<Transform>> toShake, float time) {
+  return RefusalShake::shake(engine(), std::move(toShake), time);
 }
 
 // ---- the hunt start ----
@@ -66,11 +156,12 @@ void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex,
         static_cast<std::size_t>(targets[i]) < huntInfoPanelScrip->monsterIndex.size())
       icons[i] = huntInfoPanelScrip->monsterIndex[static_cast<std::size_t>(targets[i])];
   }
-  PlayerState* player = manager ? manager->getPlayer() : nullptr;
-  if (player) player->reset();
+  toggleBackGroundMustic(false);
+  PlayerState* local = player();
+  if (local) local->reset();
   if (manager && manager->ingGameMenu) manager->ingGameMenu->setHuntInfo(targets, counts, icons);
-  if (player) player->setStatus(mapIndex * 100 + localHuntIndex);
-  if (player) player->uiToggle("Player", 0.1f);
+  if (local) local->setStatus(mapIndex * 100 + localHuntIndex);
+  if (local) local->uiToggle("Player", 0.1f);
   if (manager) manager->setEnvironment(mapIndex, huntMonsterInfos);
 }
 

@@ -1,19 +1,35 @@
 #pragma once
-// The home hub screen, built from "UI/HomeScreen" at every return home: its wiring to the game
-// manager and the network game, the equipment catalogues, and the hunt start.
+// The home hub screen, built from "UI/HomeScreen" at every return home: the hub's switchboard.
+// It loads the item catalogues and icon sets every hub panel reads, opens and closes the menus
+// and notices (HubMenus), brings the hunter onto the equipment menu (PlayerStand), plays the
+// music and interface sounds (HubAudio), marks taken hunts on the map (AttentionMarkers), and
+// turns a chosen hunt into a running one. The operations the screen's buttons call by name stay
+// here and hand over to the parts.
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/data/ArmorInfo.h"
+#include "game/data/BaitInfo.h"
+#include "game/data/ConsumableInfo.h"
 #include "game/data/HuntMonsterInfo.h"
 #include "game/data/WeaponInfo.h"
+#include "game/hub/AttentionMarkers.h"
+#include "game/hub/HubAudio.h"
+#include "game/hub/HubMenus.h"
+#include "game/hub/PlayerStand.h"
 #include "game/huntflow/HomeHub.h"
 #include "game/player/EquipmentCatalogues.h"
 
+#include <memory>
 #include <vector>
 
 namespace tf {
 
 class Huntinfo;
+class PlayerState;
+class RectTransform;
+class Sprite;
+class StateDisplay;
 class UiManager;
 class uiHuntInfoPanel;
 namespace net {
@@ -22,17 +38,37 @@ class NetworkManager;
 
 class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogues {
  public:
+  // Class-wide values of one running game.
+  struct Shared {
+    float unitPerPixel = 0;   // world units per screen pixel: the hub's drag-scrolled lists move by it
+    bool errorsound = false;  // a refused action: the next interface sound is the error sound
+  };
+  static Shared& shared(Engine& engine);
+
+  // Set in the scene.
+  Ref<uiHuntInfoPanel> huntInfoPanelScrip;
+  Ref<StateDisplay> stateDisplay;  // the equipment menu's statistics
+
+  // Run time.
   Ref<UiManager> manager;
   Ref<net::NetworkManager> networkmanager;
-  // The equipment catalogues every hub panel reads (and the player's statistics come from).
+  // The catalogues and icon sets every hub panel reads (the player's statistics come from them).
   std::vector<ArmorInfo> armorInfo;
   std::vector<WeaponInfo> weaponInfo;
-  // ---- the hunt start ----
-  Ref<uiHuntInfoPanel> huntInfoPanelScrip;
-  bool gameStart = false;  // a hunt start has begun on this screen
+  std::vector<ConsumableInfo> consumableInfos;
+  std::vector<BaitInfo> baitInfos;
+  std::vector<std::shared_ptr<const Sprite>> equipment;  // equipment icons
+  std::vector<std::shared_ptr<const Sprite>> baits;      // bait and consumable icons
+  bool gameStart = false;                                // a hunt start has begun on this screen
 
   HomeScreenUi();
   ~HomeScreenUi() override;
+
+  // Its parts, each with its own scene fields and run-time state.
+  HubMenus& menus() { return menus_; }
+  PlayerStand& stand() { return stand_; }
+  HubAudio& audio() { return audio_; }
+  AttentionMarkers& markers() { return markers_; }
 
   void reflect(Reflector& r) override;
   void start() override;
@@ -42,9 +78,46 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   const std::vector<ArmorInfo>& armorCatalogue() const override { return armorInfo; }
   const std::vector<WeaponInfo>& weaponCatalogue() const override { return weaponInfo; }
 
+  // Menus and notices.
+  void MenuAppear(int mode) { menus_.MenuAppear(mode); }
+  void MenuOut() { menus_.MenuOut(); }
+  void noticeAppear(int mode) { menus_.noticeAppear(mode); }
+  void noticeOut() { menus_.noticeOut(); }
+  // The hunt info panel with map `mode`'s taken hunts (1-7), or with what scouting found.
+  void seeMapHuntInfo(int mode);
+  void seeScoutFoundHunts(std::vector<int> scoutFoundHunts);
+
+  // Sounds.
+  void toggleBackGroundMustic(bool mode) { audio_.toggleBackGroundMustic(mode); }
+  void playUISOund(int index) { audio_.playUISOund(index); }
+
+  // Attention markers.
+  void removeAttention(Transform& self) { markers_.removeAttention(self); }
+  void removeAttention2(Transform& self) { markers_.removeAttention2(self); }
+  void MarkOnMap(Huntinfo& info) { markers_.MarkOnMap(info); }
+
+  // The refusal shake of the lobby's controls, run as a routine of the caller's.
+  Routine shake2(std::vector<Ref<Transform>> toShake, float time);
+
   // Turns a chosen hunt into a running one; a screen starts at most one hunt.
   void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
                        const Huntinfo& info);
+
+  // Each menu's own work around its slides, called by the menus. Only the equipment menu's
+  // exists yet; the other menus' panels bring theirs.
+  void beforeMenuSlidesIn(int mode);
+  void menuSwitchedOn(int mode, RectTransform& panel);
+  void menuSlidIn(int mode);
+  void menuSlidingOut(int mode);
+
+ private:
+  PlayerState* player() const;
+  void loadCatalogues(int languageIndex);
+
+  HubMenus menus_;
+  PlayerStand stand_;
+  HubAudio audio_;
+  AttentionMarkers markers_;
 };
 
 }  // namespace tf

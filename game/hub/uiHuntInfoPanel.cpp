@@ -6,9 +6,13 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/HuntMonsterInfo.h"
 #include "game/data/JsonHelper.h"
+#include "game/hub/AvailableHunts.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/huntflow/UiManager.h"
@@ -44,14 +48,20 @@ std::vector<HuntMonsterInfo> readHunt(Assets& assets, const std::string& path) {
 }  // namespace
 
 void uiHuntInfoPanel::reflect(Reflector& r) {
+  r.field("nohuntMarked", nohuntMarked);
   r.field("home", home);
+  r.field("huntinFoBoxes", huntinFoBoxes);
+  r.field("environmentBg", environmentBg);
   r.field("monsterIndex", monsterIndex);
+  r.field("originalPos", originalPos);
+  r.field("countdisplay", countdisplay);
 }
 
+PlayerState* uiHuntInfoPanel::player() const { return home && home->manager ? home->manager->getPlayer() : nullptr; }
+
 int uiHuntInfoPanel::languageIndex() const {
-  if (home && home->manager)
-    if (PlayerState* p = home->manager->getPlayer()) return p->languageindex;
-  return 1;
+  const PlayerState* p = player();
+  return p ? p->languageindex : 1;
 }
 
 void uiHuntInfoPanel::getHuntInfo(int mapIndex, int localMapIndex, Huntinfo& reference, int boxIndex) {
@@ -86,6 +96,92 @@ void uiHuntInfoPanel::parseMonsterNumber(int numbers, Huntinfo& reference) {
   reference.mCount.clear();
   for (const std::string& part : splitSkippingEmpty(std::to_string(numbers), '0'))
     reference.mCount.push_back(std::atoi(part.c_str()));
+}
+
+void uiHuntInfoPanel::setHuntInfoToBox(int map) {
+  for (std::size_t b = 0; b < huntinFoBoxes.size(); ++b) {
+    if (!huntinFoBoxes[b]) continue;
+    if (b < originalPos.size()) huntinFoBoxes[b]->transform().setLocalPosition(originalPos[b]);
+    huntinFoBoxes[b]->gameObject().setActive(true);
+  }
+  if (nohuntMarked) nohuntMarked->gameObject().setActive(false);
+  mapMode = true;
+  currentMap = map;
+  for (const Ref<RectTransform>& box : huntinFoBoxes) {
+    if (!box) continue;
+    for (std::size_t c : {4, 5})
+      if (GameObject* control = box->gameObject().child(c)) control->setActive(map < 8);
+    if (GameObject* control = box->gameObject().child(9)) control->setActive(map > 7);
+  }
+  std::vector<int> list;
+  if (map >= 1 && map <= 7) {
+    if (PlayerState* p = player()) list = *AvailableHunts::of(*p, map);
+  } else {
+    list = scoutFoundHunt;
+    mapMode = false;
+  }
+  const std::size_t count = list.size();
+  if (countdisplay) countdisplay->setText(std::to_string(count));
+  canMove = count > 3;
+  if (!canMove)
+    for (std::size_t b = count; b < huntinFoBoxes.size(); ++b)
+      if (huntinFoBoxes[b]) huntinFoBoxes[b]->gameObject().setActive(false);
+  // An empty list has nothing to fill the boxes from.
+  if (count == 0) {
+    if (mapMode && nohuntMarked) nohuntMarked->gameObject().setActive(true);
+    return;
+  }
+  // The last box sits above box 0 and shows the last entry, so the carousel reads on from it.
+  for (std::size_t b = 0; b < huntinFoBoxes.size(); ++b) {
+    Huntinfo* info = huntinFoBoxes[b] ? huntinFoBoxes[b]->getComponent<Huntinfo>() : nullptr;
+    if (!info) continue;
+    const int entry = b + 1 == huntinFoBoxes.size() ? list[count - 1] : list[b % count];
+    getHuntInfo(mapMode ? map : entry % 10, mapMode ? entry : entry / 10, *info, static_cast<int>(b));
+    drawHunt(huntinFoBoxes[b]->gameObject(), *info);
+  }
+}
+
+void uiHuntInfoPanel::drawHunt(GameObject& box, const Huntinfo& info) {
+  const std::size_t picture = static_cast<std::size_t>(info.mapIndex - 1);
+  if (GameObject* frame = box.child(3))
+    if (GameObject* child = frame->child(0))
+      if (Image* image = child->getComponent<Image>(); image && picture < environmentBg.size())
+        image->setSprite(environmentBg[picture]);
+  if (GameObject* name = box.child(7))
+    if (Text* text = name->getComponent<Text>()) text->setText(info.huntName);
+  if (GameObject* message = box.child(8))
+    if (Text* text = message->getComponent<Text>()) text->setText(info.message);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool target = i < info.monsterIndex.size();
+    setMonsterImageInfo(static_cast<int>(i), target ? info.monsterIndex[i] : 0,
+                        target && i < info.mCount.size() ? info.mCount[i] : 0, box.transform(), target);
+  }
+  if (GameObject* marks = box.child(6)) setDifficulty(marks->transform(), info.difficulty);
+}
+
+void uiHuntInfoPanel::setMonsterImageInfo(int index, int imageIndex, int amount, Transform& parent, bool show) {
+  GameObject* slot = parent.gameObject().child(static_cast<std::size_t>(index));
+  if (!slot) return;
+  slot->setActive(show);
+  if (!show) return;
+  if (Image* image = slot->getComponent<Image>();
+      image && imageIndex >= 0 && static_cast<std::size_t>(imageIndex) < monsterIndex.size())
+    image->setSprite(monsterIndex[static_cast<std::size_t>(imageIndex)]);
+  if (GameObject* count = slot->child(1))
+    if (Text* text = count->getComponent<Text>()) text->setText(std::to_string(amount));
+}
+
+void uiHuntInfoPanel::setDifficulty(Transform& difficultyParent, int difficulty) {
+  GameObject& marks = difficultyParent.gameObject();
+  const std::size_t n = marks.childCount();
+  if (n == 0) return;
+  marks.child(n - 1)->setActive(false);
+  if (difficulty > 5) {
+    for (std::size_t i = 0; i + 1 < n; ++i) marks.child(i)->setActive(false);
+    marks.child(n - 1)->setActive(true);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) marks.child(i)->setActive(static_cast<int>(i) < difficulty);
 }
 
 }  // namespace tf

@@ -17,9 +17,13 @@ struct MenuLog : Component {
   std::vector<std::string> calls;
   void op(int n) { calls.push_back("op:" + std::to_string(n)); }
   void rename(const std::string& s) { calls.push_back("rename:" + s); }
+  void mark(Transform& t) { calls.push_back("mark:" + t.gameObject().name()); }
+  void tint(Image& i) { calls.push_back("tint:" + i.gameObject().name()); }
   void reflect(Reflector& r) override {
     r.cue("op", &MenuLog::op);
     r.cue("rename", &MenuLog::rename);
+    r.cue("mark", &MenuLog::mark);
+    r.cue("tint", &MenuLog::tint);
   }
 };
 
@@ -71,6 +75,17 @@ TEST(Buttons, AMisboundOperationIsALoudError) {
   EXPECT_TRUE(capture.contains("button \"Broken\": MenuLog on \"Menu\" has no operation \"nope\""))
       << capture.entries().size();
   EXPECT_TRUE(menu.getComponent<MenuLog>()->calls.empty());
+}
+
+TEST(Buttons, AnObjectArgumentReachesTheOperationAsWhatTheObjectOffers) {
+  Engine e(testing::uiFixtures());
+  GameObject& menu = openMenu(e);
+  Input::of(e).setScreenSize({800, 600});
+  log::LogCapture capture;
+  testing::tap(e, {400, 100});
+  // The label has no image: that call is refused, the calls around it are made.
+  EXPECT_EQ(menu.getComponent<MenuLog>()->calls, (std::vector<std::string>{"mark:Open", "tint:Broken"}));
+  EXPECT_TRUE(capture.contains("\"tint\" needs an object argument that offers what it takes"));
 }
 
 TEST(Buttons, NotInteractableShowsDisabledAndDoesNothing) {

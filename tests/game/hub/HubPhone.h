@@ -1,0 +1,93 @@
+#pragma once
+// One phone for home-hub scenarios: the game manager from the real "UI/GameManager" prefab
+// over a small hub with every menu, notice, main button and map marker, the item catalogues,
+// the hunt files and a camera; fingers tap its buttons. The profile is written before boot.
+#include "engine/assets/Prefab.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/data/ProfileFile.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/hub/uiHuntInfoPanel.h"
+#include "game/services/progressionManager.h"
+#include "tests/game/AssetOverlay.h"
+#include "tests/game/TestPhone.h"
+
+#include <functional>
+#include <string>
+
+namespace tf::test {
+
+// The game's interface prefabs with the hub fixture and what it loads, once per test process.
+inline const std::filesystem::path& hubAssets() {
+  static const AssetOverlay overlay = [] {
+    const std::filesystem::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
+    AssetOverlay o("hub");
+    o.mirror(assets / "UI", "UI", {"HomeScreen.prefab"});
+    o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeHub.prefab");
+    o.link("UI/Attention.prefab", fixtures / "core/UI/Attention.prefab");
+    for (const char* f : {"Environment", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
+    o.mirror(fixtures / "core/OtherItems", "OtherItems").mirror(fixtures / "game/OtherItems", "OtherItems");
+    for (const char* table : {"English.json", "Chinese.json", "ChineseT.json", "Japanese.json"})
+      o.link(std::filesystem::path("OtherItems") / table, assets / "OtherItems" / table);
+    o.link("OtherItems/baits", assets / "OtherItems/baits");
+    o.mirror(fixtures / "game/Player", "Player").link("Player/Equip", fixtures / "core/OtherItems/material");
+    o.link("HuntInfo1", assets / "HuntInfo1");
+    return o;
+  }();
+  return overlay.root();
+}
+
+struct HubPhone : TestPhone {
+  // The profile the phone boots with: a named player on the newest profile's defaults.
+  explicit HubPhone(const std::string& name, const std::function<void(PlayerData&)>& profile = {})
+      : TestPhone({"hub", name, hubAssets()}) {
+    PlayerData data = ProfileDefaults::newProfile(engine.utcNow());
+    data.playername = "Ren";
+    if (profile) profile(data);
+    ProfileFile::save(engine, data);
+    addFingers();
+    addCamera();
+    addAdvertService({0.5f, 3.0f, true});
+    addNetwork(figureTemplate());
+    addMapControllers();
+    addAdvertComponent();
+    addGameManager();
+    ui->progression()->attention = engine.assets().load<Prefab>("UI/Attention");
+  }
+
+  // A networked player with the profile side and the hunter's first children, so that what
+  // it wears sits where the real one's does (armour child 3, bow child 4).
+  std::shared_ptr<const Prefab> figureTemplate() {
+    auto player = engine.scene().createTemplate("Player");
+    player->addComponent<net::NetworkIdentity>();
+    player->addComponent<PlayerState>();
+    player->addComponent<CorvaneTouchSyn>();
+    for (const char* part : {"Body", "Shadow", "Aim"})
+      player->appendTemplateChild(engine.scene().createTemplate(part));
+    return std::make_shared<Prefab>("Test/Player", std::move(player));
+  }
+
+  HomeScreenUi& hub() { return *dynamic_cast<HomeScreenUi*>(ui->curtain().home.get()); }
+  HubMenus& menus() { return hub().menus(); }
+  GameObject& at(const std::string& path) {
+    GameObject* go = hub().gameObject().find(path);
+    if (!go) throw std::runtime_error("the hub has no " + path);
+    return *go;
+  }
+  float x(const std::string& path) { return at(path).transform().localPosition().x; }
+
+  // A finger taps the middle of the control, and the frames until the tap has landed pass.
+  void tap(const std::string& path) {
+    const Vec2 p = at(path).getComponent<RectTransform>()->screenRect().center();
+    touches({touch(0, 0, TouchPhase::Began, p), touch(0.04, 0, TouchPhase::Ended, p)});
+    engine.runFrames(4);
+  }
+  // Long enough for any slide of the hub to end (a slide takes about a second).
+  void settle() { engine.runFrames(150); }
+};
+
+}  // namespace tf::test
