@@ -13,6 +13,7 @@
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
 #include "game/hub/uiHuntInfoPanel.h"
+#include "game/hub/uiItemPanel.h"
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
@@ -36,6 +37,7 @@ void HomeScreenUi::reflect(Reflector& r) {
   menus_.reflect(r);
   r.field("huntInfoPanelScrip", huntInfoPanelScrip);
   r.field("stateDisplay", stateDisplay);
+  r.field("equipPanel", equipPanel);
   audio_.reflect(r);
   // What the screen's buttons may call.
   r.cue("MenuAppear", &HomeScreenUi::MenuAppear);
@@ -93,9 +95,10 @@ void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bo
 // ---- each menu's own work around its slides ----
 
 void HomeScreenUi::beforeMenuSlidesIn(int mode) {
-  if (mode != HubMenus::kEquipment || !stateDisplay) return;
+  if (mode != HubMenus::kEquipment) return;
+  if (equipPanel) equipPanel->loadOwnedItems(mode);
   const PlayerState* local = player();
-  if (!local) return;
+  if (!local || !stateDisplay) return;
   const std::size_t a = static_cast<std::size_t>(local->equipedArmor % 100),
                     w = static_cast<std::size_t>(local->equipedWeapon % 100);
   if (a >= armorInfo.size() || w >= weaponInfo.size()) {

@@ -32,6 +32,7 @@ class Sprite;
 class StateDisplay;
 class UiManager;
 class uiHuntInfoPanel;
+class uiItemPanel;
 namespace net {
 class NetworkManager;
 }
@@ -48,6 +49,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   // Set in the scene.
   Ref<uiHuntInfoPanel> huntInfoPanelScrip;
   Ref<StateDisplay> stateDisplay;  // the equipment menu's statistics
+  Ref<uiItemPanel> equipPanel;     // the equipment menu's belongings
 
   // Run time.
   Ref<UiManager> manager;

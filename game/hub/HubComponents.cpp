@@ -5,11 +5,12 @@
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
 #include "game/hub/uiHuntInfoPanel.h"
+#include "game/hub/uiItemPanel.h"
 
 namespace tf {
 
 void registerHubComponents(Engine& engine) {
-  engine.components().addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi>();
+  engine.components().addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel>();
 }
 
 }  // namespace tf

@@ -29,6 +29,7 @@ inline const std::filesystem::path& hubAssets() {
     o.mirror(assets / "UI", "UI", {"HomeScreen.prefab"});
     o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeHub.prefab");
     o.link("UI/Attention.prefab", fixtures / "core/UI/Attention.prefab");
+    o.link("UI/ItemTile.prefab", fixtures / "core/UI/ItemTile.prefab");
     for (const char* f : {"Environment", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
     o.mirror(fixtures / "core/OtherItems", "OtherItems").mirror(fixtures / "game/OtherItems", "OtherItems");
     for (const char* table : {"English.json", "Chinese.json", "ChineseT.json", "Japanese.json"})
