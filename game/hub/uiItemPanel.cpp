@@ -261,13 +261,13 @@ void uiItemPanel::equipConsumable(const ItemUi& pressed) {
   upDatePlayerOnItems();
 }
 
-// A refused move changes nothing; the tap's sound turns into the error sound.
+// A refused move changes nothing and shakes the slots; unlike the other panels' refusals it
+// leaves the tap's own sound as it is.
 void uiItemPanel::refuse(std::vector<std::size_t> slots) {
   std::vector<Ref<Transform>> toShake;
   for (std::size_t k : slots)
     if (k < equippedItemBox.size() && equippedItemBox[k]) toShake.push_back(&equippedItemBox[k]->transform());
   shake(std::move(toShake), kShakeTime);
-  HomeScreenUi::shared(engine()).errorsound = true;
 }
 
 void uiItemPanel::unequipItem(int index) {

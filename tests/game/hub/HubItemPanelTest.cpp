@@ -168,7 +168,7 @@ TEST_P(HubItemSlots, TappingAConsumableMovesWhatTheSlotMayHold) {
     const bool shaken = std::find(c.shaken.begin(), c.shaken.end(), s) != c.shaken.end();
     EXPECT_EQ(phone.x("Equip/Items/Slot" + std::to_string(s)) != -300 + 150 * s, shaken) << "slot " << s;
   }
-  EXPECT_EQ(phone.errorClipPlayed(), !c.shaken.empty());
+  EXPECT_FALSE(phone.errorClipPlayed());  // the equipment panel's refusals only shake
   phone.settle();
   EXPECT_EQ(phone.player()->itemsOwned, c.bagAfter);
   EXPECT_EQ(phone.player()->itemsEquipped, c.slotsAfter);
