@@ -26,7 +26,8 @@ void AttentionMarkers::removeAttention2(Transform& self) {
 void AttentionMarkers::MarkOnMap(const Huntinfo& info) {
   progressionManager* progression = home_.manager ? home_.manager->progression() : nullptr;
   GameObject* mapButton = home_.gameObject().find("MapButton");
-  if (progression && mapButton && mapButton->childCount() <= kButtonMarker) progression->bringUpNotification(*mapButton);
+  if (progression && mapButton && mapButton->childCount() <= kButtonMarker)
+    progression->bringUpNotification(*mapButton);
   PlayerState* player = home_.manager ? home_.manager->getPlayer() : nullptr;
   std::vector<int>* taken = player ? AvailableHunts::of(*player, info.mapIndex) : nullptr;
   if (!taken) return;

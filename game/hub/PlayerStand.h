@@ -16,7 +16,7 @@ class Transform;
 class PlayerStand {
  public:
   // Run time.
-  bool playerMove = false;  // the figure follows the stand
+  bool playerMove = false;               // the figure follows the stand
   float originalPx = 0, originalPy = 0;  // where the figure stood before the menu opened
 
   explicit PlayerStand(Component& owner) : owner_(owner) {}

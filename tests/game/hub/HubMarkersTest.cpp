@@ -36,7 +36,7 @@ TEST(HubMarkers, EachMapLightsItsOwnMarker) {
     int map;
     const char* marker;  // none outside 1-7
   };
-  const Case cases[] = {{1, "M1"}, {2, "M2"}, {3, "M3"}, {4, "M4"}, {5, "M6"},
+  const Case cases[] = {{1, "M1"}, {2, "M2"}, {3, "M3"},    {4, "M4"},   {5, "M6"},
                         {6, "M5"}, {7, "M7"}, {0, nullptr}, {8, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.map);
@@ -50,8 +50,8 @@ TEST(HubMarkers, EachMapLightsItsOwnMarker) {
     for (const char* m : kMarkers)
       EXPECT_EQ(markersOn(phone, std::string("Map/") + m), c.marker && m == std::string(c.marker)) << m;
     PlayerState& p = *phone.player();
-    for (const std::vector<int>* list : {&p.map1AvaHunt, &p.map2AvaHunt, &p.map3AvaHunt, &p.map4AvaHunt,
-                                         &p.map5AvaHunt, &p.map6AvaHunt, &p.map7AvaHunt})
+    for (const std::vector<int>* list : {&p.map1AvaHunt, &p.map2AvaHunt, &p.map3AvaHunt, &p.map4AvaHunt, &p.map5AvaHunt,
+                                         &p.map6AvaHunt, &p.map7AvaHunt})
       EXPECT_EQ(list->size(), list == AvailableHunts::of(p, c.map) ? 1u : 0u);
   }
 }

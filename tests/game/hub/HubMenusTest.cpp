@@ -16,10 +16,10 @@ struct MainButton {
   const char* panel;
   int mode;
 };
-const MainButton kMainButtons[] = {{"MapButton", "Map", 0},        {"EquipButton", "Equip", 1},
-                                   {"LobbyButton", "Lobby", 2},    {"SkillButton", "Skills", 3},
-                                   {"CraftButton", "Craft", 4},    {"ShopButton", "Shop", 5},
-                                   {"ScoutButton", "Scout", 6},    {"BoardButton", "Board", 7},
+const MainButton kMainButtons[] = {{"MapButton", "Map", 0},         {"EquipButton", "Equip", 1},
+                                   {"LobbyButton", "Lobby", 2},     {"SkillButton", "Skills", 3},
+                                   {"CraftButton", "Craft", 4},     {"ShopButton", "Shop", 5},
+                                   {"ScoutButton", "Scout", 6},     {"BoardButton", "Board", 7},
                                    {"SettingButton", "Setting", 8}, {"BookButton", "Book", 9}};
 
 float overlay(HubPhone& phone) { return phone.menus().black->color().a; }
@@ -120,7 +120,7 @@ TEST(HubMenus, MenuOutClosesTheOpenMenuAsItsButtonWould) {
 
 TEST(HubMenus, TheEquipmentMenuShowsTheGearsStatisticsAndTheHunterOnItsStand) {
   HubPhone phone("equip", [](PlayerData& d) {
-    d.equipedArmor = 200;  // record 0 at level 2
+    d.equipedArmor = 200;   // record 0 at level 2
     d.equipedWeapon = 100;  // record 0 at level 1
   });
   ASSERT_TRUE(phone.boot());

@@ -67,8 +67,7 @@ struct HubPhone : TestPhone {
     player->addComponent<net::NetworkIdentity>();
     player->addComponent<PlayerState>();
     player->addComponent<CorvaneTouchSyn>();
-    for (const char* part : {"Body", "Shadow", "Aim"})
-      player->appendTemplateChild(engine.scene().createTemplate(part));
+    for (const char* part : {"Body", "Shadow", "Aim"}) player->appendTemplateChild(engine.scene().createTemplate(part));
     return std::make_shared<Prefab>("Test/Player", std::move(player));
   }
 
