@@ -2,7 +2,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
@@ -195,12 +194,7 @@ Routine uiItemPanel::itemBoxesSwtiching(int mode) {
 
 void uiItemPanel::wearNow(PlayerState& local) {
   if (!home) return;
-  const std::size_t a = static_cast<std::size_t>(local.equipedArmor % 100),
-                    w = static_cast<std::size_t>(local.equipedWeapon % 100);
-  if (a < home->armorInfo.size() && w < home->weaponInfo.size())
-    local.setPlayerState(home->armorInfo[a], home->weaponInfo[w], local.equipedArmor / 100, local.equipedWeapon / 100);
-  else
-    log::error("Worn armour {} or bow {} is not in the catalogues", local.equipedArmor, local.equipedWeapon);
+  local.applyWornStatistics(*home);
   local.uiToggle("UI", 0.18f);
 }
 

@@ -48,16 +48,7 @@ const EquipmentCatalogues* catalogues(const PlayerState& p) {
 
 bool rebuild(PlayerState& p) {
   const EquipmentCatalogues* home = catalogues(p);
-  if (!home) return false;
-  const std::size_t a = static_cast<std::size_t>(p.equipedArmor % 100),
-                    w = static_cast<std::size_t>(p.equipedWeapon % 100);
-  if (a >= home->armorCatalogue().size() || w >= home->weaponCatalogue().size()) {
-    log::error("Player {}: armour {} or bow {} is not in the catalogues; statistics left as they were", p.netId(),
-               p.equipedArmor, p.equipedWeapon);
-    return false;
-  }
-  p.setPlayerState(home->armorCatalogue()[a], home->weaponCatalogue()[w], p.equipedArmor / 100, p.equipedWeapon / 100);
-  return true;
+  return home && p.applyWornStatistics(*home);
 }
 
 void showAsCoPlayer(PlayerState& p) {

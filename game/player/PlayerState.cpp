@@ -334,13 +334,19 @@ void PlayerState::onStartClient() {
 
 Routine PlayerState::statisticsAfterStart() {
   co_await seconds(5);
-  const EquipmentCatalogues* home = scene().findObjectOfType<EquipmentCatalogues>(true);
-  if (!home) co_return;
+  if (const auto* home = scene().findObjectOfType<EquipmentCatalogues>(true)) applyWornStatistics(*home);
+}
+
+bool PlayerState::applyWornStatistics(const EquipmentCatalogues& catalogues) {
   const std::size_t a = static_cast<std::size_t>(equipedArmor % 100), w = static_cast<std::size_t>(equipedWeapon % 100);
-  if (a < home->armorCatalogue().size() && w < home->weaponCatalogue().size())
-    setPlayerState(home->armorCatalogue()[a], home->weaponCatalogue()[w], equipedArmor / 100, equipedWeapon / 100);
-  else
-    log::error("Equipped armour {} or bow {} is not in the catalogues", equipedArmor, equipedWeapon);
+  if (a >= catalogues.armorCatalogue().size() || w >= catalogues.weaponCatalogue().size()) {
+    log::error("Player {}: armour {} or bow {} is not in the catalogues; statistics left as they were", netId(),
+               equipedArmor, equipedWeapon);
+    return false;
+  }
+  setPlayerState(catalogues.armorCatalogue()[a], catalogues.weaponCatalogue()[w], equipedArmor / 100,
+                 equipedWeapon / 100);
+  return true;
 }
 
 // ---- end of equipment statistics ----

@@ -19,6 +19,7 @@
 
 namespace tf {
 
+class EquipmentCatalogues;
 class Prefab;
 struct ArmorInfo;
 struct WeaponInfo;
@@ -77,6 +78,9 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   const EquipmentStatistics& stats() const { return stats_; }
 
   void setPlayerState(const ArmorInfo& armorInfo, const WeaponInfo& weaponIfo, int armorLevel, int weaponLevel);
+  // setPlayerState with the catalogue records of the worn armour and bow; false (and logged) when
+  // the catalogues do not hold them, the statistics left as they were.
+  bool applyWornStatistics(const EquipmentCatalogues& catalogues);
   std::array<float, 6> getStaminaCosts() const { return stats_.staminaCosts(); }
   void setStaminaCosts(const std::array<float, 6>& states) { stats_.setStaminaCosts(states); }
   std::array<float, 2> getChargeMovement() const { return {stats_.chargeRate, stats_.chargeLevel}; }
