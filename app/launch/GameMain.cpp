@@ -1,0 +1,55 @@
+#include "app/launch/GameMain.h"
+
+#include "app/hunt/HuntLaunch.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/PlatformLoop.h"
+#include "engine/render/sdl/SdlWindow.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/huntflow/UiManager.h"
+#include "game/player/PlayerState.h"
+#include "game/scene/GameScene.h"
+
+namespace tf::app {
+
+int GameMain::window(const LaunchOptions& o) {
+  if (!SdlWindow::displayAvailable()) {
+    std::fputs("trailfang: no display; running the game headless\n", stdout);
+    return headless(o, stdout);
+  }
+  GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 7777};
+  Engine engine(GameScene::config(so));
+  if (!GameScene::build(engine, so)) return 1;
+  PlatformSettings settings;
+  settings.window = {"Trailfang", static_cast<int>(o.size.x), static_cast<int>(o.size.y), o.vsync};
+  settings.frames = o.frames.value_or(0);
+  auto loop = PlatformLoop::open(engine, settings);
+  if (!loop) {
+    std::fputs("trailfang: no window could be opened; running the game headless\n", stdout);
+    return headless(o, stdout);
+  }
+  loop->run();
+  return 0;
+}
+
+int GameMain::headless(const LaunchOptions& o, std::FILE* out) {
+  GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 0};
+  Engine engine(GameScene::config(so));
+  auto scene = GameScene::build(engine, so);
+  if (!scene) return 1;
+  const int frames = o.frames.value_or(kHeadlessFrames);
+  if (!HuntLaunch::boot(engine, *scene, frames)) {
+    std::fprintf(out, "trailfang: the game did not reach the home hub in %d frames\n", frames);
+    return 1;
+  }
+  const PlayerState& player = *scene->ui->getPlayer();
+  auto* home = dynamic_cast<HomeScreenUi*>(scene->ui->curtain().home.get());
+  std::fprintf(out, "trailfang: home hub up after %.2f s: player \"%s\", language %d, menu %d open\n",
+               engine.time().frameTime(), player.playerName.value_or("").c_str(), player.languageindex,
+               home ? home->menus().MenuMode : -1);
+  const auto ran = static_cast<int>(engine.time().frameCount());
+  if (frames > ran) engine.runFrames(frames - ran);
+  std::fprintf(out, "trailfang: done after %.2f s of game time\n", engine.time().frameTime());
+  return 0;
+}
+
+}  // namespace tf::app

@@ -1,0 +1,86 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace tf::app {
+namespace {
+
+std::optional<int> whole(const char* s, int low, int high) {
+  int v = 0;
+  const char* end = s + std::strlen(s);
+  auto [p, ec] = std::from_chars(s, end, v);
+  if (ec != std::errc{} || p != end || v < low || v > high) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::filesystem::path defaultAssets,
+                                                  std::string& error) {
+  LaunchOptions o;
+  o.assets = std::move(defaultAssets);
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    auto ranged = [&](std::optional<int>& out, int low, int high) {
+      if (value) out = whole(value, low, high);
+      ++i;
+      if (!out) error = a + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      return out.has_value();
+    };
+    auto path = [&](std::filesystem::path& out) {
+      if (!value) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = value;
+      ++i;
+      return true;
+    };
+    if (a == "--headless") {
+      headless = true;
+    } else if (a == "--no-vsync") {
+      o.vsync = false;
+    } else if (a == "--frames") {
+      if (!ranged(o.frames, 1, 1'000'000'000)) return std::nullopt;
+    } else if (a == "--menu") {
+      if (!ranged(o.menu, 0, 11)) return std::nullopt;
+    } else if (a == "--language") {
+      if (!ranged(o.language, 1, 4)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!path(o.assets)) return std::nullopt;
+    } else if (a == "--profile-dir") {
+      if (!path(o.profileDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!path(o.screenshot)) return std::nullopt;
+      o.mode = Mode::Screenshot;
+    } else if (a == "--size") {
+      int w = 0, h = 0;
+      char tail = 0;
+      if (!value || std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384) {
+        error = "--size wants WxH";
+        return std::nullopt;
+      }
+      ++i;
+      o.size = {static_cast<float>(w), static_cast<float>(h)};
+    } else {
+      error = "unknown argument " + a;
+      return std::nullopt;
+    }
+  }
+  if (headless && o.mode == Mode::Screenshot) {
+    error = "--headless and --screenshot are two ways to run at once";
+    return std::nullopt;
+  }
+  if ((o.menu || o.language) && o.mode != Mode::Screenshot) {
+    error = "--menu and --language are for --screenshot";
+    return std::nullopt;
+  }
+  if (headless) o.mode = Mode::Headless;
+  return o;
+}
+
+}  // namespace tf::app

@@ -1,0 +1,36 @@
+#pragma once
+// What the trailfang command line asks for (the hunt tool's --hunt line is HuntArgs').
+#include "engine/math/Vec2.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tf::app {
+
+struct LaunchOptions {
+  // Window: the game in a window (headless when there is no display). Headless: the game with
+  // no window. Screenshot: the hub drawn offscreen into a PNG.
+  enum class Mode { Window, Headless, Screenshot };
+
+  Mode mode = Mode::Window;
+  std::optional<int> frames;  // how many to run; the default depends on the mode
+  std::filesystem::path assets;
+  std::filesystem::path profileDir;  // empty: the per-user data folder
+  std::filesystem::path screenshot;
+  std::optional<int> menu;      // screenshot: the menu open in the picture (0-11)
+  std::optional<int> language;  // screenshot: the profile's language for the picture (1-4)
+  Vec2 size{1280, 720};
+  bool vsync = true;
+
+  static constexpr const char* kUsage =
+      "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
+      "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
+      "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n";
+  // Nothing, with the reason in `error`, on arguments it does not understand.
+  static std::optional<LaunchOptions> parse(int argc, char** argv, std::filesystem::path defaultAssets,
+                                            std::string& error);
+};
+
+}  // namespace tf::app

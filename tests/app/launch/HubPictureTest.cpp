@@ -1,0 +1,160 @@
+// The hub pictures of `trailfang --screenshot`, made by the built binary over the game's assets
+// with the small hub fixture in place of "UI/HomeScreen", so that the menus are there to see.
+#include "engine/core/Engine.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/data/ProfileFile.h"
+#include "tests/TempFolder.h"
+#include "tests/game/AssetOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using tf::test::AssetOverlay;
+
+const fs::path& fixtureHubAssets() {
+  static const AssetOverlay overlay = [] {
+    const fs::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
+    AssetOverlay o("picture");
+    o.mirror(assets, "", {"UI"}).mirror(assets / "UI", "UI", {"HomeScreen.prefab"});
+    o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeHub.prefab");
+    for (const char* f : {"Attention.prefab", "ItemTile.prefab"}) o.link(fs::path("UI") / f, fixtures / "core/UI" / f);
+    for (const char* f : {"Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
+    return o;
+  }();
+  return overlay.root();
+}
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome picture(const fs::path& assets, const fs::path& file, const std::string& args) {
+  const std::string command = "TRAILFANG_ASSETS=\"" + assets.string() + "\" \"" + TRAILFANG_BIN + "\" --screenshot \"" +
+                              file.string() + "\" " + args + " 2>&1";
+  Outcome r;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  r.status = pclose(p);
+  return r;
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface load(const fs::path& file) {
+  SDL_Surface* s = IMG_Load(file.c_str());
+  return Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+}
+
+// The share of pixels where two same-sized pictures differ clearly.
+double differing(SDL_Surface* a, SDL_Surface* b) {
+  long n = 0;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const auto* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    for (int x = 0; x < a->w * 4; x += 4) {
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(ra[x + c] - rb[x + c]));
+      n += d > 24;
+    }
+  }
+  return static_cast<double>(n) / (a->w * a->h);
+}
+
+fs::path namedProfile(const std::string& name) {
+  const fs::path folder = tf::test::freshTempFolder("picture-" + name);
+  tf::EngineConfig c;
+  tf::Engine engine(c);
+  engine.slot<tf::ProfileFile::Settings>().folder = folder;
+  tf::PlayerData data = tf::ProfileDefaults::newProfile(engine.utcNow());
+  data.playername = "Ren";
+  data.customerId = "GUEST_HUNTER1234";
+  tf::ProfileFile::save(engine, data);
+  return folder;
+}
+
+std::string bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
+  const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
+  fs::create_directories(out);
+  const fs::path profile = namedProfile("menus");
+  const Outcome plain = picture(fixtureHubAssets(), out / "plain.png", "--frames 30 --profile-dir " + profile.string());
+  ASSERT_EQ(plain.status, 0) << plain.output;
+  EXPECT_NE(plain.output.find("menu -1"), std::string::npos) << plain.output;
+  Surface base = load(out / "plain.png");
+  ASSERT_TRUE(base) << IMG_GetError();
+  EXPECT_EQ(base->w, 1280);
+  EXPECT_EQ(base->h, 720);
+  for (int menu : {0, 1, 4}) {
+    const fs::path file = out / ("menu" + std::to_string(menu) + ".png");
+    // Fewer frames than the slide needs: the picture still waits for the menu to be in place.
+    const Outcome r = picture(fixtureHubAssets(), file,
+                          "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
+    Surface s = load(file);
+    ASSERT_TRUE(s);
+    // The panel (1200 x 600 of the 1920 x 1080 reference) covers a third of the screen, and the
+    // overlay dims the rest.
+    EXPECT_GT(differing(base.get(), s.get()), 0.6) << menu;
+  }
+}
+
+TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
+  const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
+  fs::create_directories(out);
+  const fs::path fresh = tf::test::freshTempFolder("picture-fresh");
+  const Outcome r = picture(fixtureHubAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("menu 1,"), std::string::npos) << r.output;
+  // A picture never makes a profile where there was none.
+  EXPECT_FALSE(fs::exists(fresh / tf::ProfileFile::kFileName));
+}
+
+TEST(HubPicture, LanguageAppliesToThePictureOnly) {
+  const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
+  fs::create_directories(out);
+  const fs::path profile = namedProfile("language");
+  const std::string before = bytes(profile / tf::ProfileFile::kFileName);
+  const Outcome r = picture(TF_ASSET_DIR, out / "japanese.png", "--language 4 --profile-dir " + profile.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("language 4"), std::string::npos) << r.output;
+  EXPECT_EQ(bytes(profile / tf::ProfileFile::kFileName), before);
+}
+
+TEST(HubPicture, AtTheAskedSizeAndNowhereUnwritable) {
+  const fs::path file = fs::path(TF_BINARY_DIR) / "hub-pictures" / "small.png";
+  fs::create_directories(file.parent_path());
+  const fs::path profile = namedProfile("size");
+  const Outcome r = picture(TF_ASSET_DIR, file, "--size 640x480 --profile-dir " + profile.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  Surface s = load(file);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->w, 640);
+  EXPECT_EQ(s->h, 480);
+  EXPECT_NE(picture(TF_ASSET_DIR, "/nonexistent/folder/shot.png", "--frames 2 --profile-dir " + profile.string()).status,
+            0);
+}
+
+}  // namespace

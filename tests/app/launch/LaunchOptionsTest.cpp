@@ -1,0 +1,68 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tf::app::LaunchOptions;
+
+std::optional<LaunchOptions> parse(std::vector<std::string> args, std::string& error) {
+  args.insert(args.begin(), "trailfang");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  return LaunchOptions::parse(static_cast<int>(argv.size()), argv.data(), "/assets", error);
+}
+
+TEST(LaunchOptions, WhatEachLineAsksFor) {
+  std::string error;
+  auto plain = parse({}, error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(plain->mode, LaunchOptions::Mode::Window);
+  EXPECT_TRUE(plain->profileDir.empty());
+  EXPECT_EQ(plain->assets, "/assets");
+
+  auto shot = parse({"--screenshot", "a.png", "--frames", "90", "--menu", "4", "--language", "3", "--profile-dir", "/p"},
+                    error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->mode, LaunchOptions::Mode::Screenshot);
+  EXPECT_EQ(shot->screenshot, "a.png");
+  EXPECT_EQ(shot->frames, 90);
+  EXPECT_EQ(shot->menu, 4);
+  EXPECT_EQ(shot->language, 3);
+  EXPECT_EQ(shot->profileDir, "/p");
+  EXPECT_EQ(shot->size.x, 1280);
+  EXPECT_EQ(shot->size.y, 720);
+
+  auto headless = parse({"--headless", "--profile-dir", "/q", "--size", "640x480"}, error);
+  ASSERT_TRUE(headless) << error;
+  EXPECT_EQ(headless->mode, LaunchOptions::Mode::Headless);
+  EXPECT_EQ(headless->size.x, 640);
+}
+
+TEST(LaunchOptions, RefusesWhatItCannotDo) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--frames", "0"},
+      {"--frames"},
+      {"--screenshot", "a.png", "--menu", "12"},
+      {"--screenshot", "a.png", "--menu", "-1"},
+      {"--screenshot", "a.png", "--language", "0"},
+      {"--screenshot", "a.png", "--language", "5"},
+      {"--screenshot", "a.png", "--language", "2x"},
+      {"--menu", "1"},  // a menu belongs to a picture
+      {"--language", "2"},
+      {"--headless", "--screenshot", "a.png"},
+      {"--profile-dir"},
+      {"--size", "10x10"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(parse(args, error)) << args.front();
+    EXPECT_FALSE(error.empty()) << args.front();
+  }
+}
+
+}  // namespace
