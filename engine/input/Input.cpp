@@ -64,11 +64,13 @@ void Input::update(double now) {
   fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                 [](const Finger& f) { return !f.fresh && isFinished(f.touch.phase); }),
                  fingers_.end());
+  desktop_ = {};
   if (source_) {
     if (auto s = source_->screenSize()) setScreenSize(*s);
     events_.clear();
     source_->poll(now - attachedAt_, events_);
     for (const TouchEvent& e : events_) apply(e, now);
+    source_->pollDesktop(desktop_);
   }
   touches_.clear();
   for (Finger& f : fingers_) {

@@ -26,6 +26,9 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* findTouch(int fingerId) const;
 
+  // This frame's wheel turns and back key.
+  const DesktopInput& desktop() const { return desktop_; }
+
   Vec2 screenSize() const { return screen_; }
   float screenWidth() const { return screen_.x; }
   float screenHeight() const { return screen_.y; }
@@ -62,6 +65,7 @@ class Input {
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   std::vector<TouchEvent> events_;
+  DesktopInput desktop_;
 };
 
 }  // namespace tf

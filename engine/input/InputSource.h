@@ -1,6 +1,7 @@
 #pragma once
 // Where touches come from: the platform window, a scripted timeline, or nothing. Backends
 // implement this one interface; Input does the bookkeeping of phases.
+#include "engine/input/DesktopInput.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/math/Vec2.h"
 
@@ -17,6 +18,8 @@ class InputSource {
   virtual void poll(double now, std::vector<TouchEvent>& out) = 0;
   // The screen in pixels, when the source knows it.
   virtual std::optional<Vec2> screenSize() const { return std::nullopt; }
+  // Adds the wheel turns and back presses since the last call (a window's; none by default).
+  virtual void pollDesktop(DesktopInput&) {}
 };
 
 }  // namespace tf

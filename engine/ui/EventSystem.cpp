@@ -109,8 +109,22 @@ void EventSystem::follow(Pointer& p, const Touch& t) {
   }
 }
 
+void EventSystem::wheel(const WheelTurn& w) {
+  GameObject* hit = raycast(w.position);
+  auto* d = dynamic_cast<DragHandler*>(handlerFor<DragHandler>(hit));
+  if (!d) return;
+  PointerEvent ev{kWheelFinger, w.position, w.position, {}, hit};
+  d->onBeginDrag(ev);
+  ev.delta = w.delta;
+  ev.position = w.position + w.delta;
+  d->onDrag(ev);
+  ev.delta = {};
+  d->onEndDrag(ev);
+}
+
 void EventSystem::update() {
   for (Canvas* c : Canvas::active(*engine_)) c->layout();
+  for (const WheelTurn& w : Input::of(*engine_).desktop().wheel) wheel(w);
   const std::vector<Touch> touches = Input::of(*engine_).touches();
   for (const Touch& t : touches) {
     if (t.phase == TouchPhase::Began) {

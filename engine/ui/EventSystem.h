@@ -4,7 +4,8 @@
 // enabled, a raycast target; later siblings and higher canvases lie on top), and from there
 // to the first component up the tree that handles it. A finger that moves dragThreshold
 // pixels from its press starts a drag, which takes the finger from a different press handler
-// (a button inside a dragged carousel is not clicked). Keeps the current selection.
+// (a button inside a dragged carousel is not clicked). A turn of the mouse wheel is a whole
+// drag of its pixels for the drag handler under the pointer. Keeps the current selection.
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 
@@ -17,11 +18,13 @@ class Engine;
 class GameObject;
 struct PointerEvent;
 struct Touch;
+struct WheelTurn;
 
 class EventSystem {
  public:
   // The engine's event system; the first call installs its frame hook, after the input's.
   static EventSystem& of(Engine& engine);
+  static constexpr int kWheelFinger = -1;  // the finger id of a wheel turn's drag
 
   GameObject* currentSelection() const;
   void setSelection(GameObject* go);
@@ -43,6 +46,7 @@ class EventSystem {
   };
   void began(const Touch& t);
   void follow(Pointer& p, const Touch& t);
+  void wheel(const WheelTurn& w);
 
   Engine* engine_ = nullptr;
   std::vector<Pointer> pointers_;

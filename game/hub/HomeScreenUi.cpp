@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
@@ -65,6 +66,10 @@ void HomeScreenUi::start() {
   Assets& assets = engine().assets();
   equipment = assets.loadAll<Sprite>("Player/Equip");
   baits = assets.loadAll<Sprite>("OtherItems/baits");
+}
+
+void HomeScreenUi::update() {
+  if (Input::of(engine()).desktop().back) menus_.back();
 }
 
 // The catalogues of the profile's language; the interface texts follow the same language.

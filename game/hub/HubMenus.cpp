@@ -94,6 +94,16 @@ void HubMenus::noticeOut() {
   home_.startRoutine(noticeSlideOut(noticeMode));
 }
 
+// Only notices that a press opened (the hunt info, the server list) close; the login and
+// tutorial menus are other components' steps and close themselves.
+void HubMenus::back() {
+  if (noticeMode == 0 || noticeMode == 1) {
+    noticeOut();
+    return;
+  }
+  if (noticeMode == -1 && MenuMode != kLogin && MenuMode != kTutorial) MenuOut();
+}
+
 Routine HubMenus::slideIn(int mode) {
   home_.beforeMenuSlidesIn(mode);
   Ref<RectTransform> panel = panelFor(mode);

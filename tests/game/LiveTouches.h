@@ -1,5 +1,6 @@
 #pragma once
-// Scripted fingers that a test adds to as it goes; fingers already down stay down.
+// Scripted fingers that a test adds to as it goes; fingers already down stay down. Wheel turns
+// and the back key come at the next frame.
 #include "engine/input/InputSource.h"
 #include "engine/input/TouchEvent.h"
 
@@ -22,6 +23,13 @@ class LiveTouches final : public InputSource {
     queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));
   }
   std::optional<Vec2> screenSize() const override { return screen_; }
+  void pollDesktop(DesktopInput& out) override {
+    out.wheel.insert(out.wheel.end(), desktop_.wheel.begin(), desktop_.wheel.end());
+    out.back = out.back || desktop_.back;
+    desktop_ = {};
+  }
+  void turnWheel(WheelTurn turn) { desktop_.wheel.push_back(turn); }
+  void pressBack() { desktop_.back = true; }
   // More touches; their times count from now.
   void add(std::vector<TouchEvent> events) {
     for (TouchEvent& e : events) {
@@ -34,6 +42,7 @@ class LiveTouches final : public InputSource {
   Vec2 screen_;
   double now_ = 0;
   std::vector<TouchEvent> queued_;
+  DesktopInput desktop_;
 };
 
 }  // namespace tf::test

@@ -26,6 +26,8 @@ std::optional<KeyGestures::Key> gestureKey(SDL_Scancode code) {
 
 constexpr SDL_Scancode kOverlayKey = SDL_SCANCODE_F3;
 
+bool isBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
+
 }  // namespace
 
 WindowEvents SdlInputSource::pumpEvents() {
@@ -52,6 +54,7 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.scancode == kOverlayKey) out.toggleOverlay = true;
+      if (isBackKey(e.key.keysym.scancode)) desktop_.back = true;
       if (auto k = gestureKey(e.key.keysym.scancode)) keys_.press(*k);
       break;
     case SDL_KEYUP:
@@ -61,14 +64,21 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
       mouseDown_ = true;
-      push(kMouseFinger, TouchPhase::Began,
-           windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      mouseAt_ = windowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      push(kMouseFinger, TouchPhase::Began, mouseAt_);
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      push(kMouseFinger, TouchPhase::Moved,
-           windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      mouseAt_ = windowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      if (mouseDown_) push(kMouseFinger, TouchPhase::Moved, mouseAt_);
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      // As reported, so that a desktop's natural-scrolling setting holds here too.
+      const float turn = e.wheel.preciseY - e.wheel.preciseX;
+      if (turn != 0) desktop_.wheel.push_back({mouseAt_, {turn * kWheelNotch, 0}});
+      break;
+    }
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
       mouseDown_ = false;
@@ -107,6 +117,12 @@ void SdlInputSource::poll(double now, std::vector<TouchEvent>& out) {
   }
   pending_.clear();
   keys_.poll(now, screenSize().value_or(Vec2{}), out);
+}
+
+void SdlInputSource::pollDesktop(DesktopInput& out) {
+  out.wheel.insert(out.wheel.end(), desktop_.wheel.begin(), desktop_.wheel.end());
+  out.back = out.back || desktop_.back;
+  desktop_ = {};
 }
 
 std::optional<Vec2> SdlInputSource::screenSize() const {

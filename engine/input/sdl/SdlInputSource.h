@@ -1,6 +1,7 @@
 #pragma once
 // Touches from an SDL window: fingers of a touch screen, the mouse as finger 0 (left button
-// down, drag, up) and the keyboard's stand-ins for the gestures (KeyGestures). Positions are
+// down, drag, up) and the keyboard's stand-ins for the gestures (KeyGestures); the mouse wheel
+// and Escape (or a phone's back button) as desktop input. Positions are
 // window pixels from the bottom left. The platform loop pumps the SDL events once a frame
 // before the engine's frame; what concerns the window rather than fingers comes back to it.
 #include "engine/input/InputSource.h"
@@ -24,6 +25,7 @@ struct WindowEvents {
 class SdlInputSource final : public InputSource {
  public:
   static constexpr int kMouseFinger = 0;
+  static constexpr float kWheelNotch = 60;  // pixels of drag per notch of the wheel
 
   explicit SdlInputSource(SDL_Window* window) : window_(window) {}
 
@@ -33,6 +35,7 @@ class SdlInputSource final : public InputSource {
 
   void poll(double now, std::vector<TouchEvent>& out) override;
   std::optional<Vec2> screenSize() const override;
+  void pollDesktop(DesktopInput& out) override;
 
  private:
   Vec2 windowToPixels(float x, float y) const;  // SDL window points, top-left origin
@@ -45,7 +48,9 @@ class SdlInputSource final : public InputSource {
   SDL_Window* window_;
   std::vector<TouchEvent> pending_;  // stamped with the poll's time
   KeyGestures keys_;
+  DesktopInput desktop_;
   bool mouseDown_ = false;
+  Vec2 mouseAt_;  // where the pointer was last seen, button down or not
   struct FingerKey {
     std::int64_t touch, finger;
     int id;

@@ -79,3 +79,40 @@ TEST(Drags, ADragStartedOnAButtonTakesTheFingerFromIt) {
 }
 
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// A mouse wheel and nothing else: the turns given are handed out at the next frame.
+struct WheelOnly final : InputSource {
+  std::vector<WheelTurn> turns;
+  void poll(double, std::vector<TouchEvent>&) override {}
+  std::optional<Vec2> screenSize() const override { return Vec2{800, 600}; }
+  void pollDesktop(DesktopInput& out) override {
+    out.wheel.insert(out.wheel.end(), turns.begin(), turns.end());
+    turns.clear();
+  }
+};
+
+}  // namespace
+
+TEST(Drags, AWheelTurnIsAWholeDragForTheHandlerUnderThePointer) {
+  Engine e;
+  Strip s;
+  makeStrip(e, s);
+  auto wheel = std::make_shared<WheelOnly>();
+  Input::of(e).setSource(wheel);
+  // Over the button on the strip: the strip moves, the button is not pressed.
+  wheel->turns = {{{100, 300}, {-60, 0}}, {{100, 300}, {90, 0}}};
+  e.frame();
+  EXPECT_EQ(s.carousel->begins, 2);
+  EXPECT_EQ(s.carousel->deltas, (std::vector<Vec2>{{-60, 0}, {90, 0}}));
+  EXPECT_EQ(s.carousel->ends, 2);
+  EXPECT_TRUE(s.clicks.empty());
+  // Off the strip nobody hears it.
+  wheel->turns = {{{400, 550}, {-60, 0}}};
+  e.frame();
+  EXPECT_EQ(s.carousel->begins, 2);
+}
+
+}  // namespace tf

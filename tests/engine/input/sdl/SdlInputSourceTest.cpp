@@ -247,3 +247,44 @@ TEST_F(WindowInput, MouseDragDrawsAndAStillPressWalks) {
 }
 
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+SDL_Event wheelEvent(float x, float y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseX = x;
+  e.wheel.preciseY = y;
+  e.wheel.x = static_cast<Sint32>(x);
+  e.wheel.y = static_cast<Sint32>(y);
+  return e;
+}
+
+}  // namespace
+
+TEST_F(WindowInput, WheelTurnsAreDragsWhereThePointerHoversAndEscapeIsBack) {
+  mouse(SDL_MOUSEMOTION, 200, 100);  // hovering, no button: the wheel still knows where it is
+  send(wheelEvent(0, -1));           // towards the person: the content moves left
+  send(wheelEvent(0, 2));
+  send(wheelEvent(1.5f, 0));  // a sideways turn to the right: left as well
+  key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  const Input& in = frame();
+  EXPECT_EQ(in.touchCount(), 0);  // no finger came of it
+  const auto& wheel = in.desktop().wheel;
+  ASSERT_EQ(wheel.size(), 3u);
+  for (const WheelTurn& w : wheel) EXPECT_EQ(w.position, (Vec2{200, kHeight - 100}));
+  EXPECT_EQ(wheel[0].delta, (Vec2{-SdlInputSource::kWheelNotch, 0}));
+  EXPECT_EQ(wheel[1].delta, (Vec2{2 * SdlInputSource::kWheelNotch, 0}));
+  EXPECT_EQ(wheel[2].delta, (Vec2{-1.5f * SdlInputSource::kWheelNotch, 0}));
+  EXPECT_TRUE(in.desktop().back);
+
+  // Each is handed out once; a phone's back button is the same key.
+  frame();
+  EXPECT_TRUE(in.desktop().wheel.empty());
+  EXPECT_FALSE(in.desktop().back);
+  key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
+  EXPECT_TRUE(frame().desktop().back);
+}
+
+}  // namespace tf
