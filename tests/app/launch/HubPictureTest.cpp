@@ -110,7 +110,7 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
     const fs::path file = out / ("menu" + std::to_string(menu) + ".png");
     // Fewer frames than the slide needs: the picture still waits for the menu to be in place.
     const Outcome r = picture(fixtureHubAssets(), file,
-                          "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
+                              "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
     Surface s = load(file);
@@ -125,7 +125,8 @@ TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
   const fs::path fresh = tf::test::freshTempFolder("picture-fresh");
-  const Outcome r = picture(fixtureHubAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
+  const Outcome r =
+      picture(fixtureHubAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("menu 1,"), std::string::npos) << r.output;
   // A picture never makes a profile where there was none.
@@ -153,8 +154,8 @@ TEST(HubPicture, AtTheAskedSizeAndNowhereUnwritable) {
   ASSERT_TRUE(s);
   EXPECT_EQ(s->w, 640);
   EXPECT_EQ(s->h, 480);
-  EXPECT_NE(picture(TF_ASSET_DIR, "/nonexistent/folder/shot.png", "--frames 2 --profile-dir " + profile.string()).status,
-            0);
+  EXPECT_NE(
+      picture(TF_ASSET_DIR, "/nonexistent/folder/shot.png", "--frames 2 --profile-dir " + profile.string()).status, 0);
 }
 
 }  // namespace

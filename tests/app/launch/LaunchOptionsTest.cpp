@@ -24,8 +24,8 @@ TEST(LaunchOptions, WhatEachLineAsksFor) {
   EXPECT_TRUE(plain->profileDir.empty());
   EXPECT_EQ(plain->assets, "/assets");
 
-  auto shot = parse({"--screenshot", "a.png", "--frames", "90", "--menu", "4", "--language", "3", "--profile-dir", "/p"},
-                    error);
+  auto shot = parse(
+      {"--screenshot", "a.png", "--frames", "90", "--menu", "4", "--language", "3", "--profile-dir", "/p"}, error);
   ASSERT_TRUE(shot) << error;
   EXPECT_EQ(shot->mode, LaunchOptions::Mode::Screenshot);
   EXPECT_EQ(shot->screenshot, "a.png");
