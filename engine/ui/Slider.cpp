@@ -11,6 +11,8 @@ void Slider::reflect(Reflector& r) {
   r.field("minValue", minValue_);
   r.field("maxValue", maxValue_);
   r.field("fillRect", fillRect_);
+  r.field("interactable", interactable_);
+  r.records("onValueChanged", onValueChanged_);
 }
 
 RectTransform* Slider::fillRect() const { return fillRect_.get(); }
@@ -40,6 +42,30 @@ void Slider::onEnable() { setValue(value_); }
 void Slider::updateFill() {
   if (!fillRect_) return;
   fillRect_->setAnchors({0, fillRect_->anchorMin().y}, {normalizedValue(), fillRect_->anchorMax().y});
+}
+
+}  // namespace tf
+
+namespace tf {
+
+void Slider::onPointerDown(const PointerEvent& event) { setFromFinger(event); }
+void Slider::onDrag(const PointerEvent& event) { setFromFinger(event); }
+
+// Across the slider's own rectangle, its left edge the minimum and its right edge the maximum.
+void Slider::setFromFinger(const PointerEvent& event) {
+  const RectTransform* rt = getComponent<RectTransform>();
+  if (!interactable_ || !isActiveAndEnabled() || !rt) return;
+  const Rect bar = rt->screenRect();
+  if (bar.width <= 0) return;
+  const float before = value_;
+  setValue(minValue_ + mathf::clamp01((event.position.x - bar.x) / bar.width) * (maxValue_ - minValue_));
+  if (value_ == before) return;
+  const std::string caller = "slider \"" + gameObject().name() + "\"";
+  for (OperationBinding b : onValueChanged_) {
+    b.floatArgument = value_;
+    b.invoke(caller);
+  }
+  for (const auto& fn : listeners_) fn(value_);
 }
 
 }  // namespace tf

@@ -13,6 +13,8 @@
 #include "game/data/CatalogueSet.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/loginMenu.h"
+#include "game/hub/settingUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/hub/uiItemPanel.h"
 #include "game/huntflow/IngameMenu.h"
@@ -53,16 +55,21 @@ void HomeScreenUi::reflect(Reflector& r) {
 
 PlayerState* HomeScreenUi::player() const { return manager ? manager->getPlayer() : nullptr; }
 
-// The progression's experience and story steps, the login menu's first-run flag and the
-// settings panel's language join these steps as those are built.
 void HomeScreenUi::start() {
   if (Camera* camera = Camera::main(engine()))
     shared(engine()).unitPerPixel =
         (camera->screenToWorldPoint({1, 0, 0}) - camera->screenToWorldPoint({0, 0, 0})).length();
   PlayerState* local = player();
-  loadCatalogues(local ? local->languageindex : 1);
+  const int language = local ? local->languageindex : 1;
+  if (loadCatalogues(language)) applyLanguage(language);
   toggleBackGroundMustic(true);
-  if (local && local->playerName == "-" && local->customerId == "-") MenuAppear(HubMenus::kLogin);
+  // The progression's experience step (updateExperience) joins here when the progression has it.
+  if (local && local->playerName == "-" && local->customerId == "-") {
+    loginMenu::shared(engine()).firstTime = true;
+    MenuAppear(HubMenus::kLogin);
+  } else {
+    evaluateStory();
+  }
   Assets& assets = engine().assets();
   equipment = assets.loadAll<Sprite>("Player/Equip");
   baits = assets.loadAll<Sprite>("OtherItems/baits");
@@ -72,8 +79,8 @@ void HomeScreenUi::update() {
   if (Input::of(engine()).desktop().back) menus_.back();
 }
 
-// The catalogues of the profile's language; the interface texts follow the same language.
-void HomeScreenUi::loadCatalogues(int L) {
+// The catalogues of the profile's language.
+bool HomeScreenUi::loadCatalogues(int L) {
   Assets& assets = engine().assets();
   // A hub built over a partial asset set (the hunt-flow fixtures) has no catalogues to read,
   // language tables included.
@@ -81,15 +88,33 @@ void HomeScreenUi::loadCatalogues(int L) {
                                   CataloguePaths::consumableInfo(L), CataloguePaths::baitInfo(L)})
     if (!std::filesystem::exists(assets.root() / (path + ".json"))) {
       log::warn("HomeScreenUi: no catalogue \"{}\" for language {}", path, L);
-      return;
+      return false;
     }
   CatalogueSet set = CatalogueSet::load(assets, L);
   armorInfo = std::move(set.armorInfo);
   weaponInfo = std::move(set.weaponInfo);
   consumableInfos = std::move(set.consumableInfos);
   baitInfos = std::move(set.baitInfos);
-  if (player() && manager->LanguageManger) manager->LanguageManger->setLanguage(L);
+  return true;
 }
+
+settingUI* HomeScreenUi::settings() const {
+  return menus_.setting ? menus_.setting->getComponent<settingUI>() : nullptr;
+}
+loginMenu* HomeScreenUi::loginPanel() const { return menus_.login ? menus_.login->getComponent<loginMenu>() : nullptr; }
+
+// Through the settings panel, which relabels the hub; a hub without one still labels the hunt.
+void HomeScreenUi::applyLanguage(int index) {
+  if (!player()) return;
+  if (settingUI* panel = settings())
+    panel->setLanguage(index);
+  else if (manager->LanguageManger)
+    manager->LanguageManger->setLanguage(index);
+}
+
+// The progression's story evaluation (determineStoryProgression) is called from here once the
+// progression has it; the first run comes here when the login menu has gone.
+void HomeScreenUi::evaluateStory() {}
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;
@@ -100,6 +125,14 @@ void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bo
 // ---- each menu's own work around its slides ----
 
 void HomeScreenUi::beforeMenuSlidesIn(int mode) {
+  if (mode == HubMenus::kSettings) {
+    if (settingUI* panel = settings()) panel->settingStart();
+    return;
+  }
+  if (mode == HubMenus::kLogin) {
+    if (loginMenu* panel = loginPanel()) panel->resetAppear();
+    return;
+  }
   if (mode != HubMenus::kEquipment) return;
   if (equipPanel) equipPanel->loadOwnedItems(mode);
   const PlayerState* local = player();
@@ -122,6 +155,10 @@ void HomeScreenUi::menuSwitchedOn(int mode, RectTransform& panel) {
 
 void HomeScreenUi::menuSlidIn(int mode) {
   if (mode == HubMenus::kEquipment) stand_.stop();
+}
+
+void HomeScreenUi::menuSlidOut(int mode) {
+  if (mode == HubMenus::kLogin) evaluateStory();
 }
 
 void HomeScreenUi::menuSlidingOut(int mode) {

@@ -26,6 +26,8 @@
 namespace tf {
 
 class Huntinfo;
+class loginMenu;
+class settingUI;
 class PlayerState;
 class RectTransform;
 class Sprite;
@@ -106,16 +108,21 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
                        const Huntinfo& info);
 
-  // Each menu's own work around its slides, called by the menus. Only the equipment menu's
-  // exists yet; the other menus' panels bring theirs.
+  // Each menu's own work around its slides, called by the menus. The equipment, settings and
+  // login menus have theirs; the other menus' panels bring theirs.
   void beforeMenuSlidesIn(int mode);
   void menuSwitchedOn(int mode, RectTransform& panel);
   void menuSlidIn(int mode);
   void menuSlidingOut(int mode);
+  void menuSlidOut(int mode);
 
  private:
   PlayerState* player() const;
-  void loadCatalogues(int languageIndex);
+  bool loadCatalogues(int languageIndex);  // false when the asset set has none
+  settingUI* settings() const;
+  loginMenu* loginPanel() const;
+  void applyLanguage(int index);
+  void evaluateStory();
 
   HubMenus menus_;
   PlayerStand stand_;

@@ -4,13 +4,16 @@
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
+#include "game/hub/loginMenu.h"
+#include "game/hub/settingUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/hub/uiItemPanel.h"
 
 namespace tf {
 
 void registerHubComponents(Engine& engine) {
-  engine.components().addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel>();
+  engine.components()
+      .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu>();
 }
 
 }  // namespace tf

@@ -131,6 +131,7 @@ Routine HubMenus::slideOut(int mode) {
     }
   }
   ++intrasit;
+  home_.menuSlidOut(mode);
 }
 
 Routine HubMenus::noticeSlideIn(int mode) {

@@ -21,7 +21,11 @@
 #include "game/scene/GameComponents.h"
 #include "game/services/AdsManager.h"
 #include "game/services/LanguageManger.h"
+#include "game/services/backendManager.h"
 #include "game/services/progressionManager.h"
+
+#include <span>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -32,6 +36,21 @@ constexpr const char* kIngameMenuLabels[] = {
     "HuntHud/IngameMenu/Title",         "HuntHud/IngameMenu/Resume/Label",
     "HuntHud/IngameMenu/Quit/Label",    "HuntHud/IngameMenu/Money/RewardsHeader",
     "HuntHud/IngameMenu/Money/Caption", "HuntHud/IngameMenu/Home/Label"};
+constexpr const char* kHudLabels[] = {"HuntHud/ItemToggle/Label", "HuntHud/SuccessBanner/Label",
+                                      "HuntHud/FailedBanner/Label", "HuntHud/RevivePanel/Accept/Label",
+                                      "HuntHud/RevivePanel/Decline/Label"};
+
+// The manager's labels at `paths`, in that order; a missing one is a broken asset.
+std::vector<Ref<Text>> labels(GameObject& game, std::span<const char* const> paths) {
+  std::vector<Ref<Text>> out;
+  for (const char* path : paths) {
+    GameObject* label = game.find(path);
+    Text* text = label ? label->getComponent<Text>() : nullptr;
+    if (!text) throw AssetError(std::string("\"UI/GameManager\" has no label ") + path);
+    out.emplace_back(text);
+  }
+  return out;
+}
 
 HouseAdvertTexts houseAdvertTexts(Engine& engine) {
   const char* path = "UI/HouseAdvert.json";
@@ -109,6 +128,7 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   Scene& s = engine.scene();
   auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
   auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
+  auto& backend = s.createGameObject("Backend").addComponent<backendManager>();
   GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
   auto* ui = game.getComponent<UiManager>();
   if (!ui) throw AssetError("\"UI/GameManager\" has no UiManager");
@@ -117,12 +137,9 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   ui->adsManager = ads;
   ui->progressionManager = &progression;
   ui->LanguageManger = &language;
-  for (const char* path : kIngameMenuLabels) {
-    GameObject* label = game.find(path);
-    Text* text = label ? label->getComponent<Text>() : nullptr;
-    if (!text) throw AssetError(std::string("\"UI/GameManager\" has no label ") + path);
-    language.ingameText.emplace_back(text);
-  }
+  ui->backendManager = &backend;
+  language.ingameText = labels(game, kIngameMenuLabels);
+  language.hudText = labels(game, kHudLabels);
   return *ui;
 }
 

@@ -32,6 +32,11 @@ constexpr Cell kHeaders[] = {{5, 6}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6,
 constexpr Cell kLobbyLabels[] = {{7, 6}, {8, 2}, {8, 3}, {9, 1}, {8, 2}, {8, 2}, {8, 2}};
 constexpr Cell kLoginLabels[] = {{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5},
                                  {10, 6}, {11, 1}, {11, 2}, {10, 1}, {10, 2}};
+// The rows past the tutorial's: labels every language must have that no earlier row holds.
+constexpr Cell kHud[] = {{19, 1}, {19, 2}, {19, 3}, {19, 4}, {19, 5}};
+constexpr Cell kSettingCaptions[] = {{9, 5}, {9, 6}};
+constexpr Cell kSettingCard[] = {{20, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}};
+constexpr Cell kLoginPage[] = {{19, 6}, {20, 6}};
 
 // The numbered texts, number 1 first.
 constexpr Cell kLobbyTexts[] = {{7, 4}, {7, 5}, {7, 6}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}};
@@ -58,11 +63,15 @@ const std::string* column(const languageInfo& row, int c) {
 }
 }  // namespace
 
-void LanguageManger::reflect(Reflector& r) { r.field("ingameText", ingameText); }
+void LanguageManger::reflect(Reflector& r) {
+  r.field("ingameText", ingameText);
+  r.field("hudText", hudText);
+}
 
 void LanguageManger::setLanguage(int index) {
   if (index >= 1 && index <= static_cast<int>(kTables.size())) loadfile(kTables[static_cast<std::size_t>(index - 1)]);
   ingameMenuUpdate();
+  hudUpdate();
 }
 
 void LanguageManger::loadfile(const std::string& filename) {
@@ -71,6 +80,7 @@ void LanguageManger::loadfile(const std::string& filename) {
 }
 
 void LanguageManger::ingameMenuUpdate() { write(ingameText, kIngameMenu); }
+void LanguageManger::hudUpdate() { write(hudText, kHud); }
 
 void LanguageManger::updateHomeMenu(Labels iconButtons) const { write(iconButtons, kHomeMenu); }
 void LanguageManger::updateHuntMenu(Labels huntButtoms) const { write(huntButtoms, kHuntButtons, true); }
@@ -85,6 +95,9 @@ void LanguageManger::updateCraftMenu(Labels craftButtoms) const { write(craftBut
 void LanguageManger::updateHeaders(Labels headerButtoms) const { write(headerButtoms, kHeaders); }
 void LanguageManger::setLobby(Labels lobbyButtoms) const { write(lobbyButtoms, kLobbyLabels); }
 void LanguageManger::setLoginMenu(Labels loginbottons) const { write(loginbottons, kLoginLabels); }
+void LanguageManger::updateSettingTexts(Labels captions) const { write(captions, kSettingCaptions); }
+void LanguageManger::updateSettingCard(Labels captions) const { write(captions, kSettingCard); }
+void LanguageManger::updateLoginPage(Labels captions) const { write(captions, kLoginPage); }
 
 std::string LanguageManger::getLobbyText(int index) const {
   if (index < 1 || index > static_cast<int>(std::size(kLobbyTexts))) return "invalid";

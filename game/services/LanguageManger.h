@@ -25,6 +25,9 @@ class LanguageManger : public Component {
   // Set in the scene: the in-hunt menu's labels in the order of row 0 (targets header, resume,
   // abandon, rewards, money, return home).
   std::vector<Ref<Text>> ingameText;
+  // Set in the scene: the hunt HUD's labels (bag toggle, won and lost banners, the revive
+  // offer's watch and give-up controls), written with the in-hunt menu's.
+  std::vector<Ref<Text>> hudText;
   std::vector<languageInfo> languge;  // the loaded table
 
   void reflect(Reflector& r) override;
@@ -33,6 +36,7 @@ class LanguageManger : public Component {
   void setLanguage(int index);
   void loadfile(const std::string& filename);
   void ingameMenuUpdate();
+  void hudUpdate();
 
   void updateHomeMenu(Labels iconButtons) const;
   void updateHuntMenu(Labels huntButtoms) const;  // in groups of three
@@ -41,6 +45,9 @@ class LanguageManger : public Component {
   void updateHeaders(Labels headerButtoms) const;
   void setLobby(Labels lobbyButtoms) const;
   void setLoginMenu(Labels loginbottons) const;
+  void updateSettingTexts(Labels captions) const;  // volume, language
+  void updateSettingCard(Labels captions) const;   // hunter, money, armour, bows, rank
+  void updateLoginPage(Labels captions) const;     // the first run's language and start pages
 
   std::string getLobbyText(int index) const;  // 1-9; "invalid" otherwise
   std::string getLoginError(int index) const;

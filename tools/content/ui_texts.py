@@ -250,6 +250,22 @@ TABLE = [
      T("Buy items and baits here. Watch an advert for a free promoted item each day.", "在这里购买道具和诱饵。每天观看广告可免费领取推荐商品。",
        "在這裡購買道具和誘餌。每天觀看廣告可免費領取推薦商品。", "ここでアイテムとエサを買える。広告を見ると毎日おすすめ品が無料でもらえる。"),
      T("Level up your skills to unlock:", "提升技能等级以解锁：", "提升技能等級以解鎖：", "スキルのレベルを上げて解放：")],
+    # 19: hunt HUD labels 0-4 (bag toggle, won banner, lost banner, revive watch, revive give up),
+    # login first page caption 0 (above the languages)
+    [T("Bag", "道具袋", "道具袋", "ポーチ"),
+     T("Hunt complete", "狩猎成功", "狩獵成功", "狩猟成功"),
+     T("Hunt failed", "狩猎失败", "狩獵失敗", "狩猟失敗"),
+     T("Watch", "观看", "觀看", "見る"),
+     T("Give up", "放弃", "放棄", "あきらめる"),
+     T("Choose your language", "选择语言", "選擇語言", "言語を選んでください")],
+    # 20: settings card captions 0-4 (card title, money, armour sets, bows, rank),
+    # login first page caption 1 (the menu's title)
+    [T("Hunter", "猎人", "獵人", "ハンター"),
+     T("Money", "金钱", "金錢", "所持金"),
+     T("Armour sets", "防具", "防具", "防具"),
+     T("Bows", "弓", "弓", "弓"),
+     T("Rank", "等级", "等級", "ランク"),
+     T("Welcome, hunter", "欢迎你，猎人", "歡迎你，獵人", "ようこそ、ハンター")],
 ]
 
-assert len(TABLE) == 19 and all(len(row) == 6 for row in TABLE)
+assert len(TABLE) == 21 and all(len(row) == 6 for row in TABLE)

@@ -86,6 +86,20 @@ struct HubPhone : TestPhone {
     touches({touch(0, 0, TouchPhase::Began, p), touch(0.04, 0, TouchPhase::Ended, p)});
     engine.runFrames(4);
   }
+  // A finger presses the control `fraction` of the way across it from its left edge.
+  void tapAcross(const std::string& path, float fraction) {
+    const Rect r = at(path).getComponent<RectTransform>()->screenRect();
+    const Vec2 p{r.x + fraction * r.width, r.center().y};
+    touches({touch(0, 0, TouchPhase::Began, p), touch(0.04, 0, TouchPhase::Ended, p)});
+    engine.runFrames(4);
+  }
+  const std::string& text(const std::string& path) { return at(path).getComponent<Text>()->text(); }
+  // A label of the game manager (HUD and in-hunt menu), which lives outside the hub.
+  const std::string& managerText(const std::string& path) {
+    GameObject* go = ui->gameObject().find(path);
+    if (!go || !go->getComponent<Text>()) throw std::runtime_error("the game manager has no label " + path);
+    return go->getComponent<Text>()->text();
+  }
   // Long enough for any slide of the hub to end (a slide takes about a second).
   void settle() { engine.runFrames(150); }
 };
