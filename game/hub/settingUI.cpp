@@ -65,7 +65,8 @@ void settingUI::settingStart() {
   show(nameOfPlayer, local->playerName.value_or(""));
   int money = 0;
   if (local->materialowned)
-    if (auto it = local->materialowned->find(ProfileDefaults::kMoneyKey); it != local->materialowned->end()) money = it->second;
+    if (auto it = local->materialowned->find(ProfileDefaults::kMoneyKey); it != local->materialowned->end())
+      money = it->second;
   show(moneyAMount, std::to_string(money));
   const auto armour = static_cast<std::size_t>(local->equipedArmor % 100);
   if (CurrentIcon && armour < home->equipment.size()) CurrentIcon->setSprite(home->equipment[armour]);

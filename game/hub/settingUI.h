@@ -32,8 +32,8 @@ class settingUI : public Component {
   Ref<Slider> soundVolue;
   // The hub labels rewritten on a language change.
   Labels iconButtonTexts, huntButtonTexts, craftTexts, headerTexts, lobbyTexts, loginMenuTexts;
-  Labels settingTexts;  // the volume and language captions
-  Labels cardTexts;     // the card's captions
+  Labels settingTexts;    // the volume and language captions
+  Labels cardTexts;       // the card's captions
   Labels loginPageTexts;  // the login menu's first-run captions
 
   void reflect(Reflector& r) override;

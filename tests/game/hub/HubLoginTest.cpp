@@ -40,13 +40,14 @@ TEST(HubLogin, AFirstRunChoosesALanguageThenStartsAsAGuest) {
   for (const char* shown : {"Login/Start/GuestButton", "Login/Start/LoginButton", "Login/Start/RegisterButton"})
     EXPECT_TRUE(phone.at(shown).activeSelf()) << shown;
   EXPECT_EQ(phone.text("Login/Start/GuestButton/Label"), "ゲストで遊ぶ");  // already in the chosen language
-  EXPECT_EQ(phone.menus().MenuMode, HubMenus::kLogin);                  // the menu stays for the start
+  EXPECT_EQ(phone.menus().MenuMode, HubMenus::kLogin);                     // the menu stays for the start
 
   phone.tap("Login/Start/GuestButton");
   PlayerState& hunter = *phone.player();
   EXPECT_EQ(hunter.playerName, "GUEST");
   const std::string id = hunter.customerId.value_or("");
-  EXPECT_TRUE(std::regex_match(id, std::regex("GUEST_HUNTER[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+  EXPECT_TRUE(std::regex_match(
+      id, std::regex("GUEST_HUNTER[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
       << id;
   phone.settle();
   EXPECT_EQ(phone.menus().MenuMode, -1);
@@ -86,9 +87,9 @@ TEST(HubLogin, ARedactedIdentifierKeepsOnlyAShortStart) {
     const char* id;
     const char* shown;
   };
-  for (const Case& c : {Case{"GUEST_HUNTER3f2a9c1e-0b6d-4e8f-9a7b-5c4d3e2f1a0b", "GUEST_HUNTER3f2a..."},
-                        Case{"0123456789abTrailfang", "0123456789..."}, Case{"short", "(hidden)"},
-                        Case{"", "(hidden)"}}) {
+  for (const Case& c :
+       {Case{"GUEST_HUNTER3f2a9c1e-0b6d-4e8f-9a7b-5c4d3e2f1a0b", "GUEST_HUNTER3f2a..."},
+        Case{"0123456789abTrailfang", "0123456789..."}, Case{"short", "(hidden)"}, Case{"", "(hidden)"}}) {
     EXPECT_EQ(backendManager::redacted(c.id), c.shown) << c.id;
   }
 }

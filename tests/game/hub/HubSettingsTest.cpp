@@ -23,8 +23,7 @@ TEST(HubSettings, TheCardShowsNameMoneyWornArmourOwnedGearAndTheRankOfTheOwnedSk
   };
   // One tree of six skills, two, three, and the edges between them.
   for (const Case& c : {Case{0, 1, "Novice Hunter"}, Case{6, 1, "Novice Hunter"}, Case{7, 2, "Seasoned Hunter"},
-                        Case{12, 2, "Seasoned Hunter"}, Case{13, 3, "Master Hunter"},
-                        Case{18, 3, "Master Hunter"}}) {
+                        Case{12, 2, "Seasoned Hunter"}, Case{13, 3, "Master Hunter"}, Case{18, 3, "Master Hunter"}}) {
     SCOPED_TRACE(c.skills);
     HubPhone phone("card", [&](PlayerData& d) {
       d.skillsOwned.assign(c.skills, 10);
