@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace tf::test {
 namespace {
 
@@ -162,11 +164,14 @@ TEST_P(HubItemSlots, TappingAConsumableMovesWhatTheSlotMayHold) {
   ASSERT_TRUE(phone.boot());
   phone.openMenu();
   phone.showList("Bag");
+  std::array<float, 3> home{};
+  for (int s = 0; s < 3; ++s) home[static_cast<std::size_t>(s)] = phone.x("Equip/Items/Slot" + std::to_string(s));
   phone.tapBox(3);
   phone.engine.runFrames(6);  // into the shake
   for (int s = 0; s < 3; ++s) {
     const bool shaken = std::find(c.shaken.begin(), c.shaken.end(), s) != c.shaken.end();
-    EXPECT_EQ(phone.x("Equip/Items/Slot" + std::to_string(s)) != -300 + 150 * s, shaken) << "slot " << s;
+    EXPECT_EQ(phone.x("Equip/Items/Slot" + std::to_string(s)) != home[static_cast<std::size_t>(s)], shaken)
+        << "slot " << s;
   }
   EXPECT_FALSE(phone.errorClipPlayed());  // the equipment panel's refusals only shake
   phone.settle();
@@ -176,7 +181,7 @@ TEST_P(HubItemSlots, TappingAConsumableMovesWhatTheSlotMayHold) {
     SCOPED_TRACE(s);
     const int code = c.slotsAfter[static_cast<std::size_t>(s)];
     EXPECT_EQ(phone.at("Equip/Items/Slot" + std::to_string(s)).getComponent<ItemUi>()->IndexOfItem, code);
-    EXPECT_EQ(phone.x("Equip/Items/Slot" + std::to_string(s)), -300 + 150 * s);  // back in place
+    EXPECT_EQ(phone.x("Equip/Items/Slot" + std::to_string(s)), home[static_cast<std::size_t>(s)]);  // back in place
     if (code > 99) {
       EXPECT_EQ(phone.slotCount(s), std::to_string(code / 100));
     }

@@ -20,8 +20,12 @@ TEST(HubMarkers, AMapFiveHuntTakenTwiceIsRecordedOnceAndMarksM6) {
   ASSERT_TRUE(phone.boot());
   phone.tap("BoardButton");
   phone.settle();
-  phone.tap("Board/Hunt");
-  phone.tap("Board/Hunt");
+  // The board has put a map-5 hunt into its first box.
+  Huntinfo& posted = *phone.at("Board/Hunt0").getComponent<Huntinfo>();
+  posted.mapIndex = 5;
+  posted.loacalHuntIndex = 3;
+  phone.tap("Board/Hunt0/Take");
+  phone.tap("Board/Hunt0/Take");
   EXPECT_EQ(phone.player()->map5AvaHunt, (std::vector<int>{3}));
   EXPECT_EQ(markersOn(phone, "MapButton"), 3u);  // its two children and one marker
   GameObject& marker = *phone.at("MapButton").child(2);

@@ -1,7 +1,7 @@
 #pragma once
-// One phone for home-hub scenarios: the game manager from the real "UI/GameManager" prefab
-// over a small hub with every menu, notice, main button and map marker, the item catalogues,
-// the hunt files and a camera; fingers tap its buttons. The profile is written before boot.
+// One phone for home-hub scenarios: the game manager and the home hub from the real "UI"
+// prefabs, small item catalogues, the hunt files and a camera; fingers tap the hub's buttons.
+// The profile is written before boot.
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -21,21 +21,19 @@
 
 namespace tf::test {
 
-// The game's interface prefabs with the hub fixture and what it loads, once per test process.
+// The game's interface prefabs and what the hub loads, over small catalogues, once per test process.
 inline const std::filesystem::path& hubAssets() {
   static const AssetOverlay overlay = [] {
     const std::filesystem::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
     AssetOverlay o("hub");
-    o.mirror(assets / "UI", "UI", {"HomeScreen.prefab"});
-    o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeHub.prefab");
-    o.link("UI/Attention.prefab", fixtures / "core/UI/Attention.prefab");
-    o.link("UI/ItemTile.prefab", fixtures / "core/UI/ItemTile.prefab");
+    o.link("UI", assets / "UI").link("Monsters/Portraits", assets / "Monsters/Portraits");
     for (const char* f : {"Environment", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
     o.mirror(fixtures / "core/OtherItems", "OtherItems").mirror(fixtures / "game/OtherItems", "OtherItems");
     for (const char* table : {"English.json", "Chinese.json", "ChineseT.json", "Japanese.json"})
       o.link(std::filesystem::path("OtherItems") / table, assets / "OtherItems" / table);
     o.link("OtherItems/baits", assets / "OtherItems/baits");
     o.mirror(fixtures / "game/Player", "Player").link("Player/Equip", fixtures / "core/OtherItems/material");
+    o.link("Player/Icons", assets / "Player/Icons");
     o.link("HuntInfo1", assets / "HuntInfo1");
     return o;
   }();

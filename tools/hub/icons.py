@@ -1,0 +1,144 @@
+"""Menu glyphs for the hub's buttons, drawn in a unit square (-0.5 .. 0.5) that a transparent
+square keeps whole, so an icon keeps its proportions in any square widget."""
+
+CLEAR = "#00000000"
+LIGHT = "#f4ead6"
+SHADE = "#c9a45c"
+DARK = "#2a1c0c"
+
+
+def box():
+    return {"polygon": [[-0.5, -0.5], [0.5, -0.5], [0.5, 0.5], [-0.5, 0.5]], "color": CLEAR}
+
+
+def p(points, colour=LIGHT):
+    return {"polygon": [[round(x, 3), round(y, 3)] for x, y in points], "color": colour}
+
+
+def c(x, y, r, colour=LIGHT, segments=24):
+    return {"center": [x, y], "radius": r, "color": colour, "segments": segments}
+
+
+def rect(x0, y0, x1, y1, colour=LIGHT):
+    return p([[x0, y0], [x1, y0], [x1, y1], [x0, y1]], colour)
+
+
+def map_glyph():  # a folded map with a route mark
+    return [box(), p([[-0.42, -0.3], [-0.14, -0.4], [0.14, -0.3], [0.42, -0.4], [0.42, 0.3], [0.14, 0.4], [-0.14, 0.3],
+                      [-0.42, 0.4]]),
+            p([[-0.14, 0.3], [0.14, 0.4], [0.14, -0.3], [-0.14, -0.4]], SHADE),
+            c(0.26, 0.1, 0.08, "#d8473a"), c(-0.28, -0.12, 0.05, DARK)]
+
+
+def equip_glyph():  # a breastplate
+    return [box(), p([[-0.36, 0.36], [-0.12, 0.42], [0, 0.3], [0.12, 0.42], [0.36, 0.36], [0.3, -0.05], [0.2, -0.38],
+                      [0, -0.46], [-0.2, -0.38], [-0.3, -0.05]]),
+            p([[-0.04, 0.26], [0.04, 0.26], [0.04, -0.38], [-0.04, -0.38]], SHADE),
+            p([[-0.3, 0.02], [0.3, 0.02], [0.28, -0.06], [-0.28, -0.06]], SHADE)]
+
+
+def lobby_glyph():  # three hunters
+    out = [box()]
+    for x, y, r in ((-0.28, 0.0, 0.12), (0.28, 0.0, 0.12), (0, 0.08, 0.15)):
+        colour = LIGHT if x == 0 else SHADE
+        out += [c(x, y + 0.14, r * 0.8, colour), p([[x - r * 1.5, y - 0.42], [x + r * 1.5, y - 0.42], [x + r * 1.2, y - 0.05],
+                                                    [x - r * 1.2, y - 0.05]], colour)]
+    return out
+
+
+def skills_glyph():  # a star
+    import math
+    pts = []
+    for i in range(10):
+        a = math.radians(90 + 36 * i)
+        r = 0.46 if i % 2 == 0 else 0.2
+        pts.append([r * math.cos(a), r * math.sin(a) - 0.03])
+    return [box(), p(pts), c(0, -0.03, 0.09, SHADE)]
+
+
+def craft_glyph():  # hammer over an anvil
+    return [box(), p([[-0.44, 0.04], [0.44, 0.04], [0.3, -0.06], [0.14, -0.08], [0.14, -0.2], [-0.2, -0.2], [-0.2, -0.08],
+                       [-0.34, -0.06]], SHADE),
+            rect(-0.16, -0.42, 0.1, -0.2, SHADE),
+            p([[-0.05, 0.05], [0.03, 0.0], [0.3, 0.38], [0.22, 0.44]]),
+            p([[0.05, 0.3], [0.3, 0.5], [0.44, 0.34], [0.2, 0.14]])]
+
+
+def shop_glyph():  # a coin pouch
+    return [box(), c(0, -0.12, 0.34), p([[-0.16, 0.2], [0.16, 0.2], [0.26, 0.42], [-0.26, 0.42]]),
+            rect(-0.2, 0.14, 0.2, 0.22, SHADE), c(0, -0.12, 0.14, SHADE), c(0, -0.12, 0.07, LIGHT)]
+
+
+def scout_glyph():  # a spyglass eye
+    return [box(), p([[-0.46, 0], [-0.2, 0.26], [0.2, 0.26], [0.46, 0], [0.2, -0.26], [-0.2, -0.26]]),
+            c(0, 0, 0.2, SHADE), c(0, 0, 0.1, DARK), c(0.05, 0.05, 0.035, LIGHT)]
+
+
+def board_glyph():  # a notice board with a pinned sheet
+    return [box(), rect(-0.44, -0.3, 0.44, 0.36, SHADE), rect(-0.38, -0.24, 0.38, 0.3, "#7a5f2e"),
+            rect(-0.34, -0.44, -0.26, -0.3, SHADE), rect(0.26, -0.44, 0.34, -0.3, SHADE),
+            p([[-0.2, -0.16], [0.16, -0.2], [0.2, 0.22], [-0.16, 0.24]]), c(0, 0.2, 0.05, "#d8473a"),
+            rect(-0.1, 0.06, 0.1, 0.1, DARK), rect(-0.1, -0.04, 0.08, 0.0, DARK)]
+
+
+def setting_glyph():  # a cog
+    import math
+    pts = []
+    for i in range(16):
+        a = math.radians(22.5 * i + 11.25)
+        r = 0.46 if (i // 2) % 2 == 0 else 0.34
+        pts.append([r * math.cos(a), r * math.sin(a)])
+    # rotate the pairs so that teeth are square-ish
+    return [box(), p(pts), c(0, 0, 0.25, SHADE), c(0, 0, 0.12, DARK)]
+
+
+def book_glyph():  # an open book
+    return [box(), p([[-0.46, -0.3], [-0.02, -0.38], [-0.02, 0.3], [-0.46, 0.38]]),
+            p([[0.02, -0.38], [0.46, -0.3], [0.46, 0.38], [0.02, 0.3]], SHADE),
+            rect(-0.38, 0.14, -0.1, 0.18, SHADE), rect(-0.38, 0.02, -0.1, 0.06, SHADE), rect(-0.38, -0.1, -0.1, -0.06, SHADE)]
+
+
+def login_glyph():  # a key
+    return [box(), c(-0.22, 0.1, 0.2), c(-0.22, 0.1, 0.08, DARK), p([[-0.06, 0.04], [0.44, 0.04], [0.44, -0.06], [-0.06, -0.06]]),
+            rect(0.26, -0.22, 0.34, -0.06), rect(0.38, -0.18, 0.44, -0.06)]
+
+
+def tutorial_glyph():  # a scroll
+    return [box(), rect(-0.3, -0.34, 0.3, 0.34), c(-0.3, 0.34, 0.08, SHADE), c(0.3, 0.34, 0.08, SHADE),
+            c(-0.3, -0.34, 0.08, SHADE), c(0.3, -0.34, 0.08, SHADE),
+            rect(-0.2, 0.14, 0.2, 0.18, SHADE), rect(-0.2, 0.0, 0.2, 0.04, SHADE), rect(-0.2, -0.14, 0.1, -0.1, SHADE)]
+
+
+def star_mark(filled=True):
+    import math
+    pts = []
+    for i in range(10):
+        a = math.radians(90 + 36 * i)
+        r = 0.5 if i % 2 == 0 else 0.21
+        pts.append([r * math.cos(a), r * math.sin(a) - 0.03])
+    return [box(), p(pts, "#f7c25e" if filled else "#3a4f6b")]
+
+
+def skull_mark():  # difficulty beyond five stars
+    return [box(), c(0, 0.08, 0.36, "#e8e0d0"), rect(-0.18, -0.42, 0.18, -0.16, "#e8e0d0"),
+            c(-0.13, 0.06, 0.1, "#7a1e18"), c(0.13, 0.06, 0.1, "#7a1e18"), p([[0, -0.06], [0.05, -0.16], [-0.05, -0.16]], "#7a1e18")]
+
+
+def close_glyph():
+    return [box(), p([[-0.36, -0.28], [-0.28, -0.36], [0.36, 0.28], [0.28, 0.36]]),
+            p([[-0.36, 0.28], [0.28, -0.36], [0.36, -0.28], [-0.28, 0.36]])]
+
+
+def coin():
+    return [box(), c(0, 0, 0.48, "#a35f17", 28), c(0, 0, 0.4, "#f7c25e", 28), c(0, 0, 0.26, "#e39a33", 24),
+            rect(-0.05, -0.16, 0.05, 0.16, "#fbe3a6")]
+
+
+def attention():
+    return [c(0, 0, 0.5, "#ffffff", 28), c(0, 0, 0.42, "#d8473a", 28), rect(-0.07, -0.05, 0.07, 0.3, "#ffffff"),
+            c(0, -0.2, 0.075, "#ffffff", 12)]
+
+
+def marker(colour):  # a map pin
+    return [box(), c(0, 0.12, 0.34, "#0a0f17"), p([[-0.26, 0.0], [0.26, 0.0], [0, -0.48]], "#0a0f17"),
+            c(0, 0.12, 0.29, colour), p([[-0.21, 0.02], [0.21, 0.02], [0, -0.4]], colour), c(0, 0.12, 0.13, "#f4ead6")]

@@ -1,0 +1,65 @@
+"""Pieces several panels share: the menu frame with its title, picture wells, target slots."""
+import icons
+from kit import BODY, BRASS, CARD, INK, INK_DIM, SMALL, TITLE, image, label, node, text
+
+MENU_POS = (0, -60)
+MENU_SIZE = (1180, 556)
+HEADER = 64
+
+
+def title(value, width):
+    """The header's title, last among the panel's children so that it draws over the band."""
+    return label("Title", value, (0, MENU_SIZE[1] / 2 - 6 - HEADER / 2), (width - 120, HEADER - 8), TITLE, INK)
+
+
+def menu_panel(kit, name, caption, children):
+    w, h = MENU_SIZE
+    return node(name, MENU_POS, MENU_SIZE, [image(kit.panel(w, h, HEADER))], list(children) + [title(caption, w)],
+                active=False)
+
+
+def glyph(kit, name):
+    return kit.sprite("Glyph" + name[0].upper() + name[1:], getattr(icons, name + "_glyph")())
+
+
+def target_slot(kit, name, pos, size=72):
+    """A monster slot: its image is the portrait, child 0 the frame ring, child 1 the count."""
+    return node(name, pos, (size, size), [image(kit.well(size, size))], [
+        node("Frame", None, (size, size), [image(kit.outline("Ring", size, size, 3, BRASS), raycast=False)]),
+        label("Count", "", (size / 2 - 14, -size / 2 + 12), (40, 24), SMALL, INK, "middle-right")])
+
+
+def difficulty_marks(kit, name, pos, count=5, gap=24):
+    """Marks 0..count-1 light up to the difficulty; the last child stands alone above five."""
+    star = kit.sprite("MarkStar", icons.star_mark())
+    skull = kit.sprite("MarkSkull", icons.skull_mark())
+    x0 = -gap * (count - 1) / 2
+    marks = [node("Mark%d" % i, (x0 + gap * i, 0), (gap - 2, gap - 2), [image(star, raycast=False)], active=False)
+             for i in range(count)]
+    marks.append(node("Beyond", None, (gap + 8, gap + 8), [image(skull, raycast=False)], active=False))
+    return node(name, pos, (gap * count, gap), [], marks)
+
+
+def picture_well(kit, name, pos, size, inner_name, inner_size):
+    """A sunken frame whose child 0 carries the picture."""
+    return node(name, pos, size, [image(kit.well(*size), raycast=False)],
+                [node(inner_name, None, inner_size, [image(kit.well(*inner_size), raycast=False)])])
+
+
+def caption(name, value, pos, size, font=SMALL, color=INK_DIM, align="middle-center"):
+    return label(name, value, pos, size, font, color, align)
+
+
+def placeholder(kit, name, caption_text, glyph_name, note):
+    """A menu a later update fills: its frame, title and a quiet emblem."""
+    return menu_panel(kit, name, caption_text, [
+        node("Emblem", (0, 10), (200, 200), [image(glyph(kit, glyph_name), color="#ffffff40", raycast=False)]),
+        label("Note", note, (0, -150), (700, 40), BODY, INK_DIM)])
+
+
+def card_node(kit, name, pos, size, children=(), comps=(), fill=CARD):
+    return node(name, pos, size, [image(kit.card(size[0], size[1], fill), raycast=False)] + list(comps), children)
+
+
+__all__ = ["menu_panel", "glyph", "target_slot", "difficulty_marks", "picture_well", "caption", "placeholder",
+           "card_node", "text", "BODY", "SMALL"]

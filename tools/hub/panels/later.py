@@ -1,0 +1,17 @@
+"""The menus a later update fills (lobby, skills, shop, scouting, book, tutorial): each stands
+framed and titled so that the hub reads whole."""
+from panels.common import placeholder
+
+PANELS = [
+    ("Lobby", "Lobby", "lobby"),
+    ("Skills", "Skills", "skills"),
+    ("Shop", "Shop", "shop"),
+    ("Scout", "Scouting", "scout"),
+    ("Book", "Monster book", "book"),
+    ("Tutorial", "Tutorial", "tutorial"),
+]
+
+
+def build(kit, name):
+    _, caption, glyph_name = next(p for p in PANELS if p[0] == name)
+    return placeholder(kit, name, caption, glyph_name, "Coming soon")

@@ -1,0 +1,62 @@
+"""Menu 0, the map: the seven hunting grounds as pins on a painted land. A pin has no children
+of its own, so the attention marker the hub adds is its child 0."""
+import icons
+from kit import BODY, INK, INK_DIM, SMALL, HOME, call, image, label, node, poly, s
+from panels.common import menu_panel
+
+# Pin name, the map its press shows, where it stands, its caption. "M5" shows map 6 and "M6"
+# map 5, as the markers' table has it.
+MARKERS = [
+    ("M1", 1, (-360, 40), "Forest", "#5fb35a"),
+    ("M2", 2, (-150, -120), "Cave", "#9a8f86"),
+    ("M3", 3, (-420, -160), "Swamp", "#6f9a54"),
+    ("M4", 4, (240, -150), "Desert", "#e0b050"),
+    ("M5", 6, (380, 90), "Volcano", "#e3562b"),
+    ("M6", 5, (30, 60), "Rain forest", "#3fa07a"),
+    ("M7", 7, (110, 190), "Snow", "#bfe0f0"),
+]
+
+
+def land(kit):
+    W, H = 1120, 450
+
+    def blob(cx, cy, rx, ry, colour, k=14, wob=0.12, seed=1):
+        import math
+        pts = []
+        for i in range(k):
+            a = 2 * math.pi * i / k
+            f = 1 + wob * math.sin(seed * 3.1 + i * 2.3)
+            pts.append([s(cx + rx * f * math.cos(a)), s(cy + ry * f * math.sin(a))])
+        return poly(pts, colour)
+    shapes = [poly([[-s(W / 2), -s(H / 2)], [s(W / 2), -s(H / 2)], [s(W / 2), s(H / 2)], [-s(W / 2), s(H / 2)]], "#1f4a63"),
+              blob(-40, -10, 500, 190, "#c9b58a", 18, 0.1, 2),
+              blob(-40, -10, 480, 175, "#7f9a5a", 18, 0.1, 2),
+              blob(-330, 10, 170, 130, "#4f7d43", 12, 0.15, 3),       # forest
+              blob(-400, -150, 120, 60, "#55704a", 10, 0.2, 4),       # swamp
+              blob(-150, -120, 110, 60, "#7b746d", 10, 0.2, 5),       # cave hills
+              blob(240, -140, 160, 70, "#d9b56a", 12, 0.15, 6),       # desert
+              blob(30, 60, 120, 70, "#3f8a5e", 10, 0.2, 7),           # rain forest
+              blob(380, 80, 110, 80, "#7a4a3a", 10, 0.2, 8),          # volcano
+              poly([[s(350), s(60)], [s(410), s(60)], [s(380), s(130)]], "#3a2420"),
+              poly([[s(370), s(118)], [s(390), s(118)], [s(380), s(136)]], "#e3562b"),
+              blob(110, 180, 150, 40, "#dfeef5", 10, 0.15, 9),        # snow
+              poly([[s(60), s(170)], [s(110), s(220)], [s(160), s(170)]], "#ffffff")]
+    return kit.sprite("MapLand", shapes)
+
+
+def build(kit):
+    pins = []
+    for name, mode, (x, y), _, colour in MARKERS:
+        pins.append(node(name, (x, y - 30), (76, 76), [
+            image(kit.sprite("Pin" + name, icons.marker(colour))),
+            {"type": "Button", "fields": {"onClick": [call(HOME, "seeMapHuntInfo", mode),
+                                                       call(HOME, "removeAttention2", obj="@Map/" + name),
+                                                       call(HOME, "playUISOund", 1)], "highlightedColor": "#c8c8c8"}}]))
+    names = [label("Name" + name, caption, (x, y - 84), (170, 30), SMALL, INK) for name, _, (x, y), caption, _ in MARKERS]
+    plates = [node("Plate" + name, (x, y - 84), (150, 30), [image(kit.card(150, 30, "#0a0f17cc", "#c9a45c"), raycast=False)])
+              for name, _, (x, y), _, _ in MARKERS]
+    sea = node("Land", (0, -30), (1120, 450), [image(land(kit), raycast=False)])
+    hint = label("Hint", "Tap a marker to see the hunts you have taken there.", (0, -252), (1000, 30), SMALL, INK_DIM)
+    # Pins come first so that they keep their places in the list; the land is drawn under them
+    # because it belongs to the panel's frame layer below.
+    return menu_panel(kit, "Map", "Map", [sea] + plates + names + pins + [hint])
