@@ -1,39 +1,48 @@
 """Menu 10, the login menu. Its first page offers the four languages; then the three start
 choices (guest, log in, register); the forms' fields, submit controls, back control and error
-bubble wait switched off until the accounts work fills them."""
-from kit import (AMBER, BODY, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, image, label, node, sound)
+bubble (child 0 its text) are switched by the menu's component."""
+from kit import (BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, sound)
 from panels.common import card_node, menu_panel
-from panels.settings import LANGUAGES
+from panels.settings import languages
+
+LOGIN = "@Login:loginMenu"
 
 
 def field(kit, name, caption, y):
-    return node(name, (0, y), (520, 64), [image(kit.well(520, 64), raycast=False)], [
-        label("Caption", caption, (-130, 0), (240, 30), SMALL, INK_DIM, "middle-left"),
-        label("Text", "", (60, 0), (360, 30), BODY, INK, "middle-left")], active=False)
+    return node(name, (0, y), (560, 64), [image(kit.well(560, 64), raycast=False)], [
+        label("Label", caption, (0, 0), (520, 34), BODY, INK_DIM, "middle-left")], active=False)
 
 
-def choice(kit, name, caption, y, kind="slate", active=True):
-    return node(name, (0, y), (420, 76), [image(kit.button(420, 76, kind)), button(sound(1))], [
-        label("Caption", caption, (0, 0), (400, 36), BODY, INK_DARK if kind == "amber" else INK)], active=active)
+def choice(kit, name, caption, y, kind="slate", bindings=(), active=True):
+    return node(name, (0, y), (440, 76), [image(kit.button(440, 76, kind)), button(*bindings, sound(1))], [
+        label("Label", caption, (0, 0), (420, 36), BODY, INK_DARK if kind == "amber" else INK)], active=active)
 
 
 def build(kit):
-    langs = [node("Language%d" % i, (-130 + 260 * ((i - 1) % 2), 40 - 100 * ((i - 1) // 2)), (240, 80), [
-        image(kit.button(240, 80, "slate")), button(sound(1))], [label("Caption", name, (0, 0), (230, 36), BODY, INK)])
-        for i, name in LANGUAGES]
-    return menu_panel(kit, "Login", "Welcome, hunter", [
-        node("Languages", (0, -10), (560, 300), [], [
-            label("Prompt", "Choose your language", (0, 140), (540, 40), BODY, INK_DIM)] + langs),
-        choice(kit, "Guest", "Play as a guest", 90, "amber", False),
-        choice(kit, "LoginChoice", "Log in", -6, active=False),
-        choice(kit, "Register", "Create an account", -102, active=False),
-        field(kit, "DisplayName", "Hunter name", 130),
-        field(kit, "Email", "E-mail", 50),
-        field(kit, "Password", "Password", -30),
-        field(kit, "PasswordConfirm", "Repeat password", -110),
-        choice(kit, "LoginAction", "Log in", -200, "amber", False),
-        choice(kit, "RegisterAction", "Register", -200, "amber", False),
-        node("Back", (-480, 186), (150, 60), [image(kit.button(150, 60, "slate")), button(sound(1))], [
-            label("Caption", "Back", (0, 0), (140, 32), BODY, INK)], active=False),
-        dict(card_node(kit, "Notification", (300, 0), (320, 90), [
-            label("Text", "", (0, 0), (300, 60), SMALL, "#f07a6a")], fill="#2a1418"), active=False)])
+    langs = languages(kit, lambda i: [call("@Setting:settingUI", "setLanguage", i), call(LOGIN, "languageSet"), sound(1)],
+                      pos=(0, -40), size=(250, 84), gap=(270, 100))
+    langs["children"].insert(0, label("Caption", "Choose your language", (0, 140), (600, 40), BODY, INK_DIM))
+    panel = menu_panel(kit, "Login", "Welcome, hunter", [
+        card_node(kit, "Backing", (0, -32), (700, 470)),
+        langs,
+        node("Start", (0, -40), (440, 300), [], [
+            choice(kit, "GuestButton", "Play as a guest", 96, "amber", [call(LOGIN, "startGuest")]),
+            choice(kit, "LoginButton", "Log in", 0),
+            choice(kit, "RegisterButton", "Create an account", -96)], active=False),
+        field(kit, "Email", "E-mail", 150),
+        field(kit, "DisplayName", "Hunter name", 74),
+        field(kit, "Password", "Password", -2),
+        field(kit, "PasswordConfirm", "Repeat password", -78),
+        choice(kit, "LoginAction", "Log in", -180, "amber", active=False),
+        choice(kit, "RegisterAction", "Register", -180, "amber", active=False),
+        node("Back", (-270, 150), (150, 64), [image(kit.button(150, 64, "slate")), button(sound(1))], [
+            label("Label", "Back", (0, 0), (140, 32), BODY, INK)], active=False),
+        dict(card_node(kit, "Notification", (0, -250), (560, 60), [
+            label("Text", "", (0, 0), (540, 40), SMALL, "#f07a6a")], fill="#2a1418"), active=False)])
+    panel["components"].append({"type": "loginMenu", "fields": {
+        "homeManger": HOME, "displayname": "@Login/DisplayName", "email": "@Login/Email", "password": "@Login/Password",
+        "passwordConfirm": "@Login/PasswordConfirm", "loginAction": "@Login/LoginAction",
+        "registerAction": "@Login/RegisterAction", "guestButton": "@Login/Start/GuestButton",
+        "loginButton": "@Login/Start/LoginButton", "registerButton": "@Login/Start/RegisterButton", "back": "@Login/Back",
+        "notification": "@Login/Notification", "languages": ["@Login/Languages"]}})
+    return panel

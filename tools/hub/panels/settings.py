@@ -1,45 +1,98 @@
-"""Menu 8, settings: the player's card on the left, sound and language on the right, and the
-login entry a guest sees (its text's parent is the entry)."""
-from kit import (AMBER, BODY, BRASS, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, image, label, node, sound)
+"""Menu 8, settings: the player's card on the left; sound, language and, for a guest, the login
+entry on the right (the entry's label's parent is the entry itself)."""
+from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
 from panels.common import card_node, menu_panel
 
 LANGUAGES = [(1, "English"), (2, "简体中文"), (3, "繁體中文"), (4, "日本語")]
+SETTINGS = "@Setting:settingUI"
+CARD_X, OPTIONS_X = -290, 290
 
 
 def player_card(kit):
-    return card_node(kit, "PlayerCard", (-300, -32), (520, 470), [
-        node("Armour", (-150, 110), (150, 150), [image(kit.well(150, 150), raycast=False)], [
-            node("Picture", None, (124, 124), [image(raycast=False)])]),
-        label("Name", "-", (90, 160), (300, 48), TITLE, INK, "middle-left"),
-        node("Rank", (20, 86), (56, 56), [image(raycast=False)]),
-        label("RankText", "", (150, 86), (200, 36), BODY, AMBER, "middle-left"),
-        label("MoneyCaption", "Money", (-200, -40), (160, 34), BODY, INK_DIM, "middle-left"),
-        label("Money", "0", (80, -40), (240, 40), 30, AMBER, "middle-right"),
-        label("ArmourCaption", "Armour sets", (-200, -100), (200, 34), BODY, INK_DIM, "middle-left"),
-        label("ArmourCount", "0/0", (80, -100), (240, 34), BODY, INK, "middle-right"),
-        label("BowCaption", "Bows", (-200, -160), (200, 34), BODY, INK_DIM, "middle-left"),
-        label("BowCount", "0/0", (80, -160), (240, 34), BODY, INK, "middle-right")])
+    row = lambda name, caption, value, y: [
+        label(name + "Caption", caption, (-110, y), (220, 34), BODY, INK_DIM, "middle-left"),
+        label(name, value, (140, y), (240, 36), BODY, INK, "middle-right")]
+    return card_node(kit, "Card", (CARD_X, -32), (540, 470), [
+        label("Caption", "Hunter", (-120, 196), (260, 30), SMALL, INK_DIM, "middle-left"),
+        label("Name", "-", (-120, 160), (260, 48), TITLE, INK, "middle-left"),
+        node("ArmorIcon", (160, 150), (120, 120), [image(kit.well(120, 120), raycast=False)]),
+        label("MoneyCaption", "Money", (-110, 56), (220, 34), BODY, INK_DIM, "middle-left"),
+        label("Money", "0", (140, 56), (240, 40), 30, AMBER, "middle-right"),
+        label("ArmorCaption", "Armour sets", (-110, -4), (220, 34), BODY, INK_DIM, "middle-left"),
+        label("Armor", "0/0", (140, -4), (240, 36), BODY, INK, "middle-right"),
+        label("WeaponCaption", "Bows", (-110, -64), (220, 34), BODY, INK_DIM, "middle-left"),
+        label("Weapon", "0/0", (140, -64), (240, 36), BODY, INK, "middle-right"),
+        node("RankIcon", (-200, -150), (76, 76), [image(kit.well(76, 76), raycast=False)]),
+        label("RankCaption", "Rank", (-50, -134), (200, 30), SMALL, INK_DIM, "middle-left"),
+        label("Rank", "", (-50, -166), (300, 36), BODY, AMBER, "middle-left")])
 
 
 def volume(kit):
-    bar = kit.frame("Track", 420, 24, [(0, 12, "#0a0f17"), (2, 10, "#182334")])
-    fill = kit.frame("TrackFill", 420, 24, [(0, 12, "#0a0f17"), (2, 10, "#e39a33")])
-    return node("Volume", (0, 100), (420, 24), [image(bar, raycast=False),
-                                               {"type": "Slider", "fields": {"value": 1, "fillRect": "@Setting/Options/Volume/Fill:RectTransform"}}], [
+    bar = kit.frame("Track", 440, 28, [(0, 14, "#0a0f17"), (2, 12, "#182334")])
+    fill = kit.frame("TrackFill", 440, 28, [(0, 14, "#0a0f17"), (2, 12, "#e39a33"), (4, 10, "#f7c25e", 8)])
+    return node("Volume", (OPTIONS_X, 96), (440, 28), [
+        image(bar), {"type": "Slider", "fields": {"interactable": True, "value": 1,
+                                                  "fillRect": "@Setting/Volume/Fill:RectTransform",
+                                                  "onValueChanged": [call(SETTINGS, "soundadjust")]}}], [
         node("Fill", None, (0, 0), [image(fill, raycast=False)], stretch=((0, 0), (1, 1)))])
 
 
-def options(kit):
-    langs = [node("Language%d" % i, (-110 + 220 * ((i - 1) % 2), -30 - 84 * ((i - 1) // 2)), (200, 72), [
-        image(kit.button(200, 72, "slate")), button(sound(1))], [label("Caption", name, (0, 0), (190, 34), BODY, INK)])
-        for i, name in LANGUAGES]
-    login = node("LoginEntry", (0, -232), (420, 72), [image(kit.button(420, 72, "amber")), button(sound(1))], [
-        label("Text", "Log in or register", (0, 0), (400, 34), BODY, INK_DARK)], active=False)
-    return card_node(kit, "Options", (280, -32), (560, 470), [
-        label("VolumeCaption", "Sound volume", (0, 160), (500, 36), BODY, INK_DIM),
-        volume(kit),
-        label("LanguageCaption", "Language", (0, 40), (500, 36), BODY, INK_DIM)] + langs + [login])
+def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -52), size=(210, 72), columns=2, gap=(226, 86)):
+    buttons = []
+    for i, caption in LANGUAGES:
+        col, row = (i - 1) % columns, (i - 1) // columns
+        x = gap[0] * (col - (columns - 1) / 2)
+        y = -gap[1] * row + gap[1] * ((len(LANGUAGES) // columns) - 1) / 2
+        buttons.append(node("Lang%d" % i, (x, y), size, [image(kit.button(size[0], size[1], "slate")), button(
+            *on_press(i))], [label("Label", caption, (0, 0), (size[0] - 10, 36), BODY, INK)]))
+    return node(name, pos, (gap[0] * columns, gap[1] * 2), [], buttons)
 
 
 def build(kit):
-    return menu_panel(kit, "Setting", "Settings", [player_card(kit), options(kit)])
+    rank_badges(kit)
+    panel = menu_panel(kit, "Setting", "Settings", [
+        card_node(kit, "OptionsCard", (OPTIONS_X, -32), (540, 470)),
+        player_card(kit),
+        label("VolumeCaption", "Sound volume", (OPTIONS_X, 150), (500, 36), BODY, INK_DIM),
+        volume(kit),
+        label("LanguageCaption", "Language", (OPTIONS_X, 30), (500, 36), BODY, INK_DIM),
+        languages(kit, lambda i: [call(SETTINGS, "setLanguage", i), sound(1)]),
+        node("LoginEntry", (OPTIONS_X, -214), (440, 72), [image(kit.button(440, 72, "amber")), button(
+            call(HOME, "MenuAppear", 10), sound(1))], [label("Label", "Log in or register", (0, 0), (420, 34), BODY, INK_DARK)])])
+    panel["components"].append(settings_ui())
+    return panel
+
+
+def settings_ui():
+    buttons = ["MapButton", "EquipButton", "LobbyButton", "SkillButton", "CraftButton", "ShopButton", "ScoutButton",
+               "BoardButton", "SettingButton", "BookButton"]
+    headers = ["Map", "Equip", "Lobby", "Skills", "Craft", "Shop", "Scout", "Board", "Setting", "Book"]
+    login = ["Start/LoginButton", "Start/RegisterButton", "Start/GuestButton", "Email", "Password", "PasswordConfirm",
+             "DisplayName", "Back", "LoginAction", "RegisterAction"]
+    return {"type": "settingUI", "fields": {
+        "home": HOME, "nameOfPlayer": "@Setting/Card/Name:Text", "moneyAMount": "@Setting/Card/Money:Text",
+        "armorText": "@Setting/Card/Armor:Text", "weaponText": "@Setting/Card/Weapon:Text",
+        "rankText": "@Setting/Card/Rank:Text", "CurrentIcon": "@Setting/Card/ArmorIcon:Image",
+        "currentRank": "@Setting/Card/RankIcon:Image",
+        "skillsSprite": ["asset:UI/Sprites/Hub/Rank%d" % r for r in (1, 2, 3)],
+        "login": "@Setting/LoginEntry/Label:Text", "soundVolue": "@Setting/Volume:Slider",
+        "iconButtonTexts": ["@%s/Label:Text" % b for b in buttons],
+        "headerTexts": ["@%s/Title:Text" % h for h in headers],
+        "loginMenuTexts": ["@Login/%s/Label:Text" % p for p in login],
+        "settingTexts": ["@Setting/VolumeCaption:Text", "@Setting/LanguageCaption:Text"],
+        "cardTexts": ["@Setting/Card/%s:Text" % c for c in ("Caption", "MoneyCaption", "ArmorCaption", "WeaponCaption",
+                                                            "RankCaption")],
+        "loginPageTexts": ["@Login/Languages/Caption:Text", "@Login/Title:Text"]}}
+
+
+def rank_badges(kit):
+    """Ranks 1-3: one, two and three chevrons on a shield."""
+    from kit import poly
+    for r in (1, 2, 3):
+        shapes = [poly([[-0.45, 0.48], [0.45, 0.48], [0.42, -0.1], [0, -0.5], [-0.42, -0.1]], "#c9a45c"),
+                  poly([[-0.38, 0.41], [0.38, 0.41], [0.35, -0.08], [0, -0.42], [-0.35, -0.08]], "#22324a")]
+        for k in range(r):
+            y = 0.2 - 0.22 * k
+            shapes.append(poly([[-0.26, y], [0, y - 0.14], [0.26, y], [0.26, y - 0.08], [0, y - 0.22], [-0.26, y - 0.08]],
+                               "#f7c25e"))
+        kit.sprite("Rank%d" % r, shapes)
