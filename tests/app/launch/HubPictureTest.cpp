@@ -1,10 +1,8 @@
-// The hub pictures of `trailfang --screenshot`, made by the built binary over the game's assets
-// with the small hub fixture in place of "UI/HomeScreen", so that the menus are there to see.
+// The hub pictures of `trailfang --screenshot`, made by the built binary over the game's assets.
 #include "engine/core/Engine.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/data/ProfileFile.h"
 #include "tests/TempFolder.h"
-#include "tests/game/AssetOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tf::test::AssetOverlay;
 
-const fs::path& fixtureHubAssets() {
-  static const AssetOverlay overlay = [] {
-    const fs::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
-    AssetOverlay o("picture");
-    o.mirror(assets, "", {"UI"}).mirror(assets / "UI", "UI", {"HomeScreen.prefab"});
-    o.link("UI/HomeScreen.prefab", fixtures / "core/UI/HomeHub.prefab");
-    for (const char* f : {"Attention.prefab", "ItemTile.prefab"}) o.link(fs::path("UI") / f, fixtures / "core/UI" / f);
-    for (const char* f : {"Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
-    return o;
-  }();
-  return overlay.root();
+const fs::path& gameAssets() {
+  static const fs::path assets = TF_ASSET_DIR;
+  return assets;
 }
 
 struct Outcome {
@@ -99,7 +88,7 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
   const fs::path profile = namedProfile("menus");
-  const Outcome plain = picture(fixtureHubAssets(), out / "plain.png", "--frames 30 --profile-dir " + profile.string());
+  const Outcome plain = picture(gameAssets(), out / "plain.png", "--frames 30 --profile-dir " + profile.string());
   ASSERT_EQ(plain.status, 0) << plain.output;
   EXPECT_NE(plain.output.find("menu -1"), std::string::npos) << plain.output;
   Surface base = load(out / "plain.png");
@@ -109,8 +98,8 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   for (int menu : {0, 1, 4}) {
     const fs::path file = out / ("menu" + std::to_string(menu) + ".png");
     // Fewer frames than the slide needs: the picture still waits for the menu to be in place.
-    const Outcome r = picture(fixtureHubAssets(), file,
-                              "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
+    const Outcome r =
+        picture(gameAssets(), file, "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
     Surface s = load(file);
@@ -125,8 +114,7 @@ TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
   const fs::path fresh = tf::test::freshTempFolder("picture-fresh");
-  const Outcome r =
-      picture(fixtureHubAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
+  const Outcome r = picture(gameAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("menu 1,"), std::string::npos) << r.output;
   // A picture never makes a profile where there was none.

@@ -26,9 +26,9 @@ def build(kit):
         card_node(kit, "Backing", (0, -32), (700, 470)),
         langs,
         node("Start", (0, -40), (440, 300), [], [
-            choice(kit, "GuestButton", "Play as a guest", 96, "amber", [call(LOGIN, "startGuest")]),
-            choice(kit, "LoginButton", "Log in", 0),
-            choice(kit, "RegisterButton", "Create an account", -96)], active=False),
+            choice(kit, "GuestButton", "Play as a guest", 96, "amber", [call(LOGIN, "startGuest")], active=False),
+            choice(kit, "LoginButton", "Log in", 0, active=False),
+            choice(kit, "RegisterButton", "Create an account", -96, active=False)]),
         field(kit, "Email", "E-mail", 150),
         field(kit, "DisplayName", "Hunter name", 74),
         field(kit, "Password", "Password", -2),
