@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/monsters/AOeDamageScript.h"
+#include "game/monsters/BigMonsterAttacker.h"
 #include "game/monsters/ComplexDisperseBullet.h"
 #include "game/monsters/DamagePlayerObject.h"
 #include "game/monsters/EnemyController.h"
@@ -9,6 +10,7 @@
 #include "game/monsters/EnvironmentController.h"
 #include "game/monsters/EnvironmentState.h"
 #include "game/monsters/LongLazerMovement.h"
+#include "game/monsters/RageLook.h"
 #include "game/monsters/RayCastDamageObject.h"
 #include "game/monsters/SceneryRepeat.h"
 #include "game/monsters/SmallMonsterMovement.h"
@@ -32,7 +34,8 @@ void registerMonsterComponents(Engine& engine) {
       .addByClassName<EnemyState, targetHitZone, repelarrow, TrainingDummy, SmallMonsterMovement, DamagePlayerObject,
                       RayCastDamageObject, flameThrowerDamge, LongLazerMovement, AOeDamageScript, ComplexDisperseBullet,
                       ThrowrableObject, objectsShootOut, shootOut, moveForwardBullet, simpleDisperse, throwObject,
-                      selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat>();
+                      selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat,
+                      BigMonsterAttacker, RageLook>();
 }
 
 }  // namespace tf

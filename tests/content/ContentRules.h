@@ -1,6 +1,8 @@
 #pragma once
 // What the content must provide. The defaults are the game's; a test fixture narrows them.
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -16,6 +18,8 @@ struct ContentRules {
   std::vector<int> coatingGroup{10, 11, 12, 13, 14};
   int minSmall = 6, minMid = 5, minBig = 10, minLegendary = 3;
   std::vector<int> storyStages{2, 3, 4, 5, 6, 7, 8, 9};
+  // Class folders whose kinds are being built one by one: a template they lack is still to come.
+  std::set<std::string> foldersBeingFilled{"Monsters/Big"};
 };
 
 }  // namespace tf

@@ -780,12 +780,14 @@ void ContentValidator::checkHuntMonsters(const std::string& file, const Hunt& hu
       else if (x % 100 == 0 && (x / 100) % 100 == 0)
         problem(file, rec, "never spawns (start chance and rise both 0)");
     }
-    // A path is required once its class folder exists; hunts of a class with none are refused.
+    // A path is required once its class folder exists (unless that folder is still being
+    // filled); hunts of a class with none are refused.
     const std::filesystem::path prefab(m.prefabName);
-    if (std::filesystem::is_directory(root_ / prefab.parent_path())) {
+    const bool filling = rules_.foldersBeingFilled.count(prefab.parent_path().generic_string()) > 0;
+    if (std::filesystem::is_directory(root_ / prefab.parent_path()) && !filling) {
       if (!std::filesystem::exists(root_ / (m.prefabName + ".prefab")))
         problem(file, rec, "prefab " + m.prefabName + ".prefab is missing though its folder exists");
-    } else {
+    } else if (!std::filesystem::exists(root_ / (m.prefabName + ".prefab"))) {
       pending_.insert(m.prefabName);
     }
   }

@@ -230,6 +230,28 @@ TEST(ContentValidator, PrefabsAreRequiredOnceTheirClassFolderExists) {
   EXPECT_TRUE(problems.empty()) << listing(problems);
 }
 
+TEST(ContentValidator, AFolderBeingFilledListsItsMissingTemplatesAsStillToCome) {
+  Scratch s(fixture("valid"));
+  fs::create_directories(s.dir() / "Monsters" / "Big");
+  ContentRules filling = fixtureRules(), done = fixtureRules();
+  filling.foldersBeingFilled = {"Monsters/Big"};
+  done.foldersBeingFilled = {};
+  {
+    ContentValidator v(s.dir(), filling);
+    const auto problems = v.run();
+    EXPECT_TRUE(problems.empty()) << listing(problems);
+    EXPECT_EQ(v.pendingPrefabs().count("Monsters/Big/Oakjaw"), 1u);
+  }
+  {
+    ContentValidator v(s.dir(), done);
+    EXPECT_TRUE(has(v.run(), "HuntInfo1/Map1/Hunt2.json", "record 2 (Monsters/Big/Oakjaw)", "is missing"));
+  }
+  std::ofstream(s.dir() / "Monsters" / "Big" / "Oakjaw.prefab") << "{\"name\": \"Oakjaw\"}\n";
+  ContentValidator v(s.dir(), filling);
+  EXPECT_TRUE(v.run().empty());
+  EXPECT_EQ(v.pendingPrefabs().count("Monsters/Big/Oakjaw"), 0u);  // the list shrinks by the one made
+}
+
 TEST(ContentValidator, MissingFileIsReportedByName) {
   Scratch s(fixture("valid"));
   fs::remove(s.dir() / "HuntInfo2" / "Map1" / "Hunt2.json");

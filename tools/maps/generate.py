@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the map environments under assets/Environment/, the small monsters under
-assets/Monsters/Small/ (prefabs, animator controllers, sprites, attacks, sounds) and the
-monster portraits under assets/Monsters/Portraits/ (one per roster index of the content's
+assets/Monsters/Small/ and the big monsters under assets/Monsters/Big/ (prefabs, animator
+controllers, sprites, attacks, sounds) and the monster portraits under assets/Monsters/Portraits/ (one per roster index of the content's
 OtherItems/MonsterRoster.json).
 """
 import json
@@ -10,19 +10,21 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean when run from a test
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [HERE, os.path.dirname(HERE)]
+sys.path[:0] = [HERE, os.path.dirname(HERE), os.path.join(os.path.dirname(HERE), "content")]
 
+import big_tuning  # noqa: E402
+import bigmonsters  # noqa: E402
 import environments  # noqa: E402
 import generated_assets  # noqa: E402
 import monsters  # noqa: E402
 
-GENERATED_ONLY = ["Environment", "Monsters/Portraits", "Monsters/Small"]
+GENERATED_ONLY = ["Environment", "Monsters/Portraits", "Monsters/Small", "Monsters/Big"]
 
 
 def build(assets):
     with open(os.path.join(assets, "OtherItems", "MonsterRoster.json"), encoding="utf-8") as f:
         roster = json.load(f)["Monsters"]
-    return {**environments.files(), **monsters.files(roster)}
+    return {**environments.files(), **monsters.files(roster), **bigmonsters.files(roster, big_tuning.BIG_MONSTERS)}
 
 
 if __name__ == "__main__":

@@ -317,15 +317,16 @@ def shot_sprite(k):
 
 # ---- the monster prefab ----
 
-def bone_nodes(name, parts, parent):
+def bone_nodes(name, parts, parent, folder="Monsters/Small/", extra=None):
+    """The picture's bones below parent; extra: more children of a bone, by its name."""
     out = []
     for bone, par, p, shapes, order in parts:
         if par != parent:
             continue
         out.append({"name": bone, "sortingLayer": "Enemy", "transform": {"position": [p[0], p[1], 0]},
                     "components": [{"type": "SpriteRenderer", "fields": {
-                        "sprite": "asset:Monsters/Small/%s/%s" % (name, bone), "sortingOrder": order}}],
-                    "children": bone_nodes(name, parts, bone)})
+                        "sprite": "asset:%s%s/%s" % (folder, name, bone), "sortingOrder": order}}],
+                    "children": bone_nodes(name, parts, bone, folder, extra) + (extra or {}).get(bone, [])})
     return out
 
 

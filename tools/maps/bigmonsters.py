@@ -1,0 +1,489 @@
+"""The big monsters of the roster that have a body here: for each a prefab (cutout skeleton, hit
+zones with their multipliers and a stun zone on the head, shadow, sound channels, stun stars,
+poison cloud and rage aura, EnemyState values from the roster table, BigMonsterAttacker tuning
+from tools/content/big_tuning.py), an animator controller whose clip events drive the behaviour,
+a hazard per attack, and sounds.
+
+A big monster is added by giving it a row in big_tuning.BIG_MONSTERS (tuning and attacks) and, if
+no body kind fits it, a body in BODIES below; the attack kinds in ATTACK_KINDS are shared.
+Pictures face right (+x); the root's origin is at the feet, in world units."""
+import math
+
+from common import compact, hexcolor, mix, readable
+from monsters import GROUND_Y, bone_nodes, circle, ellipse, env, eye, poly, pos, rot, scl
+
+AT = "Monsters/Big/"
+PICTURE = "Picture"
+
+# Animator booleans by BigMonsterAttacker's action index.
+WORDS = ["Move", "Run", "WeakAttack", "NormalAttack1", "NormalAttack2", "ChargeAttack1", "ChargeAttack2", "Turn", "Tired",
+         "Flinch", "Shake", "Rage"]
+MOVE, RUN, TURN, TIRED, FLINCH, SHAKE, RAGE = 0, 1, 7, 8, 9, 10, 11
+
+
+# ---- bodies: (bone, parent, local position, shapes, sorting order) ----
+
+def bear(k):
+    """A heavy four-legged walker with a bark-plated back and a ridge of thorns."""
+    c, bark, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 0.95, 0.85), 0.25)
+    dark = mix(c, (0, 0, 0), 0.35)
+    plates = [poly([(-1.3, 0.35), (-0.7, 0.8), (-0.2, 0.55), (-0.8, 0.2)], bark),
+              poly([(-0.35, 0.55), (0.2, 0.9), (0.7, 0.6), (0.1, 0.35)], bark),
+              poly([(0.55, 0.55), (1.0, 0.7), (1.3, 0.35), (0.8, 0.25)], bark)]
+    thorns = [poly([(x - 0.12, 0), (x + 0.02, 0.45 + 0.1 * (i % 2)), (x + 0.12, 0)], a) for i, x in enumerate([-1.0, -0.55, -0.1, 0.35, 0.8])]
+    leg = lambda col, w: [poly([(-w, 0.2), (w, 0.2), (w * 0.85, -0.95), (-w * 0.85, -0.95)], col),
+                          ellipse(0.05, -0.95, w * 1.05, 0.14, col)]
+    claws = [poly([(0.08 + 0.1 * i, -1.0), (0.2 + 0.1 * i, -1.12), (0.14 + 0.1 * i, -0.96)], a) for i in range(3)]
+    return [("Body", None, (0, 1.45), [ellipse(0, 0, 1.55, 0.85, c), ellipse(0.2, -0.35, 1.0, 0.4, light)] + plates, 3),
+            ("Spines", "Body", (0, 0.62), thorns, 2),
+            ("Head", "Body", (1.45, 0.3), [ellipse(0, 0, 0.58, 0.47, c), ellipse(0.42, -0.12, 0.32, 0.22, light),
+                                          circle(0.72, -0.06, 0.09, (0.08, 0.06, 0.05), 12), circle(-0.18, 0.4, 0.15, dark, 12),
+                                          poly([(0.0, 0.22), (0.35, 0.3), (0.35, 0.2)], bark)] + eye(0.25, 0.12, 0.08), 4),
+            ("Jaw", "Head", (0.35, -0.25), [poly([(-0.2, 0.05), (0.38, 0.02), (0.3, -0.1), (-0.15, -0.08)], dark),
+                                            poly([(0.05, 0.02), (0.1, 0.1), (0.15, 0.02)], (0.95, 0.92, 0.85))], 3),
+            ("ArmB", "Body", (0.65, -0.45), leg(dark, 0.24), 1),
+            ("LegB", "Body", (-1.2, -0.4), leg(dark, 0.28), 1),
+            ("ArmF", "Body", (0.95, -0.45), leg(c, 0.26) + claws, 5),
+            ("LegF", "Body", (-0.95, -0.4), leg(c, 0.3), 5)]
+
+
+BODIES = {"bear": bear}
+
+
+def bone_path(parts, bone):
+    parent = {p[0]: p[1] for p in parts}
+    chain = [bone]
+    while parent[chain[-1]]:
+        chain.append(parent[chain[-1]])
+    return PICTURE + "/" + "/".join(reversed(chain))
+
+
+# ---- animation keys ----
+
+def ev(t, cue, arg=None):
+    e = {"time": round(t, 3), "cue": cue}
+    if arg is not None:
+        e["arg"] = arg
+    return e
+
+
+class Rig:
+    """Bone paths and rest positions of one body, for writing clips."""
+
+    def __init__(self, parts):
+        self.parts = parts
+        self.rest = {p[0]: p[2] for p in parts}
+
+    def path(self, bone):
+        return bone_path(self.parts, bone)
+
+    def rot(self, bone, keys):
+        return rot(self.path(bone), keys)
+
+    def move(self, bone, keys):  # offsets from the rest position
+        x, y = self.rest[bone]
+        return pos(self.path(bone), [(t, x + dx, y + dy) for t, dx, dy in keys])
+
+    def scl(self, bone, keys):
+        return scl(self.path(bone), keys)
+
+
+def gait(rig, length, swing, steps):
+    """Legs swinging in pairs, the body bobbing, over `steps` strides in `length` seconds."""
+    n = steps * 2
+    ts = [length * i / n for i in range(n + 1)]
+    sign = [1 if i % 2 == 0 else -1 for i in range(n + 1)]
+    return [rig.rot("ArmF", [(t, swing * s) for t, s in zip(ts, sign)]),
+            rig.rot("LegB", [(t, swing * s) for t, s in zip(ts, sign)]),
+            rig.rot("ArmB", [(t, -swing * s) for t, s in zip(ts, sign)]),
+            rig.rot("LegF", [(t, -swing * s) for t, s in zip(ts, sign)]),
+            rig.move("Body", [(t, 0, 0.06 * (i % 2)) for i, t in enumerate(ts)])]
+
+
+# ---- attack kinds: the clip of each and the hazard it creates ----
+# Sound clip indices (CLIP_ORDER below): 7 swipe, 8 slam, 9 volley, 10 charge, 11 growl (wind-up).
+
+def strike(a, slot, length, shots, sound, bones):
+    """One attack clip: it stops the walk, growls through the wind-up, strikes with its shots and
+    sound when the wind-up is over, tires the monster, clears its word and restarts itself."""
+    w = a["windup"]
+    return [{"name": WORDS[slot + 2], "length": length, "loop": False,
+             "events": [ev(0, "Stop"), ev(0.02, "playSound", "0|11|12"), ev(w, "playSound", sound)]
+             + [ev(w + dt, "genericShoot", arg) for dt, arg in shots]
+             + [ev(w + 0.35, "addFatique", a["fatigue"]), ev(length - 0.1, "finishMovement", slot + 2),
+                ev(length - 0.05, "restartAttackFlag", slot)],
+             "bones": bones}]
+
+
+def swipe_clip(rig, a, slot, shot):
+    w, end = a["windup"], a["windup"] + 0.65
+    return strike(a, slot, end, [(0, str(shot))], "0|7|8", [
+        rig.rot("ArmF", [(0, 0), (w * 0.8, 80), (w, 85), (w + 0.12, -60), (w + 0.4, -40), (end, 0)]),
+        rig.rot("Body", [(0, 0), (w, 8), (w + 0.12, -6), (end, 0)]),
+        rig.rot("Head", [(0, 0), (w, 12), (w + 0.12, -10), (end, 0)])])
+
+
+def slam_clip(rig, a, slot, shot):
+    w, end = a["windup"], a["windup"] + 0.9
+    return strike(a, slot, end, [(0, str(shot))], "0|8|9", [
+        rig.rot("Body", [(0, 0), (w * 0.85, 24), (w, 26), (w + 0.1, -5), (w + 0.5, -3), (end, 0)]),
+        rig.move("Body", [(0, 0, 0), (w, 0, 0.35), (w + 0.1, 0, -0.1), (end, 0, 0)]),
+        rig.rot("ArmF", [(0, 0), (w, 110), (w + 0.1, -15), (end, 0)]),
+        rig.rot("ArmB", [(0, 0), (w, 95), (w + 0.1, -10), (end, 0)]),
+        rig.rot("Head", [(0, 0), (w, 20), (w + 0.1, -12), (end, 0)])])
+
+
+def volley_clip(rig, a, slot, shot):
+    w, end = a["windup"], a["windup"] + 0.8
+    throws = [(0.07 * i, "%d|%g|%g" % (shot, f[0], f[1])) for i, f in enumerate(a["throws"])]
+    return strike(a, slot, end, throws, "0|9|10", [
+        rig.scl("Spines", [(0, 1, 1), (w * 0.7, 1.25, 1.7), (w, 1.3, 1.8), (w + 0.15, 0.9, 0.6), (end, 1, 1)]),
+        rig.move("Body", [(0, 0, 0), (w, 0, -0.2), (w + 0.1, 0, 0.12), (end, 0, 0)]),
+        rig.rot("Head", [(0, 0), (w, -18), (w + 0.15, 6), (end, 0)])])
+
+
+def charge_clips(rig, a, slot, shot):
+    """Wind-up, a galloping loop that counts itself out with continuousCharge, and a skid."""
+    word = WORDS[slot + 2]
+    w = a["windup"]
+    loop = 0.5
+    up = {"name": word + "Up", "length": w, "loop": False,
+          "events": [ev(0, "Stop"), ev(0.02, "playSound", "0|11|12")],
+          "bones": [rig.rot("Head", [(0, 0), (w * 0.4, -22), (w, -25)]),
+                    rig.move("Body", [(0, 0, 0), (w * 0.4, -0.2, -0.22), (w, -0.25, -0.25)]),
+                    rig.rot("ArmF", [(0, 0), (w * 0.25, -30), (w * 0.5, 15), (w * 0.75, -30), (w, 10)])]}
+    run = {"name": word, "length": loop, "loop": True,
+           "events": [ev(0, "continuousCharge", a["loops"]), ev(0, "moveRoutine", float(a["speed"])),
+                      ev(0.02, "genericShoot", str(shot)), ev(0.05, "playSound", "0|10|11")],
+           "bones": gait(rig, loop, 38, 1) + [rig.rot("Head", [(0, -25), (loop, -25)])]}
+    skid = {"name": word + "End", "length": 0.7, "loop": False,
+            "events": [ev(0, "Stop"), ev(0.5, "addFatique", a["fatigue"])],
+            "bones": [rig.rot("Body", [(0, -6), (0.3, 4), (0.7, 0)]), rig.rot("Head", [(0, -25), (0.7, 0)])]}
+    return [up, run, skid]
+
+
+def charge_states(word):
+    return [(word + "Up", word + "Up"), (word, word), (word + "End", word + "End")]
+
+
+def area_hazard(name, at, size, damage, time, visible, color):
+    """A box that hurts for `time` seconds where the monster strikes, then goes."""
+    children = [{"name": "Dust", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
+        "looping": False, "playOnAwake": True, "duration": 0.2, "startLifetime": 0.45, "startSpeed": 2.6, "startSize": 0.16,
+        "startColor": hexcolor(color), "emissionRate": 0, "bursts": [{"time": 0, "count": 16}], "spread": 70,
+        "sortingOrder": 30}}]}]
+    if visible:
+        children.append({"name": "Mark", "sortingLayer": "Effects", "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + visible, "sortingOrder": 25}}]})
+    return {"name": name, "layer": "EnemyAttack", "sortingLayer": "Effects", "transform": {"position": [at[0], at[1], 0]},
+            "components": [
+                {"type": "Rigidbody2D", "fields": {"isKinematic": True}},
+                {"type": "BoxCollider2D", "fields": {"size": list(size), "isTrigger": True}},
+                {"type": "AudioSource", "fields": {"volume": 0.6}},
+                {"type": "DamagePlayerObject", "fields": {"damage": damage, "effect": "@Dust:ParticleSystem", "bullet": False,
+                                                          "rock": False, "hitSound": "@:AudioSource"}},
+                {"type": "AOeDamageScript", "fields": {"damageBox": "@:BoxCollider2D", "damageTime": time, "delayTime": 0,
+                                                       "destroyAfterDamage": True, "effect": "@Dust:ParticleSystem"}}],
+            "children": children}
+
+
+def swipe_hazard(name, k, a):
+    return area_hazard(name + "Swipe", (2.2, 1.1), (2.0, 1.8), a["damage"], 0.2, name + "/Slash", (0.9, 0.85, 0.7))
+
+
+def slam_hazard(name, k, a):
+    return {"name": name + "Slam", "layer": "EnemyAttack", "sortingLayer": "Effects",
+            "transform": {"position": [2.1, 0.3, 0], "rotation": 180},
+            "components": [
+                {"type": "Rigidbody2D", "fields": {"isKinematic": True}},
+                {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.6], "isTrigger": True}},
+                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Wave", "sortingOrder": 25}},
+                {"type": "AudioSource", "fields": {"volume": 0.6}},
+                {"type": "DamagePlayerObject", "fields": {"damage": a["damage"], "effect": "@Dust:ParticleSystem",
+                                                          "bullet": False, "rock": False, "hitSound": "@:AudioSource"}},
+                {"type": "moveForwardBullet", "fields": {"speed": a.get("waveSpeed", 8), "timeBeforeDestroy": 1.4}}],
+            "children": [{"name": "Dust", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
+                "looping": True, "playOnAwake": True, "duration": 1.4, "startLifetime": 0.4, "startSpeed": 1.6,
+                "startSize": 0.14, "startColor": hexcolor(mix(k["color"], (0.6, 0.5, 0.3), 0.5)), "emissionRate": 30,
+                "angle": 90, "spread": 50, "sortingOrder": 30}}]}]}
+
+
+def volley_hazard(name, k, a):
+    return {"name": name + "Thorn", "layer": "EnemyAttack", "sortingLayer": "Effects",
+            "transform": {"position": [0.2, 2.3, 0]},
+            "components": [
+                {"type": "Rigidbody2D", "fields": {"gravityScale": 1, "mass": 1, "freezeRotation": True}},
+                {"type": "CircleCollider2D", "fields": {"radius": 0.16, "isTrigger": True}},
+                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Thorn", "sortingOrder": 22}},
+                {"type": "AudioSource", "fields": {"volume": 0.6}},
+                {"type": "DamagePlayerObject", "fields": {"damage": a["damage"], "rb": "@:Rigidbody2D",
+                                                          "effect": "@Burst:ParticleSystem", "bullet": True,
+                                                          "longestTime": 3, "hitSound": "@:AudioSource"}},
+                {"type": "ThrowrableObject", "fields": {"gravity": 1, "zoom": False}}],
+            "children": [{"name": "Burst", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
+                "looping": False, "playOnAwake": False, "duration": 0.3, "startLifetime": 0.35, "startSpeed": 2.2,
+                "startSize": 0.09, "startColor": hexcolor(k["accent"]), "emissionRate": 0,
+                "bursts": [{"time": 0, "count": 10}], "spread": 360, "sortingOrder": 30}}]}]}
+
+
+def charge_hazard(name, k, a):
+    return area_hazard(name + "Ram", (1.9, 1.3), (1.3, 1.9), a["damage"], 0.45, None, (0.55, 0.45, 0.3))
+
+
+ATTACK_KINDS = {
+    "swipe": (swipe_clip, swipe_hazard),
+    "slam": (slam_clip, slam_hazard),
+    "volley": (volley_clip, volley_hazard),
+    "charge": (charge_clips, charge_hazard),
+}
+
+
+def attack_sprites(name, k):
+    a = k["accent"]
+    return {
+        name + "/Slash": {"shapes": [poly([(-0.6 + 0.25 * i, 0.8), (-0.2 + 0.25 * i, 0.85), (0.55 + 0.25 * i, -0.7),
+                                           (0.4 + 0.25 * i, -0.75)], (1, 1, 0.95)) for i in range(3)]},
+        name + "/Wave": {"shapes": [poly([(-0.35, -0.3), (-0.2, 0.2), (-0.05, -0.05), (0.1, 0.45), (0.25, 0.0), (0.35, -0.3)],
+                                         mix(k["bark"], (0.5, 0.4, 0.25), 0.4))]},
+        name + "/Thorn": {"shapes": [poly([(-0.22, -0.05), (0.26, 0), (-0.22, 0.05)], a),
+                                     poly([(-0.26, -0.07), (-0.16, 0), (-0.26, 0.07)], k["bark"])]},
+    }
+
+
+# ---- sounds ----
+
+def sounds_for(name):
+    base = 90 + (sum(map(ord, name)) % 7) * 12
+    out = {}
+    for i in range(4):  # heavy footfalls
+        out["Move%d" % i] = {"sampleRate": 22050, "length": 0.25, "seed": i + 1, "layers": [
+            {"wave": "sine", "frequency": base * 0.8 + 6 * i, "frequencyEnd": base * 0.4, "amplitude": 0.3, "length": 0.2,
+             "envelope": env(0.003, 0.12, 0.2, 0.05)},
+            {"wave": "noise", "frequency": 500 + 60 * i, "amplitude": 0.12, "length": 0.1, "envelope": env(0.002, 0.06, 0.2, 0.03)}]}
+    for i in range(3):  # arrows going in
+        out["Hit%d" % i] = {"sampleRate": 22050, "length": 0.2, "seed": 7 + i, "layers": [
+            {"wave": "noise", "frequency": 1400, "amplitude": 0.25, "length": 0.07, "envelope": env(0.001, 0.05, 0.2, 0.02)},
+            {"wave": "square", "frequency": base * (2.2 + 0.3 * i), "frequencyEnd": base * 1.4, "amplitude": 0.1, "length": 0.15,
+             "envelope": env(0.005, 0.08, 0.3, 0.05)}]}
+    out["Swipe"] = {"sampleRate": 22050, "length": 0.35, "seed": 11, "layers": [
+        {"wave": "noise", "frequency": 3000, "frequencyEnd": 900, "amplitude": 0.3, "length": 0.25, "envelope": env(0.01, 0.1, 0.4, 0.1)}]}
+    out["Slam"] = {"sampleRate": 22050, "length": 0.7, "seed": 12, "layers": [
+        {"wave": "sine", "frequency": base * 0.7, "frequencyEnd": 30, "amplitude": 0.45, "length": 0.6, "envelope": env(0.002, 0.3, 0.3, 0.2)},
+        {"wave": "noise", "frequency": 400, "amplitude": 0.25, "length": 0.4, "envelope": env(0.002, 0.2, 0.2, 0.1)}]}
+    out["Volley"] = {"sampleRate": 22050, "length": 0.4, "seed": 13, "layers": [
+        {"wave": "noise", "frequency": 2200, "amplitude": 0.2, "length": 0.1, "envelope": env(0.001, 0.05, 0.2, 0.02)},
+        {"wave": "noise", "frequency": 2600, "amplitude": 0.2, "start": 0.08, "length": 0.1, "envelope": env(0.001, 0.05, 0.2, 0.02)},
+        {"wave": "noise", "frequency": 3000, "amplitude": 0.2, "start": 0.16, "length": 0.1, "envelope": env(0.001, 0.05, 0.2, 0.02)}]}
+    out["Charge"] = {"sampleRate": 22050, "length": 0.3, "seed": 14, "layers": [
+        {"wave": "sine", "frequency": base, "frequencyEnd": base * 0.5, "amplitude": 0.35, "length": 0.25, "envelope": env(0.003, 0.1, 0.3, 0.05)}]}
+    out["Growl"] = {"sampleRate": 22050, "length": 0.6, "seed": 15, "layers": [
+        {"wave": "saw", "frequency": base * 1.1, "frequencyEnd": base * 0.9, "amplitude": 0.2, "length": 0.55, "envelope": env(0.05, 0.2, 0.6, 0.15)},
+        {"wave": "noise", "frequency": 300, "amplitude": 0.08, "length": 0.5, "envelope": env(0.05, 0.2, 0.5, 0.1)}]}
+    out["Hurt"] = {"sampleRate": 22050, "length": 0.4, "seed": 16, "layers": [
+        {"wave": "saw", "frequency": base * 2.4, "frequencyEnd": base * 1.6, "amplitude": 0.22, "length": 0.35, "envelope": env(0.01, 0.1, 0.4, 0.1)}]}
+    out["Roar"] = {"sampleRate": 22050, "length": 1.3, "seed": 17, "layers": [
+        {"wave": "saw", "frequency": base * 1.3, "frequencyEnd": base * 0.8, "amplitude": 0.28, "length": 1.2, "envelope": env(0.1, 0.3, 0.7, 0.3)},
+        {"wave": "square", "frequency": base * 0.65, "frequencyEnd": base * 0.5, "amplitude": 0.12, "length": 1.2, "envelope": env(0.1, 0.3, 0.6, 0.3)},
+        {"wave": "noise", "frequency": 700, "amplitude": 0.1, "length": 1.1, "envelope": env(0.1, 0.3, 0.5, 0.3)}]}
+    out["Die"] = {"sampleRate": 22050, "length": 1.4, "seed": 18, "layers": [
+        {"wave": "triangle", "frequency": base * 1.8, "frequencyEnd": base * 0.4, "amplitude": 0.3, "length": 1.3, "envelope": env(0.02, 0.4, 0.5, 0.4)}]}
+    return out
+
+
+CLIP_ORDER = ["Move0", "Move1", "Move2", "Move3", "Hit0", "Hit1", "Hit2", "Swipe", "Slam", "Volley", "Charge", "Growl", "Hurt",
+              "Roar", "Die"]
+
+
+# ---- the animator controller ----
+
+def controller(k, parts):
+    rig = Rig(parts)
+    clips = [
+        {"name": "Idle", "length": 1.6, "loop": True,
+         "bones": [rig.scl("Body", [(0, 1, 1), (0.8, 1.02, 0.98), (1.6, 1, 1)]), rig.rot("Head", [(0, 0), (0.8, 3), (1.6, 0)])]},
+        {"name": "Walk", "length": 1.6, "loop": False,
+         "events": [ev(0, "moveRoutine", float(k["walkSpeed"])), ev(0.4, "playSound", "0|0|4"), ev(1.2, "playSound", "0|0|4"),
+                    ev(1.55, "Stop")],
+         "bones": gait(rig, 1.6, 20, 2)},
+        {"name": "Run", "length": 1.2, "loop": False,
+         "events": [ev(0, "moveRoutine", float(k["runSpeed"])), ev(0.3, "playSound", "0|0|4"), ev(0.9, "playSound", "0|0|4"),
+                    ev(1.15, "Stop")],
+         "bones": gait(rig, 1.2, 32, 3)},
+        {"name": "Turn", "length": 0.6, "loop": False,
+         "events": [ev(0, "Stop"), ev(0.3, "Flip"), ev(0.55, "finishMovement", TURN)],
+         "bones": [rig.scl("Body", [(0, 1, 1), (0.3, 0.55, 1.04), (0.6, 1, 1)])]},
+        {"name": "Tired", "length": 1.2, "loop": True,
+         "events": [ev(0, "Stop")],
+         "bones": [rig.rot("Head", [(0, -28), (0.6, -22), (1.2, -28)]), rig.move("Body", [(0, 0, -0.2), (0.6, 0, -0.16), (1.2, 0, -0.2)])]},
+        {"name": "Flinch", "length": 0.45, "loop": False,
+         "events": [ev(0, "Stop"), ev(0.01, "playSound", "1|12|13"), ev(0.4, "finishMovement", FLINCH)],
+         "bones": [rig.rot("Head", [(0, 0), (0.1, 25), (0.45, 0)]), rig.move("Body", [(0, 0, 0), (0.1, -0.15, 0.05), (0.45, 0, 0)])]},
+        {"name": "Shake", "length": 0.3, "loop": True,
+         "events": [ev(0, "Stop")],
+         "bones": [rig.rot("Body", [(0, -7), (0.15, 7), (0.3, -7)]), rig.rot("Head", [(0, 10), (0.15, -10), (0.3, 10)])]},
+        {"name": "Roar", "length": 1.5, "loop": False,
+         "events": [ev(0, "Stop"), ev(0.15, "playSound", "0|13|14"), ev(1.45, "finishMovement", RAGE)],
+         "bones": [rig.rot("Head", [(0, 0), (0.3, 35), (1.2, 32), (1.5, 0)]), rig.rot("Jaw", [(0, 0), (0.3, -35), (1.2, -35), (1.5, 0)]),
+                   rig.rot("Body", [(0, 0), (0.3, 12), (1.2, 12), (1.5, 0)]),
+                   rig.scl("Spines", [(0, 1, 1), (0.3, 1.2, 1.6), (1.2, 1.2, 1.6), (1.5, 1, 1)])]},
+        {"name": "Die", "length": 2.2, "loop": False,
+         "events": [ev(0, "Stop"), ev(0.02, "playSound", "0|14|15"), ev(2.15, "destroyEnemy")],
+         "bones": [rig.rot("Body", [(0, 0), (0.5, -12), (0.9, 0)]), rig.move("Body", [(0, 0, 0), (0.9, 0, -0.55), (2.2, 0, -0.6)]),
+                   rig.rot("Head", [(0, 0), (0.9, -30), (2.2, -30)]), rig.rot("ArmF", [(0, 0), (0.9, 70), (2.2, 70)]),
+                   rig.rot("LegF", [(0, 0), (0.9, -70), (2.2, -70)])]}]
+    states = [(c["name"], c["name"]) for c in clips]
+    # Requested actions start from rest or from a walk; the order is their priority.
+    interrupting = [("Tired", WORDS[TIRED]), ("Shake", WORDS[SHAKE]), ("Flinch", WORDS[FLINCH]), ("Turn", WORDS[TURN])]
+    attacks = []  # (state, word) entered from rest
+    back = [("Turn", 1), ("Flinch", 1), ("Roar", 1)]
+    waits = [("Tired", WORDS[TIRED]), ("Shake", WORDS[SHAKE])]
+    bullets = []  # (kind, damage, hazard maker, attack): one shot template per distinct hazard
+    charge_links = []
+    for slot, a in enumerate(k["attacks"]):
+        if a["chance"] == 0 and a["rage"] == 0:
+            continue
+        make_clips, make_hazard = ATTACK_KINDS[a["kind"]]
+        same = [i for i, b in enumerate(bullets) if b[0] == a["kind"] and b[1] == a["damage"]]
+        index = same[0] if same else len(bullets)
+        if not same:
+            bullets.append((a["kind"], a["damage"], make_hazard, a))
+        clips += make_clips(rig, a, slot, index)
+        word = WORDS[slot + 2]
+        if a["kind"] == "charge":
+            states += charge_states(word)
+            attacks.append((word + "Up", word))
+            back.append((word + "End", 1))
+            charge_links += [{"from": word + "Up", "to": word, "exitTime": 1},
+                             {"from": word, "to": word + "End", "conditions": [{"param": word, "equals": False}]}]
+        else:
+            states.append((word, word))
+            attacks.append((word, word))
+            back.append((word, 1))
+    # Charges first, then the normal attacks, then the weak one: a later slot wins a tie.
+    attacks.sort(key=lambda t: -WORDS.index(t[1]))
+    transitions = [{"from": "*", "to": "Die", "conditions": [{"param": "Die", "equals": True}]}]
+    for src in ("Idle", "Walk", "Run"):
+        for to, word in interrupting:
+            transitions.append({"from": src, "to": to, "conditions": [{"param": word, "equals": True}]})
+    for to, word in [("Roar", WORDS[RAGE])] + attacks + [("Run", WORDS[RUN]), ("Walk", WORDS[MOVE])]:
+        transitions.append({"from": "Idle", "to": to, "conditions": [{"param": word, "equals": True}]})
+    for src in ("Walk", "Run"):
+        transitions.append({"from": src, "to": "Idle", "conditions": [{"param": WORDS[MOVE if src == "Walk" else RUN], "equals": False}]})
+    for src, word in waits:
+        transitions.append({"from": src, "to": "Idle", "conditions": [{"param": word, "equals": False}]})
+    for src, t in back:
+        transitions.append({"from": src, "to": "Idle", "exitTime": t})
+    transitions += charge_links
+    # The flight words are there for every big monster, so that a flight cue finds them.
+    params = [{"name": w, "type": "bool"} for w in WORDS + ["AbleToLand", "Fly", "Flying", "Die"]]
+    return ({"parameters": params, "clips": clips, "states": [{"name": s, "clip": c} for s, c in states],
+             "defaultState": "Idle", "transitions": transitions}, bullets)
+
+
+# ---- the monster prefab ----
+
+def hit_zone(name, size, offset, multiplier, stun):
+    return {"name": name, "layer": "HitZone",
+            "components": [{"type": "BoxCollider2D", "fields": {"size": list(size), "offset": list(offset), "isTrigger": True}},
+                           {"type": "targetHitZone", "fields": {"enemy": "@:EnemyState", "damageMultiplier": multiplier,
+                                                                "isStun": stun, "audioIndex": 1, "audioClipIndexStart": 4,
+                                                                "audiClipIndexEnd": 7}}]}
+
+
+def monster(record, k, parts, bullets):
+    name = record["name"]
+    zones = {"Head": [hit_zone("HeadZone", (1.1, 0.9), (0.15, 0), 1.5, True)],
+             "Body": [hit_zone("BodyZone", (3.0, 1.5), (0, 0.05), 1.0, False),
+                      hit_zone("LegZone", (2.8, 0.9), (0, -0.95), 0.75, False)]}
+    zones["Head"].append({"name": "StunStars", "sortingLayer": "Effects", "transform": {"position": [0, 0.75, 0]}, "active": False,
+                          "components": [{"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/StunStars" % (AT, name),
+                                                                               "sortingOrder": 30}}]})
+    attacks = k["attacks"]
+    state = {
+        "hp": record["hp"], "enemy": "asset:Monsters/Portraits/%d" % record["index"], "animator": "@:Animator",
+        "shadow": "@Shadow:PositionConstraint", "boss": True, "NumItemToDrop": record["NumItemToDrop"],
+        "dropableItems": record["dropableItems"], "moneyReward": record["moneyReward"],
+        "hitZones": ["@%s/Body/Head/HeadZone:targetHitZone" % PICTURE, "@%s/Body/BodyZone:targetHitZone" % PICTURE,
+                     "@%s/Body/LegZone:targetHitZone" % PICTURE],
+        "isMinon": False, "fireResistance": record["fireResistance"], "iceResistance": record["iceResistance"],
+        "thunderResistance": record["thunderResistance"], "darkResistance": record["darkResistance"],
+        "acidResistance": record["acidResistance"], "posionTriggerLimit": record["posionTriggerLimit"],
+        "stunTriggerLimit": record["stunTriggerLimit"], "Craftable": record["Craftable"],
+        "sounds": ["@Audio/Voice:AudioSource", "@Audio/Hurt:AudioSource"],
+        "clips": ["asset:%s%s/%s" % (AT, name, c) for c in CLIP_ORDER]}
+    behaviour = {
+        "state": "@:EnemyState", "autoStub": False, "reference": "@Reference", "fixPlayerDuration": k["fixPlayerDuration"],
+        "shakeBuffer": k["shakeBuffer"], "controller": "@:CharacterController2D", "runIncrease": k["runIncrease"],
+        "bufferDurations": [k["turnRest"], k["attackRest"], 0] + [a["rest"] for a in attacks],
+        "flyingMonster": False, "fatiqueTiredDuration": k["fatiqueTiredDuration"], "shakeDuration": k["shakeDuration"],
+        "flinchChance": k["flinchChance"], "attackChances": [a["chance"] for a in attacks],
+        "RageattackChances": [a["rage"] for a in attacks], "statecheckRate": k["statecheckRate"],
+        "bullet": ["asset:%s%s/Shot%d" % (AT, name, i) for i in range(len(bullets))], "bulletReferencePt": "@ShotPoint",
+        "maxArrowOnBody": k["maxArrowOnBody"], "attackDistances": [a["range"] for a in attacks],
+        "fatiqueLimit": k["fatiqueLimit"], "rageDuration": k["rageDuration"], "rageIncrease": k["rageIncrease"],
+        "stunEffect": "@%s/Body/Head/StunStars" % PICTURE, "posionEffect": "@PoisonCloud"}
+    particles = lambda looping, rate, color, size, life, speed, spread, angle: {"type": "ParticleSystem", "fields": {
+        "looping": looping, "playOnAwake": looping, "duration": 1, "startLifetime": life, "startSpeed": speed, "startSize": size,
+        "startColor": color, "emissionRate": rate, "angle": angle, "spread": spread, "sortingOrder": 31}}
+    aura = particles(True, 28, hexcolor((1.0, 0.35, 0.15), 0.85), 0.16, 0.9, 1.4, 60, 90)
+    aura["fields"]["playOnAwake"] = False
+    children = [
+        {"name": PICTURE, "children": bone_nodes(name, parts, None, AT, zones)},
+        {"name": "Reference", "transform": {"position": [0.6, 1.2, 0]}},
+        {"name": "ShotPoint", "transform": {"position": [0, 0, 0]}},
+        {"name": "Shadow", "sortingLayer": "Environment", "transform": {"position": [0, 0.02, 0]},
+         "components": [{"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/Shadow" % (AT, name), "sortingOrder": 5,
+                                                              "color": [0, 0, 0, 0.35]}},
+                        {"type": "PositionConstraint", "fields": {"freezeX": False, "freezeY": True}}]},
+        {"name": "PoisonCloud", "sortingLayer": "Effects", "transform": {"position": [0, 1.6, 0]}, "active": False,
+         "components": [particles(True, 16, hexcolor((0.6, 0.3, 0.75), 0.8), 0.2, 1.0, 0.8, 360, 90)]},
+        {"name": "RageAura", "sortingLayer": "Effects", "transform": {"position": [0, 1.4, 0]}, "components": [aura]},
+        {"name": "Audio", "children": [
+            {"name": "Voice", "components": [{"type": "AudioSource", "fields": {"volume": 0.8}}]},
+            {"name": "Hurt", "components": [{"type": "AudioSource", "fields": {"volume": 0.8}}]}]}]
+    return {
+        "name": name, "layer": "Enemy", "sortingLayer": "Enemy", "transform": {"position": [0, GROUND_Y, 0]},
+        "components": [
+            {"type": "NetworkIdentity"},
+            {"type": "Rigidbody2D", "fields": {"gravityScale": 3, "mass": 8, "freezeRotation": True}},
+            {"type": "CircleCollider2D", "fields": {"radius": 0.45, "offset": [0, 0.45]}},
+            {"type": "CharacterController2D", "fields": {"m_JumpForce": 0, "m_RollForce": 0, "m_MovementSmoothing": 0.12}},
+            {"type": "Animator", "fields": {"controller": "asset:%s%sAnimator" % (AT, name)}},
+            {"type": "EnemyState", "fields": state},
+            {"type": "BigMonsterAttacker", "fields": behaviour},
+            {"type": "RageLook", "fields": {"behaviour": "@:BigMonsterAttacker", "body": "@" + PICTURE,
+                                            "aura": "@RageAura:ParticleSystem", "tint": [1.0, 0.55, 0.45, 1.0]}}],
+        "children": children}
+
+
+def stun_stars():
+    star = lambda cx, cy: poly([(cx + 0.12 * math.cos(a * math.pi / 5 + math.pi / 2) * (1 if a % 2 == 0 else 0.45),
+                                 cy + 0.12 * math.sin(a * math.pi / 5 + math.pi / 2) * (1 if a % 2 == 0 else 0.45)) for a in range(10)],
+                               (1.0, 0.9, 0.3))
+    return {"shapes": [star(-0.3, 0), star(0, 0.1), star(0.3, 0)]}
+
+
+def files(roster, tuning):
+    """{path under assets/: file text} for every big monster that has tuning."""
+    out = {}
+    for record in roster:
+        if record["class"] != "Big" or record["name"] not in tuning:
+            continue
+        name = record["name"]
+        k = tuning[name]
+        parts = BODIES[k["body"]](k)
+        for bone, _, _, shapes, _ in parts:
+            out[AT + name + "/" + bone + ".sprite"] = compact({"shapes": shapes})
+        out[AT + name + "/Shadow.sprite"] = compact({"shapes": [ellipse(0, 0, 1.9, 0.16, (0, 0, 0))]})
+        out[AT + name + "/StunStars.sprite"] = compact(stun_stars())
+        for path, sprite in attack_sprites(name, k).items():
+            out[AT + path + ".sprite"] = compact(sprite)
+        for clip, recipe in sounds_for(name).items():
+            out[AT + name + "/" + clip + ".sound"] = readable(recipe)
+        animator, bullets = controller(k, parts)
+        out[AT + name + "Animator.json"] = readable(animator)
+        for i, (_, _, make_hazard, a) in enumerate(bullets):
+            out[AT + name + "/Shot%d.prefab" % i] = readable(make_hazard(name, k, a))
+        out[AT + name + ".prefab"] = readable(monster(record, k, parts, bullets))
+    return out
