@@ -1,5 +1,6 @@
 // trailfang: the game. With no option it boots into the home hub, in a window when there is a
-// display; --screenshot draws the hub into a PNG; --hunt is the developer's hunt tool.
+// display; --headless --autoplay lets the whole-game bot play; --screenshot draws the hub into
+// a PNG; --hunt is the developer's hunt tool.
 #include "app/hunt/HuntMain.h"
 #include "app/launch/GameMain.h"
 #include "app/launch/HubScreenshot.h"
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
   }
   switch (options->mode) {
     case LaunchOptions::Mode::Screenshot: return tf::app::HubScreenshot::run(*options);
-    case LaunchOptions::Mode::Headless: return tf::app::GameMain::headless(*options, stdout);
+    case LaunchOptions::Mode::Headless:
+      return options->autoplay ? tf::app::GameMain::autoplay(*options, stdout)
+                               : tf::app::GameMain::headless(*options, stdout);
     case LaunchOptions::Mode::Window: break;
   }
   return tf::app::GameMain::window(*options);

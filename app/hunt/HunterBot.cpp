@@ -60,16 +60,8 @@ EnemyState* HunterBot::nearestMonster(Vec3 from) const {
 void HunterBot::poll(double now, std::vector<TouchEvent>& out) {
   std::vector<TouchEvent> decided;
   if (!tapVisibleButton(now, decided)) decide(now, decided);
-  queued_.insert(queued_.end(), decided.begin(), decided.end());
-  deliver(now, out);
-}
-
-void HunterBot::deliver(double now, std::vector<TouchEvent>& out) {
-  std::stable_sort(queued_.begin(), queued_.end(),
-                   [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
-  std::size_t n = 0;
-  while (n < queued_.size() && queued_[n].time <= now) out.push_back(queued_[n++]);
-  queued_.erase(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(n));
+  queued_.add(decided);
+  queued_.deliver(now, out);
 }
 
 // The result screen's home control, and the revive offer's decline: a finger taps them.

@@ -4,6 +4,7 @@
 // touch pipeline as a person: it holds a thumb in the walk zone to close in on the nearest
 // monster, swipes back to draw and aim the bow, lets go to loose, and taps the result
 // screen's home control when the hunt is over. It never calls a game operation.
+#include "app/hunt/TouchQueue.h"
 #include "engine/input/InputSource.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -43,7 +44,6 @@ class HunterBot final : public InputSource {
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
   bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
   EnemyState* nearestMonster(Vec3 from) const;
-  void deliver(double now, std::vector<TouchEvent>& out);
 
   Engine& engine_;
   UiManager& ui_;
@@ -54,7 +54,7 @@ class HunterBot final : public InputSource {
   double releaseAt_ = 0;
   double nextTap_ = 0;
   int shots_ = 0;
-  std::vector<TouchEvent> queued_;  // gestures decided now, each handed out when its time comes
+  TouchQueue queued_;  // gestures decided now, each handed out when its time comes
 };
 
 }  // namespace tf::app

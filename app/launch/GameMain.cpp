@@ -1,6 +1,7 @@
 #include "app/launch/GameMain.h"
 
 #include "app/hunt/HuntLaunch.h"
+#include "app/play/AutoplayMain.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/render/sdl/SdlWindow.h"
@@ -13,8 +14,10 @@ namespace tf::app {
 
 int GameMain::window(const LaunchOptions& o) {
   if (!SdlWindow::displayAvailable()) {
-    std::fputs("trailfang: no display; running the game headless\n", stdout);
-    return headless(o, stdout);
+    std::fputs("trailfang: no display; the bot plays the game headless\n", stdout);
+    LaunchOptions played = o;
+    played.maxSeconds = kNoDisplaySeconds;
+    return autoplay(played, stdout);
   }
   GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 7777};
   Engine engine(GameScene::config(so));
@@ -24,11 +27,17 @@ int GameMain::window(const LaunchOptions& o) {
   settings.frames = o.frames.value_or(0);
   auto loop = PlatformLoop::open(engine, settings);
   if (!loop) {
-    std::fputs("trailfang: no window could be opened; running the game headless\n", stdout);
-    return headless(o, stdout);
+    std::fputs("trailfang: no window could be opened; the bot plays the game headless\n", stdout);
+    LaunchOptions played = o;
+    played.maxSeconds = kNoDisplaySeconds;
+    return autoplay(played, stdout);
   }
   loop->run();
   return 0;
+}
+
+int GameMain::autoplay(const LaunchOptions& o, std::FILE* out) {
+  return AutoplayMain::run({o.assets, o.profileDir, o.dump, o.seed, o.maxSeconds}, out);
 }
 
 int GameMain::headless(const LaunchOptions& o, std::FILE* out) {

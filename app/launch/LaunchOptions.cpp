@@ -7,11 +7,15 @@
 namespace tf::app {
 namespace {
 
+template <class T> bool number(const char* s, T& out) {
+  const char* end = s + std::strlen(s);
+  auto [p, ec] = std::from_chars(s, end, out);
+  return ec == std::errc{} && p == end;
+}
+
 std::optional<int> whole(const char* s, int low, int high) {
   int v = 0;
-  const char* end = s + std::strlen(s);
-  auto [p, ec] = std::from_chars(s, end, v);
-  if (ec != std::errc{} || p != end || v < low || v > high) return std::nullopt;
+  if (!number(s, v) || v < low || v > high) return std::nullopt;
   return v;
 }
 
@@ -21,7 +25,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
                                                   std::string& error) {
   LaunchOptions o;
   o.assets = std::move(defaultAssets);
-  bool headless = false;
+  bool headless = false, autoplayOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -42,6 +46,26 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     };
     if (a == "--headless") {
       headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+      autoplayOnly = true;
+    } else if (a == "--seed") {
+      if (!value || !number(value, o.seed)) {
+        error = "--seed wants a whole number";
+        return std::nullopt;
+      }
+      ++i;
+      autoplayOnly = true;
+    } else if (a == "--max-seconds") {
+      if (!value || !number(value, o.maxSeconds) || !(o.maxSeconds > 0)) {
+        error = "--max-seconds wants a positive number";
+        return std::nullopt;
+      }
+      ++i;
+      autoplayOnly = true;
+    } else if (a == "--dump") {
+      if (!path(o.dump)) return std::nullopt;
+      autoplayOnly = true;
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--frames") {
@@ -77,6 +101,10 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
   }
   if ((o.menu || o.language) && o.mode != Mode::Screenshot) {
     error = "--menu and --language are for --screenshot";
+    return std::nullopt;
+  }
+  if (autoplayOnly && !(headless && o.autoplay)) {
+    error = "--autoplay, --seed, --max-seconds and --dump go together with --headless";
     return std::nullopt;
   }
   if (headless) o.mode = Mode::Headless;

@@ -21,11 +21,16 @@ struct LaunchOptions {
   std::filesystem::path screenshot;
   std::optional<int> menu;      // screenshot: the menu open in the picture (0-11)
   std::optional<int> language;  // screenshot: the profile's language for the picture (1-4)
+  bool autoplay = false;        // headless: the whole-game bot plays
+  std::uint64_t seed = 1;       // autoplay: the random source's seed
+  double maxSeconds = 180;      // autoplay: game time to play
+  std::filesystem::path dump;   // autoplay: what the bot did, as JSON
   Vec2 size{1280, 720};
   bool vsync = true;
 
   static constexpr const char* kUsage =
       "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
+      "       trailfang --headless --autoplay [--seed N] [--max-seconds S] [--profile-dir DIR] [--dump FILE]\n"
       "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
       "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n";
   // Nothing, with the reason in `error`, on arguments it does not understand.

@@ -1,18 +1,13 @@
 // The hub pictures of `trailfang --screenshot`, made by the built binary over the game's assets.
-#include "engine/core/Engine.h"
-#include "game/data/ProfileDefaults.h"
 #include "game/data/ProfileFile.h"
-#include "tests/TempFolder.h"
+#include "tests/app/RunTrailfang.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,27 +15,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path& gameAssets() {
-  static const fs::path assets = TF_ASSET_DIR;
-  return assets;
-}
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
+using tf::test::Outcome;
+using tf::test::runTrailfang;
 
 Outcome picture(const fs::path& assets, const fs::path& file, const std::string& args) {
-  const std::string command = "TRAILFANG_ASSETS=\"" + assets.string() + "\" \"" + TRAILFANG_BIN + "\" --screenshot \"" +
-                              file.string() + "\" " + args + " 2>&1";
-  Outcome r;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-  r.status = pclose(p);
-  return r;
+  return runTrailfang(assets, "--screenshot \"" + file.string() + "\" " + args);
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -65,18 +44,6 @@ double differing(SDL_Surface* a, SDL_Surface* b) {
   return static_cast<double>(n) / (a->w * a->h);
 }
 
-fs::path namedProfile(const std::string& name) {
-  const fs::path folder = tf::test::freshTempFolder("picture-" + name);
-  tf::EngineConfig c;
-  tf::Engine engine(c);
-  engine.slot<tf::ProfileFile::Settings>().folder = folder;
-  tf::PlayerData data = tf::ProfileDefaults::newProfile(engine.utcNow());
-  data.playername = "Ren";
-  data.customerId = "GUEST_HUNTER1234";
-  tf::ProfileFile::save(engine, data);
-  return folder;
-}
-
 std::string bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream s;
@@ -87,8 +54,8 @@ std::string bytes(const fs::path& file) {
 TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
-  const fs::path profile = namedProfile("menus");
-  const Outcome plain = picture(gameAssets(), out / "plain.png", "--frames 30 --profile-dir " + profile.string());
+  const fs::path profile = tf::test::profileFolder("menus");
+  const Outcome plain = picture(TF_ASSET_DIR, out / "plain.png", "--frames 30 --profile-dir " + profile.string());
   ASSERT_EQ(plain.status, 0) << plain.output;
   EXPECT_NE(plain.output.find("menu -1"), std::string::npos) << plain.output;
   Surface base = load(out / "plain.png");
@@ -98,8 +65,8 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   for (int menu : {0, 1, 4}) {
     const fs::path file = out / ("menu" + std::to_string(menu) + ".png");
     // Fewer frames than the slide needs: the picture still waits for the menu to be in place.
-    const Outcome r =
-        picture(gameAssets(), file, "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
+    const Outcome r = picture(TF_ASSET_DIR, file,
+                              "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
     Surface s = load(file);
@@ -114,7 +81,8 @@ TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
   const fs::path fresh = tf::test::freshTempFolder("picture-fresh");
-  const Outcome r = picture(gameAssets(), out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
+  const Outcome r =
+      picture(TF_ASSET_DIR, out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("menu 1,"), std::string::npos) << r.output;
   // A picture never makes a profile where there was none.
@@ -124,7 +92,7 @@ TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
 TEST(HubPicture, LanguageAppliesToThePictureOnly) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
-  const fs::path profile = namedProfile("language");
+  const fs::path profile = tf::test::profileFolder("language");
   const std::string before = bytes(profile / tf::ProfileFile::kFileName);
   const Outcome r = picture(TF_ASSET_DIR, out / "japanese.png", "--language 4 --profile-dir " + profile.string());
   ASSERT_EQ(r.status, 0) << r.output;
@@ -135,7 +103,7 @@ TEST(HubPicture, LanguageAppliesToThePictureOnly) {
 TEST(HubPicture, AtTheAskedSizeAndNowhereUnwritable) {
   const fs::path file = fs::path(TF_BINARY_DIR) / "hub-pictures" / "small.png";
   fs::create_directories(file.parent_path());
-  const fs::path profile = namedProfile("size");
+  const fs::path profile = tf::test::profileFolder("size");
   const Outcome r = picture(TF_ASSET_DIR, file, "--size 640x480 --profile-dir " + profile.string());
   ASSERT_EQ(r.status, 0) << r.output;
   Surface s = load(file);

@@ -36,6 +36,14 @@ TEST(LaunchOptions, WhatEachLineAsksFor) {
   EXPECT_EQ(shot->size.x, 1280);
   EXPECT_EQ(shot->size.y, 720);
 
+  auto bot = parse({"--headless", "--autoplay", "--seed", "9", "--max-seconds", "1800", "--dump", "d.json"}, error);
+  ASSERT_TRUE(bot) << error;
+  EXPECT_EQ(bot->mode, LaunchOptions::Mode::Headless);
+  EXPECT_TRUE(bot->autoplay);
+  EXPECT_EQ(bot->seed, 9u);
+  EXPECT_EQ(bot->maxSeconds, 1800);
+  EXPECT_EQ(bot->dump, "d.json");
+
   auto headless = parse({"--headless", "--profile-dir", "/q", "--size", "640x480"}, error);
   ASSERT_TRUE(headless) << error;
   EXPECT_EQ(headless->mode, LaunchOptions::Mode::Headless);
@@ -57,6 +65,11 @@ TEST(LaunchOptions, RefusesWhatItCannotDo) {
       {"--headless", "--screenshot", "a.png"},
       {"--profile-dir"},
       {"--size", "10x10"},
+      {"--autoplay"},  // the bot plays headless
+      {"--headless", "--seed", "3"},
+      {"--headless", "--autoplay", "--max-seconds", "0"},
+      {"--headless", "--autoplay", "--seed", "-1"},
+      {"--screenshot", "a.png", "--autoplay"},
   };
   for (const auto& args : bad) {
     std::string error;

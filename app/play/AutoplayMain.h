@@ -1,0 +1,22 @@
+#pragma once
+// trailfang --headless --autoplay: the whole-game bot plays the game from the profile's folder
+// (a new profile when it holds none) on the headless engine's fixed frame time until the game
+// time is up, prints a readable trace of what it did and, when asked, writes the dump.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+namespace tf::app {
+
+struct AutoplayOptions {
+  std::filesystem::path assets, profileDir, dump;
+  std::uint64_t seed = 1;
+  double maxSeconds = 180;
+};
+
+class AutoplayMain {
+ public:
+  static int run(const AutoplayOptions& options, std::FILE* trace);
+};
+
+}  // namespace tf::app

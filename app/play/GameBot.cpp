@@ -1,0 +1,67 @@
+#include "app/play/GameBot.h"
+
+#include "app/play/EquipmentTask.h"
+#include "app/play/HuntStartTask.h"
+#include "engine/core/Engine.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/huntflow/UiManager.h"
+#include "game/player/PlayerState.h"
+
+#include <fmt/core.h>
+
+namespace tf::app {
+namespace {
+
+constexpr double kAfterPress = 1.2;  // a slide or a tile's change has settled by then
+constexpr double kLookAgain = 0.1;
+constexpr double kIdleVisit = 30;  // with every task done, the hub is looked over again
+
+}  // namespace
+
+GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed)
+    : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
+  // In the order a player goes round the hub: dress, then go hunting.
+  tasks_.push_back(std::make_unique<EquipmentTask>());
+  tasks_.push_back(std::make_unique<HuntStartTask>(seed));
+}
+
+void GameBot::poll(double now, std::vector<TouchEvent>& out) {
+  watch_.update(engine_.time().frameTime());
+  if (HomeScreenUi* home = view_.home())
+    atHome(now, *home);
+  else if (watch_.inHunt())
+    hunter_.poll(now, out);
+  fingers_.deliver(now, out);
+}
+
+void GameBot::atHome(double now, HomeScreenUi& home) {
+  BotContext c{view_, fingers_, record_, now, engine_.time().frameTime()};
+  if (visit_ != &home) {
+    visit_ = &home;
+    current_ = 0;
+    nextAt_ = now + kAfterPress;  // the hub's own start (a first-run menu) settles first
+    const PlayerState* p = view_.player();
+    int money = 0;
+    if (p && p->materialowned)
+      if (auto it = p->materialowned->find(ProfileDefaults::kMoneyKey); it != p->materialowned->end())
+        money = it->second;
+    c.note(fmt::format("home hub: player \"{}\", armour {}, bow {}, money {}", p ? p->playerName.value_or("") : "",
+                       p ? p->equipedArmor : -1, p ? p->equipedWeapon : -1, money));
+    for (auto& t : tasks_) t->begin(c);
+  }
+  if (fingers_.busy() || now < nextAt_ || !view_.still()) return;
+  while (current_ < tasks_.size()) {
+    switch (tasks_[current_]->step(c)) {
+      case HubTask::Step::Pressed: nextAt_ = now + kAfterPress; return;
+      case HubTask::Step::Waiting: nextAt_ = now + kLookAgain; return;
+      case HubTask::Step::Done: ++current_; break;
+    }
+  }
+  // Every task is done for now; after a while the hub is looked over again from the start.
+  current_ = 0;
+  nextAt_ = now + kIdleVisit;
+  for (auto& t : tasks_) t->begin(c);
+}
+
+}  // namespace tf::app

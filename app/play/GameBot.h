@@ -1,0 +1,43 @@
+#pragma once
+// The whole-game bot: it plays the game from the hub through touches only, as a player would.
+// At home it runs its hub tasks in order, one press at a time whenever the hub is still; in a
+// hunt the hunter bot plays and taps the result screen's way home. Each panel's driving is a
+// task of its own.
+#include "app/hunt/HunterBot.h"
+#include "app/play/BotFingers.h"
+#include "app/play/HubTask.h"
+#include "app/play/HubView.h"
+#include "app/play/HuntWatch.h"
+#include "engine/input/InputSource.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tf::app {
+
+class GameBot final : public InputSource {
+ public:
+  GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed);
+
+  void poll(double now, std::vector<TouchEvent>& out) override;
+  std::optional<Vec2> screenSize() const override { return HunterBot::kScreen; }
+
+  HuntWatch& watch() { return watch_; }
+
+ private:
+  void atHome(double now, HomeScreenUi& home);
+
+  Engine& engine_;
+  HubView view_;
+  PlayRecord& record_;
+  HunterBot hunter_;
+  HuntWatch watch_;
+  BotFingers fingers_;
+  std::vector<std::unique_ptr<HubTask>> tasks_;
+  std::size_t current_ = 0;
+  const HomeScreenUi* visit_ = nullptr;  // the hub of the current visit home
+  double nextAt_ = 0;                    // the bot's clock: when to look again
+};
+
+}  // namespace tf::app

@@ -1,0 +1,34 @@
+#pragma once
+// The whole-game bot's way into a hunt: it picks a hunt the player has taken on a map (one whose
+// monsters all have templates; the others it skips, saying which), opens the map, taps the
+// map's marker, finds the hunt's box in the hunt info panel and taps its start-alone control.
+#include "app/play/HubTask.h"
+
+#include <random>
+#include <set>
+#include <utility>
+
+namespace tf::app {
+
+class HuntStartTask final : public HubTask {
+ public:
+  explicit HuntStartTask(std::uint64_t seed) : random_(seed) {}
+  const char* name() const override { return "hunt start"; }
+  void begin(BotContext& c) override;
+  Step step(BotContext& c) override;
+
+ private:
+  enum class Stage { Choose, OpenMap, Marker, Box, Leave };
+  // A taken hunt that can be played, picked at random; nothing when there is none.
+  std::optional<std::pair<int, int>> choose(BotContext& c);
+  Step leave(BotContext& c, const std::string& why);
+
+  std::mt19937_64 random_;
+  Stage stage_ = Stage::Choose;
+  std::pair<int, int> hunt_{0, 0};
+  int tries_ = 0;
+  std::set<std::pair<int, int>> unplayable_;  // said once
+  bool saidNothingTaken_ = false;
+};
+
+}  // namespace tf::app

@@ -1,0 +1,57 @@
+#include "app/play/HuntWatch.h"
+
+#include "app/play/PlayRecord.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/huntflow/UiManager.h"
+#include "game/monsters/EnemyController.h"
+#include "game/player/PlayerState.h"
+
+#include <fmt/core.h>
+
+namespace tf::app {
+namespace {
+
+bool shown(const Ref<Transform>& t) { return t && t->gameObject().activeInHierarchy(); }
+
+}  // namespace
+
+void HuntWatch::update(double t) {
+  const auto& flags = UiManager::shared(engine_);
+  const bool curtainOpen = ui_.curtain().loadLeft && !ui_.curtain().loadLeft->gameObject().activeSelf();
+  if (!inHunt_) {
+    if (flags.sceneState == "Game" && curtainOpen && EnemyController::shared(engine_).gameInProgess) {
+      inHunt_ = true;
+      ended_ = false;
+      began_ = t;
+      record_.huntStarted(t);
+    }
+    return;
+  }
+  HuntEntry* hunt = record_.currentHunt();
+  IngameMenu* menu = ui_.ingGameMenu.get();
+  if (!ended_ && menu && (shown(menu->successPanel) || shown(menu->failedPanel))) {
+    ended_ = true;
+    hunt->result = shown(menu->successPanel) ? "won" : "failed";
+    hunt->seconds = t - began_;
+    record_.note(t,
+                 fmt::format("hunt {}:{} {} after {:.1f} s", hunt->map, hunt->localIndex, hunt->result, hunt->seconds));
+  }
+  if (flags.sceneState == "Home" && curtainOpen) {
+    inHunt_ = false;
+    int money = 0;
+    if (const PlayerState* p = ui_.getPlayer(); p && p->materialowned)
+      if (auto it = p->materialowned->find(ProfileDefaults::kMoneyKey); it != p->materialowned->end())
+        money = it->second;
+    record_.note(t, fmt::format("home again with {} money", money));
+  }
+}
+
+void HuntWatch::finish(double t) {
+  if (!inHunt_ || ended_) return;
+  if (HuntEntry* hunt = record_.currentHunt()) hunt->seconds = t - began_;
+}
+
+}  // namespace tf::app

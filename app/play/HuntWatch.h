@@ -1,0 +1,31 @@
+#pragma once
+// Watches the road of each hunt from outside, as the whole-game bot plays it: the map coming
+// up after the bot's start press, the win or loss banner, and the way home; and writes it
+// into the record.
+namespace tf {
+class Engine;
+class UiManager;
+}  // namespace tf
+
+namespace tf::app {
+
+class PlayRecord;
+
+class HuntWatch {
+ public:
+  HuntWatch(Engine& engine, UiManager& ui, PlayRecord& record) : engine_(engine), ui_(ui), record_(record) {}
+
+  void update(double gameTime);
+  // The time is up: a hunt still running stays unfinished, with its seconds so far.
+  void finish(double gameTime);
+  bool inHunt() const { return inHunt_; }
+
+ private:
+  Engine& engine_;
+  UiManager& ui_;
+  PlayRecord& record_;
+  bool inHunt_ = false, ended_ = false;
+  double began_ = 0;
+};
+
+}  // namespace tf::app

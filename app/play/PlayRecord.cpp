@@ -1,0 +1,62 @@
+#include "app/play/PlayRecord.h"
+
+#include "game/data/PlayerData.h"
+#include "game/data/ProfileDefaults.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tf::app {
+
+void PlayRecord::note(double gameTime, const std::string& line) {
+  if (!trace_) return;
+  const int t = static_cast<int>(gameTime);
+  std::fprintf(trace_, "[%3d:%02d] %s\n", t / 60, t % 60, line.c_str());
+  std::fflush(trace_);
+}
+
+HuntEntry& PlayRecord::huntStarted(double gameTime) {
+  const HuntEntry h = chosen_.value_or(HuntEntry{});
+  chosen_.reset();
+  note(gameTime, "hunt " + std::to_string(h.map) + ":" + std::to_string(h.localIndex) + " begins");
+  return hunts_.emplace_back(h);
+}
+
+void PlayRecord::crafted(double gameTime, CraftEntry c) {
+  note(gameTime, std::string(c.upgrade ? "upgraded " : "crafted ") + c.kind + " " + std::to_string(c.code));
+  crafts_.push_back(std::move(c));
+}
+
+int PlayRecord::huntsWon() const {
+  int n = 0;
+  for (const HuntEntry& h : hunts_) n += h.result == "won";
+  return n;
+}
+
+std::string PlayRecord::toJson(const PlayerData& end, double gameSeconds, int errorsLogged) const {
+  nlohmann::json j;
+  j["gameSeconds"] = gameSeconds;
+  j["hunts"] = nlohmann::json::array();
+  for (const HuntEntry& h : hunts_)
+    j["hunts"].push_back({{"map", h.map}, {"localIndex", h.localIndex}, {"result", h.result}, {"seconds", h.seconds}});
+  j["crafts"] = nlohmann::json::array();
+  for (const CraftEntry& c : crafts_)
+    j["crafts"].push_back({{"kind", c.kind}, {"code", c.code}, {"upgrade", c.upgrade}});
+  j["equipment"] = {{"armor", end.equipedArmor}, {"bow", end.equipedWeapon}, {"items", end.itemsEquipped}};
+  nlohmann::json materials = nlohmann::json::object();
+  int money = 0;
+  if (end.materialOwned)
+    for (const auto& [k, v] : *end.materialOwned) {
+      if (k == ProfileDefaults::kMoneyKey)
+        money = v;
+      else
+        materials[std::to_string(k)] = v;
+    }
+  j["money"] = money;
+  j["materials"] = materials;
+  j["tutorialState"] = end.tutorialState;
+  j["player"] = end.playername.value_or("");
+  j["errorsLogged"] = errorsLogged;
+  return j.dump(1) + "\n";
+}
+
+}  // namespace tf::app

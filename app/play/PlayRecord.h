@@ -1,0 +1,57 @@
+#pragma once
+// What the whole-game bot did, as it happens (a readable trace line for each step) and as a
+// JSON dump at the end: every hunt started, every craft, and the profile's state when it
+// stopped (equipment worn, money, materials, tutorialState).
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tf {
+struct PlayerData;
+}
+
+namespace tf::app {
+
+struct HuntEntry {
+  int map = 0, localIndex = 0;
+  std::string result = "unfinished";  // "won", "failed" or "unfinished" when the time ran out
+  double seconds = 0;                 // game time from the curtain's opening to the result
+};
+
+struct CraftEntry {
+  std::string kind;  // "armor", "bow" or "item"
+  int code = 0;      // the crafted item's code (level × 100 + index for gear)
+  bool upgrade = false;
+};
+
+class PlayRecord {
+ public:
+  explicit PlayRecord(std::FILE* trace) : trace_(trace) {}
+
+  // A trace line stamped with the game time.
+  void note(double gameTime, const std::string& line);
+  // The hunt whose start the bot has pressed; it counts as started once its map is up.
+  void huntChosen(int map, int localIndex) { chosen_ = {map, localIndex}; }
+  std::optional<HuntEntry> chosen() const { return chosen_; }
+  HuntEntry& huntStarted(double gameTime);
+  HuntEntry* currentHunt() { return hunts_.empty() ? nullptr : &hunts_.back(); }
+  void crafted(double gameTime, CraftEntry c);
+
+  const std::vector<HuntEntry>& hunts() const { return hunts_; }
+  const std::vector<CraftEntry>& crafts() const { return crafts_; }
+  int huntsWon() const;
+
+  // The dump: the hunts and crafts, the profile at the end, the game time played and the
+  // errors the log saw.
+  std::string toJson(const PlayerData& end, double gameSeconds, int errorsLogged) const;
+
+ private:
+  std::FILE* trace_;
+  std::vector<HuntEntry> hunts_;
+  std::vector<CraftEntry> crafts_;
+  std::optional<HuntEntry> chosen_;
+};
+
+}  // namespace tf::app

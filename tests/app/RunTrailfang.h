@@ -1,0 +1,47 @@
+#pragma once
+// Runs the built trailfang binary as a person would from a shell, over an asset folder, with a
+// profile folder made for the run.
+#include "engine/core/Engine.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/data/ProfileFile.h"
+#include "tests/TempFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace tf::test {
+
+// A folder of its own holding a named guest's new profile, changed by `edit`.
+inline std::filesystem::path profileFolder(const std::string& name, const std::function<void(PlayerData&)>& edit = {}) {
+  const std::filesystem::path folder = freshTempFolder("app-profile-" + name);
+  Engine engine;
+  engine.slot<ProfileFile::Settings>().folder = folder;
+  PlayerData data = ProfileDefaults::newProfile(engine.utcNow());
+  data.playername = "Ren";
+  data.customerId = "GUEST_HUNTER1234";
+  if (edit) edit(data);
+  ProfileFile::save(engine, data);
+  return folder;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+inline Outcome runTrailfang(const std::filesystem::path& assets, const std::string& args) {
+  const std::string command =
+      "TRAILFANG_ASSETS=\"" + assets.string() + "\" \"" + TRAILFANG_BIN + "\" " + args + " 2>&1";
+  Outcome r;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
+  r.status = pclose(p);
+  return r;
+}
+
+}  // namespace tf::test

@@ -1,0 +1,126 @@
+// The whole-game bot as `trailfang --headless --autoplay` runs it: what its dump says is checked
+// against the profile the game saved and against the trace it printed.
+#include "game/data/PlayerData.h"
+#include "game/data/ProfileFile.h"
+#include "tests/app/RunTrailfang.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace tf::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Played {
+  Outcome run;
+  nlohmann::json dump;
+  std::optional<PlayerData> saved;
+};
+
+Played play(const fs::path& assets, const fs::path& profile, int seed, int seconds) {
+  Played p;
+  const fs::path dump = profile / "dump.json";
+  p.run = runTrailfang(assets, "--headless --autoplay --seed " + std::to_string(seed) + " --max-seconds " +
+                                   std::to_string(seconds) + " --profile-dir \"" + profile.string() + "\" --dump \"" +
+                                   dump.string() + "\"");
+  std::ifstream in(dump);
+  if (in) p.dump = nlohmann::json::parse(in, nullptr, false);
+  Engine engine;
+  engine.slot<ProfileFile::Settings>().folder = profile;
+  p.saved = ProfileFile::load(engine);
+  return p;
+}
+
+int count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// What every run's dump must agree with: the saved profile, the trace and itself.
+void checkHonest(const Played& p, int seconds) {
+  ASSERT_EQ(p.run.status, 0) << p.run.output;
+  ASSERT_TRUE(p.dump.is_object()) << p.run.output;
+  ASSERT_TRUE(p.saved);
+  const nlohmann::json& d = p.dump;
+  EXPECT_GE(d["gameSeconds"].get<double>(), seconds);
+  EXPECT_EQ(d["errorsLogged"], 0) << p.run.output;
+  EXPECT_EQ(count(p.run.output, "[error]"), 0) << p.run.output;
+  EXPECT_EQ(d["equipment"]["armor"], p.saved->equipedArmor);
+  EXPECT_EQ(d["equipment"]["bow"], p.saved->equipedWeapon);
+  EXPECT_EQ(d["equipment"]["items"].get<std::vector<int>>(), p.saved->itemsEquipped);
+  EXPECT_EQ(d["money"], p.saved->materialOwned->at(327));
+  EXPECT_EQ(d["materials"].size() + 1, p.saved->materialOwned->size());
+  EXPECT_EQ(d["tutorialState"], p.saved->tutorialState);
+  // Each hunt in the dump was seen beginning and ending in the trace.
+  int won = 0, failed = 0;
+  for (const auto& h : d["hunts"]) {
+    const std::string r = h["result"];
+    EXPECT_TRUE(r == "won" || r == "failed" || r == "unfinished") << r;
+    EXPECT_GE(h["map"].get<int>(), 1);
+    EXPECT_LE(h["map"].get<int>(), 7);
+    EXPECT_GT(h["seconds"].get<double>(), 0);
+    won += r == "won";
+    failed += r == "failed";
+  }
+  EXPECT_EQ(count(p.run.output, " begins\n"), static_cast<int>(d["hunts"].size()));
+  EXPECT_EQ(count(p.run.output, " won after "), won);
+  EXPECT_EQ(count(p.run.output, " failed after "), failed);
+}
+
+TEST(WholeGameBot, ANewProfilePlaysOnTheGamesOwnAssets) {
+  const fs::path profile = freshTempFolder("autoplay-new");
+  const Played p = play(TF_ASSET_DIR, profile, 2, 90);
+  checkHonest(p, 90);
+  EXPECT_NE(p.run.output.find("home hub: player \"-\""), std::string::npos) << p.run.output;
+}
+
+// A hunt of the game's files whose monsters have no template yet, found apart from the bot.
+std::optional<std::pair<int, int>> huntWithoutTemplates() {
+  const fs::path root = TF_ASSET_DIR;
+  for (int map = 1; map <= 7; ++map)
+    for (int hunt = 1; hunt < 30; ++hunt) {
+      std::ifstream in(root / ("HuntInfo1/Map" + std::to_string(map) + "/Hunt" + std::to_string(hunt) + ".json"));
+      if (!in) continue;
+      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+      const nlohmann::json& records = j.is_object() ? j.begin().value() : j;
+      for (std::size_t i = 1; i < records.size(); ++i)
+        if (!fs::exists(root / (records[i]["prefabName"].get<std::string>() + ".prefab"))) return {{map, hunt}};
+    }
+  return std::nullopt;
+}
+
+// The best armour (set 1 at level 1 over set 1
+// and the plain set 0) and the best bow (bow 2 over bow 0) are worn and both consumables go into
+// the item slots; a taken hunt without monster templates is skipped, saying so.
+TEST(WholeGameBot, DressesFromTheEquipmentPanelAndSkipsHuntsWithoutTemplates) {
+  const auto unplayable = huntWithoutTemplates();
+  const fs::path profile = profileFolder("autoplay-dress", [&](PlayerData& d) {
+    d.armorOWned = {0, 1, 101};
+    d.weaponOwned = {0, 2};
+    d.itemsOwned = {506, 301};
+    std::vector<int>* taken[] = {&d.map1AvaHunt, &d.map2AvaHunt, &d.map3AvaHunt, &d.map4AvaHunt,
+                                 &d.map5AvaHunt, &d.map6AvaHunt, &d.map7AvaHunt};
+    if (unplayable) *taken[unplayable->first - 1] = {unplayable->second};
+  });
+  const Played p = play(TF_ASSET_DIR, profile, 5, 45);
+  checkHonest(p, 45);
+  EXPECT_EQ(p.saved->equipedArmor, 101);
+  EXPECT_EQ(p.saved->equipedWeapon, 2);
+  std::vector<int> slots = p.saved->itemsEquipped;
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(slots, (std::vector<int>{-1, 301, 506}));
+  if (unplayable)
+    EXPECT_NE(p.run.output.find("skipping hunt " + std::to_string(unplayable->first) + ":" +
+                                std::to_string(unplayable->second) + ": no template yet for"),
+              std::string::npos)
+        << p.run.output;
+}
+
+}  // namespace
+}  // namespace tf::test
