@@ -65,8 +65,8 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   for (int menu : {0, 1, 4}) {
     const fs::path file = out / ("menu" + std::to_string(menu) + ".png");
     // Fewer frames than the slide needs: the picture still waits for the menu to be in place.
-    const Outcome r = picture(TF_ASSET_DIR, file,
-                              "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
+    const Outcome r =
+        picture(TF_ASSET_DIR, file, "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
     Surface s = load(file);
@@ -81,8 +81,7 @@ TEST(HubPicture, FirstRunPictureOpensTheMenuAfterTheLoginSlide) {
   const fs::path out = fs::path(TF_BINARY_DIR) / "hub-pictures";
   fs::create_directories(out);
   const fs::path fresh = tf::test::freshTempFolder("picture-fresh");
-  const Outcome r =
-      picture(TF_ASSET_DIR, out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
+  const Outcome r = picture(TF_ASSET_DIR, out / "first-run-equip.png", "--menu 1 --profile-dir " + fresh.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("menu 1,"), std::string::npos) << r.output;
   // A picture never makes a profile where there was none.
