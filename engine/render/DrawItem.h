@@ -21,6 +21,7 @@ struct TextDraw {
   Color color;
   Rect rect;  // pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
+  float minFontSize = 0;  // pixels: a text too big for its rect shrinks down to this size; 0 never shrinks
 };
 
 struct DrawItem {

@@ -11,6 +11,7 @@ void Text::reflect(Reflector& r) {
   Graphic::reflect(r);
   r.field("text", text_);
   r.field("fontSize", fontSize_);
+  r.field("minFontSize", minFontSize_);
   r.field("alignment", alignment_);
 }
 
@@ -24,15 +25,20 @@ TextAlignment Text::alignment() const { return parseTextAlignment(alignment_).va
 
 void Text::setAlignment(TextAlignment a) { alignment_ = std::string(textAlignmentName(a)); }
 
-void Text::draw(RenderList& list, const Canvas& canvas) const {
+std::optional<TextDraw> Text::layout() const {
   const RectTransform* rt = rectTransform();
-  if (!rt || text_.empty()) return;
+  if (!rt || text_.empty()) return std::nullopt;
   const Rect px = rt->screenRect();
   const float localHeight = rt->rect().height;
   const float pixelsPerUnit = localHeight > 0 ? px.height / localHeight : 0;
-  if (pixelsPerUnit <= 0) return;  // scaled to nothing
-  DrawItem& item = canvas.addItem(list, gameObject());
-  item.text = TextDraw{text_, fontSize_ * pixelsPerUnit, drawColor(), px, alignment()};
+  if (pixelsPerUnit <= 0) return std::nullopt;
+  return TextDraw{text_, fontSize_ * pixelsPerUnit, drawColor(), px, alignment(), minFontSize() * pixelsPerUnit};
+}
+
+void Text::draw(RenderList& list, const Canvas& canvas) const {
+  std::optional<TextDraw> t = layout();
+  if (!t) return;
+  canvas.addItem(list, gameObject()).text = std::move(*t);
 }
 
 }  // namespace tf

@@ -1,7 +1,6 @@
 #include "engine/render/sdl/GlyphCache.h"
 
 #include "engine/log/Log.h"
-#include "engine/render/sdl/TextLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,6 +10,7 @@
 
 namespace tf {
 namespace {
+constexpr std::size_t kFittedKept = 4096;
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 }  // namespace
 
@@ -65,12 +65,32 @@ const GlyphCache::Glyph& GlyphCache::glyph(int size, char32_t c) {
 
 float GlyphCache::advance(char32_t c, int size) { return static_cast<float>(glyph(size, c).advance); }
 
-void GlyphCache::draw(const TextDraw& text, int targetHeight) {
+FittedText GlyphCache::fit(const TextDraw& text) {
   const int size = pixelSize(text.fontSize);
+  const int least = text.minFontSize > 0 ? pixelSize(text.minFontSize) : size;
+  const std::u32string chars = TextLayout::decodeUtf8(text.text);
+  const FontMetrics metrics{[&](char32_t c, int px) { return advance(c, px); },
+                            [&](int px) {
+                              Font* f = font(px);
+                              return f ? static_cast<float>(f->lineSkip) : 0.0f;
+                            }};
+  const std::string key = text.text + '\0' + std::to_string(std::lround(text.rect.width)) + 'x' +
+                          std::to_string(std::lround(text.rect.height)) + '@' + std::to_string(size) + '/' +
+                          std::to_string(least);
+  if (auto it = fittedSizes_.find(key); it != fittedSizes_.end())
+    return TextLayout::fit(chars, text.rect, it->second, it->second, metrics);
+  FittedText fitted = TextLayout::fit(chars, text.rect, size, least, metrics);
+  if (fittedSizes_.size() >= kFittedKept) fittedSizes_.clear();  // counters and timers make new texts all the time
+  fittedSizes_.emplace(key, fitted.pixelSize);
+  return fitted;
+}
+
+void GlyphCache::draw(const TextDraw& text, int targetHeight) {
+  FittedText fitted = fit(text);
+  const int size = fitted.pixelSize;
   Font* f = font(size);
   if (!f) return;
-  std::vector<TextLine> lines = TextLayout::wrap(TextLayout::decodeUtf8(text.text), text.rect.width,
-                                                 [&](char32_t c) { return advance(c, size); });
+  std::vector<TextLine>& lines = fitted.lines;
   TextLayout::place(lines, text.rect, text.alignment, static_cast<float>(f->lineSkip));
   const Uint8 r = channel(text.color.r), g = channel(text.color.g), b = channel(text.color.b),
               a = channel(text.color.a);

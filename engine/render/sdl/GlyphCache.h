@@ -3,10 +3,12 @@
 // glyph rasterised once (white, tinted when drawn) and kept as a texture. The default face is
 // Noto Sans CJK, which covers Latin, Japanese and both Chinese scripts.
 #include "engine/render/DrawItem.h"
+#include "engine/render/sdl/TextLayout.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,6 +33,10 @@ class GlyphCache {
 
   // Draws onto a target `targetHeight` pixels high (the text's rect counts from its bottom).
   void draw(const TextDraw& text, int targetHeight);
+  // The size the text is drawn at and its lines: the font size, or smaller down to the least
+  // size when it does not fit its rect. Remembered per text, rect and sizes, as a text on
+  // screen is drawn every frame.
+  FittedText fit(const TextDraw& text);
   float advance(char32_t c, int pixelSize);
   std::size_t glyphCount() const { return glyphs_.size(); }
 
@@ -53,6 +59,7 @@ class GlyphCache {
   bool faceMissing_ = false;  // logged once
   std::map<int, Font> fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, int> fittedSizes_;  // by text, rect size and sizes
 };
 
 }  // namespace tf

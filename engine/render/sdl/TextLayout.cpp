@@ -1,6 +1,26 @@
 #include "engine/render/sdl/TextLayout.h"
 
+#include <algorithm>
+
 namespace tf {
+namespace {
+// Letters and digits of the scripts that put spaces between words; CJK text may break anywhere.
+bool inWord(char32_t c) {
+  if (c < 0x80) return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+  return c < 0x2E80;
+}
+
+bool fitsAt(const std::vector<TextLine>& lines, const Rect& rect, float lineHeight) {
+  if (lineHeight * static_cast<float>(lines.size()) > rect.height + 0.5f) return false;
+  for (const TextLine& l : lines) {
+    if (l.splitsWord) return false;
+    // A character wider than the box gets a line of its own and still leaves it; trailing
+    // spaces may hang past the edge.
+    if (rect.width > 0 && l.width > rect.width + 0.5f && !l.text.empty() && l.text.back() != U' ') return false;
+  }
+  return true;
+}
+}  // namespace
 
 std::u32string TextLayout::decodeUtf8(std::string_view s) {
   std::u32string out;
@@ -49,6 +69,8 @@ std::vector<TextLine> TextLayout::wrap(std::u32string_view text, float maxWidth,
         line->width = 0;
         for (char32_t k : line->text) line->width += advance(k);
         for (char32_t k : next.text) next.width += advance(k);
+      } else {
+        line->splitsWord = !line->text.empty() && inWord(line->text.back()) && inWord(c);
       }
       lines.push_back(std::move(next));
       line = &lines.back();
@@ -73,6 +95,40 @@ void TextLayout::place(std::vector<TextLine>& lines, const Rect& rect, TextAlign
                                   : rect.x + rect.width - l.width;
     l.origin = {x, top - lineHeight * static_cast<float>(i)};
   }
+}
+
+}  // namespace tf
+
+namespace tf {
+
+FittedText TextLayout::fit(std::u32string_view text, const Rect& rect, int pixelSize, int leastSize,
+                           const FontMetrics& font) {
+  leastSize = std::max(1, std::min(leastSize, pixelSize));
+  auto at = [&](int size) {
+    FittedText f;
+    f.pixelSize = size;
+    f.lines = wrap(text, rect.width, [&](char32_t c) { return font.advance(c, size); });
+    f.fits = fitsAt(f.lines, rect, font.lineHeight(size));
+    return f;
+  };
+  FittedText best = at(pixelSize);
+  if (best.fits) return best;
+  // Smaller text fits no worse, so the largest size that fits is found by halving.
+  FittedText least = at(leastSize);
+  if (!least.fits) return least;
+  int lo = leastSize, hi = pixelSize;  // lo fits, hi does not
+  best = std::move(least);
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    FittedText f = at(mid);
+    if (f.fits) {
+      lo = mid;
+      best = std::move(f);
+    } else {
+      hi = mid;
+    }
+  }
+  return best;
 }
 
 }  // namespace tf

@@ -101,6 +101,31 @@ TEST(GlyphCache, TextIsTintedAndAligned) {
   EXPECT_GT(c.ink(bottom).pixels, 0);
 }
 
+TEST(GlyphCache, ALongTextShrinksIntoItsBoxInEveryScript) {
+  Canvas c;
+  GlyphCache glyphs(c.target.renderer(), FontFace{});
+  const Rect box{40, 80, 120, 40};
+  const Rect above{0, 120, kSize, kSize - 120}, below{0, 0, kSize, 80};
+  for (const char* text : {"Confirm Password", "パスワード（確認）", "确认密码确认密码"}) {
+    c.clear();
+    TextDraw t{text, 32, Color{1, 1, 1, 1}, box, TextAlignment::MiddleCenter, 8};
+    const FittedText f = glyphs.fit(t);
+    EXPECT_TRUE(f.fits) << text;
+    EXPECT_LT(f.pixelSize, 32) << text;
+    EXPECT_GE(f.pixelSize, 8) << text;
+    glyphs.draw(t, kSize);
+    EXPECT_GT(c.ink(box).pixels, 30) << text;
+    EXPECT_EQ(c.ink(above).pixels + c.ink(below).pixels, 0) << text;
+    EXPECT_EQ(c.ink({0, 0, 40, kSize}).pixels + c.ink({160, 0, 40, kSize}).pixels, 0) << text;
+    // The same text again is drawn at the size it got the first time.
+    EXPECT_EQ(glyphs.fit(t).pixelSize, f.pixelSize) << text;
+  }
+  // Without a least size the text keeps its size and leaves the box.
+  c.clear();
+  glyphs.draw(TextDraw{"Confirm Password", 32, Color{1, 1, 1, 1}, box, TextAlignment::MiddleCenter}, kSize);
+  EXPECT_GT(c.ink(above).pixels + c.ink(below).pixels, 0);
+}
+
 TEST(GlyphCache, AMissingFontIsLoggedOnceAndDrawsNothing) {
   log::LogCapture logs;
   Canvas c;

@@ -17,6 +17,10 @@ std::vector<std::u32string> texts(const std::vector<TextLine>& lines) {
   return out;
 }
 
+// A font whose characters are as wide as its pixel size and whose lines are 1.25 times as high.
+const FontMetrics kSquare{[](char32_t, int px) { return static_cast<float>(px); },
+                          [](int px) { return 1.25f * static_cast<float>(px); }};
+
 }  // namespace
 
 TEST(TextLayout, WrapsAtSpacesElseAnywhere) {
@@ -58,6 +62,42 @@ TEST(TextLayout, PlacesLinesByAlignment) {
     TextLayout::place(lines, Rect{10, 20, 100, 60}, c.alignment, 15);
     EXPECT_EQ(lines[0].origin, c.first) << static_cast<int>(c.alignment);
     EXPECT_EQ(lines[1].origin, c.second) << static_cast<int>(c.alignment);
+  }
+}
+
+TEST(TextLayout, ATextTooBigForItsBoxShrinksToTheLargestSizeThatFits) {
+  struct Case {
+    const char* what;
+    std::u32string text;
+    Rect box;
+    int size, least;
+    int fitted;
+    bool fits;
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {"fits as it is", U"Map", {0, 0, 100, 30}, 20, 10, 20, true, {U"Map"}},
+      // 4 letters of 20 px are 80 > 60: one size smaller would cut the word, so 15 px.
+      {"a word is never cut", U"Bows", {0, 0, 60, 40}, 20, 8, 15, true, {U"Bows"}},
+      // Two lines of 12 px (15 high each) fit 30; 13 px would need three lines.
+      {"lines must fit the height", U"Hunt Board", {0, 0, 60, 30}, 20, 8, 12, true, {U"Hunt", U"Board"}},
+      // CJK breaks anywhere: five signs at 20 px on 60 px make two lines of 25, too high for 40;
+      // at 16 px, three and two fit 40.
+      {"CJK wraps before it shrinks", U"狩猟の依頼", {0, 0, 60, 40}, 20, 8, 16, true, {U"狩猟の", U"依頼"}},
+      {"the least size when nothing fits",
+       U"Monster Book",
+       {0, 0, 30, 10},
+       20,
+       10,
+       10,
+       false,
+       {U"Mon", U"ste", U"r", U"Boo", U"k"}},
+      {"no shrinking asked", U"Crafting", {0, 0, 40, 30}, 20, 20, 20, false, {U"Cr", U"af", U"ti", U"ng"}},
+  };
+  for (const Case& c : cases) {
+    const FittedText f = TextLayout::fit(c.text, c.box, c.size, c.least, kSquare);
+    EXPECT_EQ(f.pixelSize, c.fitted) << c.what;
+    EXPECT_EQ(f.fits, c.fits) << c.what;
+    EXPECT_EQ(texts(f.lines), c.lines) << c.what;
   }
 }
 
