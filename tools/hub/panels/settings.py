@@ -1,6 +1,6 @@
 """Menu 8, settings: the player's card on the left; sound, language and, for a guest, the login
 entry on the right (the entry's label's parent is the entry itself)."""
-from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
+from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, rect, sound)
 from panels.common import card_node, menu_panel
 
 LANGUAGES = [(1, "English"), (2, "简体中文"), (3, "繁體中文"), (4, "日本語")]
@@ -23,8 +23,8 @@ def player_card(kit):
         label("WeaponCaption", "Bows", (-110, -64), (220, 34), BODY, INK_DIM, "middle-left"),
         label("Weapon", "0/0", (140, -64), (240, 36), BODY, INK, "middle-right"),
         node("RankIcon", (-200, -150), (76, 76), [image(kit.well(76, 76), raycast=False)]),
-        label("RankCaption", "Rank", (-50, -134), (200, 30), SMALL, INK_DIM, "middle-left"),
-        label("Rank", "", (-50, -166), (300, 36), BODY, AMBER, "middle-left")])
+        label("RankCaption", "Rank", (-40, -134), (200, 30), SMALL, INK_DIM, "middle-left"),
+        label("Rank", "", (10, -166), (300, 36), BODY, AMBER, "middle-left")])
 
 
 def volume(kit):
@@ -34,10 +34,11 @@ def volume(kit):
         image(bar), {"type": "Slider", "fields": {"interactable": True, "value": 1,
                                                   "fillRect": "@Setting/Volume/Fill:RectTransform",
                                                   "onValueChanged": [call(SETTINGS, "soundadjust")]}}], [
-        node("Fill", None, (0, 0), [image(fill, raycast=False)], stretch=((0, 0), (1, 1)))])
+        # The slider moves the fill's right anchor; its pivot and place are the bar's left end.
+        node("Fill", (-220, 0), None, [rect(None, pivot=(0, 0.5), stretch=((0, 0), (1, 1))), image(fill, raycast=False)])])
 
 
-def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -52), size=(210, 72), columns=2, gap=(226, 86)):
+def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -76), size=(210, 72), columns=2, gap=(226, 86)):
     buttons = []
     for i, caption in LANGUAGES:
         col, row = (i - 1) % columns, (i - 1) // columns
