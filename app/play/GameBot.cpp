@@ -2,6 +2,7 @@
 
 #include "app/play/EquipmentTask.h"
 #include "app/play/HuntStartTask.h"
+#include "app/play/LoginTask.h"
 #include "engine/core/Engine.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/hub/HomeScreenUi.h"
@@ -21,7 +22,8 @@ constexpr double kIdleVisit = 30;  // with every task done, the hub is looked ov
 
 GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed)
     : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
-  // In the order a player goes round the hub: dress, then go hunting.
+  // In the order a player goes round the hub: the first run's page, dress, then go hunting.
+  tasks_.push_back(std::make_unique<LoginTask>(seed));
   tasks_.push_back(std::make_unique<EquipmentTask>());
   tasks_.push_back(std::make_unique<HuntStartTask>(seed));
 }

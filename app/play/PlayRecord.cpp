@@ -55,6 +55,7 @@ std::string PlayRecord::toJson(const PlayerData& end, double gameSeconds, int er
   j["materials"] = materials;
   j["tutorialState"] = end.tutorialState;
   j["player"] = end.playername.value_or("");
+  j["languageIndex"] = end.languageIndex;
   j["errorsLogged"] = errorsLogged;
   return j.dump(1) + "\n";
 }

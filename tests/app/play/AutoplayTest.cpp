@@ -57,6 +57,8 @@ void checkHonest(const Played& p, int seconds) {
   EXPECT_EQ(d["money"], p.saved->materialOwned->at(327));
   EXPECT_EQ(d["materials"].size() + 1, p.saved->materialOwned->size());
   EXPECT_EQ(d["tutorialState"], p.saved->tutorialState);
+  EXPECT_EQ(d["player"], p.saved->playername.value_or(""));
+  EXPECT_EQ(d["languageIndex"], p.saved->languageIndex);
   // Each hunt in the dump was seen beginning and ending in the trace.
   int won = 0, failed = 0;
   for (const auto& h : d["hunts"]) {
@@ -77,7 +79,11 @@ TEST(WholeGameBot, ANewProfilePlaysOnTheGamesOwnAssets) {
   const fs::path profile = freshTempFolder("autoplay-new");
   const Played p = play(TF_ASSET_DIR, profile, 2, 90);
   checkHonest(p, 90);
+  // The first page: a language (seed 2 picks the second), then the guest start names the player.
   EXPECT_NE(p.run.output.find("home hub: player \"-\""), std::string::npos) << p.run.output;
+  EXPECT_NE(p.run.output.find("login: start as a guest"), std::string::npos) << p.run.output;
+  EXPECT_NE(p.saved->playername.value_or("-"), "-");
+  EXPECT_EQ(p.saved->languageIndex, 2);
 }
 
 // A hunt of the game's files whose monsters have no template yet, found apart from the bot.
