@@ -17,11 +17,10 @@
 namespace tf {
 
 BigMonsterAttacker::BigMonsterAttacker()
-    : MonsterBehaviour({.move = 0, .run = 1, .firstAttack = 2, .turn = 7, .tired = 8, .flinch = 9, .shake = 10, .rage = 11},
-                       true) {
-  actionWords = {"Move",          "Run",           "WeakAttack", "NormalAttack1", "NormalAttack2",
-                 "ChargeAttack1", "ChargeAttack2", "Turn",       "Tired",         "Flinch",
-                 "Shake",         "Rage",          "AbleToLand"};
+    : MonsterBehaviour(
+          {.move = 0, .run = 1, .firstAttack = 2, .turn = 7, .tired = 8, .flinch = 9, .shake = 10, .rage = 11}, true) {
+  actionWords = {"Move", "Run",   "WeakAttack", "NormalAttack1", "NormalAttack2", "ChargeAttack1", "ChargeAttack2",
+                 "Turn", "Tired", "Flinch",     "Shake",         "Rage",          "AbleToLand"};
   canAttack.assign(5, true);
   bufferDurations.assign(8, 0.0f);
   setCounters({{Act::Move, -1, &RemoteMove, &localRemoteMove},

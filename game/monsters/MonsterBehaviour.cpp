@@ -205,7 +205,8 @@ void MonsterBehaviour::determineTargetPlayer() {
     if (!syn || !syn->synedDie) up.push_back(t.get());
   }
   const std::vector<Transform*>& from = up.empty() ? all : up;
-  targetedPlayer = from.empty() ? nullptr : from[static_cast<std::size_t>(random().range(0, static_cast<int>(from.size())))];
+  targetedPlayer =
+      from.empty() ? nullptr : from[static_cast<std::size_t>(random().range(0, static_cast<int>(from.size())))];
 }
 
 void MonsterBehaviour::checkPlayerPosition() {

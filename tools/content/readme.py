@@ -333,7 +333,10 @@ Behaviour notes for the monster prefabs:
 Prefab paths are `Monsters/<Class>/<Name>` (the file is `<path>.prefab`), minions
 `Monsters/Minions/<Name>` (a template with `isMinon` set). The content validator requires every
 prefab a hunt names once its class folder (`Monsters/Small`, `Monsters/Mid`, `Monsters/Big`,
-`Monsters/Legendary`, `Monsters/Minions`) exists, and lists the ones still to come.
+`Monsters/Legendary`, `Monsters/Minions`) exists, except in a folder still being filled
+(`Monsters/Big`), and lists the ones still to come. The big monsters' bodies, animator controllers,
+hazards and sounds are written by `tools/maps/generate.py` from the tuning table
+`tools/content/big_tuning.py` (attacks, chances calm and raging, distances, rests, damage, wind-ups).
 
 ## Materials
 

@@ -119,8 +119,8 @@ def strike(a, slot, length, shots, sound, bones):
 def swipe_clip(rig, a, slot, shot):
     w, end = a["windup"], a["windup"] + 0.65
     return strike(a, slot, end, [(0, str(shot))], "0|7|8", [
-        rig.rot("ArmF", [(0, 0), (w * 0.8, 80), (w, 85), (w + 0.12, -60), (w + 0.4, -40), (end, 0)]),
-        rig.rot("Body", [(0, 0), (w, 8), (w + 0.12, -6), (end, 0)]),
+        rig.rot("ArmF", [(0, 0), (w * 0.7, 115), (w, 125), (w + 0.12, -60), (w + 0.4, -40), (end, 0)]),
+        rig.rot("Body", [(0, 0), (w, 12), (w + 0.12, -6), (end, 0)]),
         rig.rot("Head", [(0, 0), (w, 12), (w + 0.12, -10), (end, 0)])])
 
 

@@ -450,7 +450,7 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
   EXPECT_EQ(clientDid, hostDid.substr(0, clientDid.size()));
   EXPECT_GE(clientDid.size() + 3, hostDid.size());
   EXPECT_NE(hostDid.find_first_of("fghij"), std::string::npos) << hostDid;  // it attacked
-  EXPECT_EQ(targeted.size(), 2u);  // both hunters, in turn
+  EXPECT_EQ(targeted.size(), 2u);                                           // both hunters, in turn
   h.autoStub = true;  // no more decisions: the copy settles where the host's monster is
   runBothFrames(host, client, 60 * 5);
   EXPECT_NEAR(c->transform().position().x, h.transform().position().x, 0.2f);
