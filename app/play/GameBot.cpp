@@ -1,5 +1,6 @@
 #include "app/play/GameBot.h"
 
+#include "app/play/BoardTask.h"
 #include "app/play/EquipmentTask.h"
 #include "app/play/HuntStartTask.h"
 #include "app/play/LoginTask.h"
@@ -22,8 +23,10 @@ constexpr double kIdleVisit = 30;  // with every task done, the hub is looked ov
 
 GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed)
     : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
-  // In the order a player goes round the hub: the first run's page, dress, then go hunting.
+  // In the order a player goes round the hub: the first run's page, the board, dress, then go
+  // hunting.
   tasks_.push_back(std::make_unique<LoginTask>(seed));
+  tasks_.push_back(std::make_unique<BoardTask>());
   tasks_.push_back(std::make_unique<EquipmentTask>());
   tasks_.push_back(std::make_unique<HuntStartTask>(seed));
 }
