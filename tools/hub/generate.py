@@ -43,8 +43,10 @@ def menus(kit):
 def home_screen(kit):
     huntinfo.map_thumbnails(kit)
     children = home.build(kit) + menus(kit) + [huntinfo.build(kit), servers.build(kit)] + home.sounds()
-    return {"name": "HomeScreen", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+    # A canvas of its own, under the hunter's parts on the "UI" layer, so that the figure on the
+    # equipment stand is drawn whole over the menus; the game manager's curtain stays on top.
+    return {"name": "HomeScreen", "sortingLayer": "UI", "components": [
+        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "renderMode": "camera", "sortingOrder": -50}},
         {"type": "HomeScreenUi", "fields": home_fields()}], "children": children}
 
 

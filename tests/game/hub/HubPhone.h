@@ -26,6 +26,7 @@ inline const std::filesystem::path& hubAssets() {
   static const AssetOverlay overlay = [] {
     const std::filesystem::path assets = TF_ASSET_DIR, fixtures = TF_FIXTURE_DIR;
     AssetOverlay o("hub");
+    o.link("ProjectSettings.json", assets / "ProjectSettings.json");  // the hub sorts its canvas on "UI"
     o.link("UI", assets / "UI").link("Monsters/Portraits", assets / "Monsters/Portraits");
     for (const char* f : {"Environment", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
     o.mirror(fixtures / "core/OtherItems", "OtherItems").mirror(fixtures / "game/OtherItems", "OtherItems");
