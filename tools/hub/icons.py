@@ -142,3 +142,52 @@ def attention():
 def marker(colour):  # a map pin
     return [box(), c(0, 0.12, 0.34, "#0a0f17"), p([[-0.26, 0.0], [0.26, 0.0], [0, -0.48]], "#0a0f17"),
             c(0, 0.12, 0.29, colour), p([[-0.21, 0.02], [0.21, 0.02], [0, -0.4]], colour), c(0, 0.12, 0.13, "#f4ead6")]
+
+
+def bow_glyph():
+    upper = [[0.06, 0.04], [-0.3, 0.2], [-0.16, 0.44], [0.02, 0.48], [-0.06, 0.42], [-0.2, 0.22], [0.1, 0.06]]
+    lower = [[x, -y] for x, y in reversed(upper)]
+    return [box(), rect(0.06, -0.46, 0.1, 0.46, SHADE), p(upper), p(lower), rect(-0.02, -0.1, 0.14, 0.1, SHADE)]
+
+
+def bag_glyph():  # a belt pouch with a flask
+    return [box(), rect(-0.36, -0.4, 0.36, 0.16, SHADE), p([[-0.4, 0.16], [0.4, 0.16], [0.3, 0.34], [-0.3, 0.34]]),
+            c(0.0, 0.02, 0.07, DARK), c(0.0, 0.02, 0.035, LIGHT)]
+
+
+def potion_glyph():
+    return [box(), c(0, -0.14, 0.3), rect(-0.09, 0.12, 0.09, 0.34), rect(-0.13, 0.34, 0.13, 0.42, SHADE),
+            c(0, -0.14, 0.2, SHADE)]
+
+
+def story_glyph():  # a sealed scroll
+    return [box(), rect(-0.34, -0.3, 0.34, 0.3), c(-0.34, 0, 0.3, SHADE), rect(-0.2, 0.1, 0.22, 0.14, SHADE),
+            rect(-0.2, -0.02, 0.22, 0.02, SHADE), c(0.22, -0.22, 0.12, "#d8473a")]
+
+
+def daily_glyph():  # a sun rising over the horizon
+    import math
+    cy = -0.12
+    half = [[0.26 * math.cos(math.radians(a)), cy + 0.26 * math.sin(math.radians(a))] for a in range(0, 181, 15)]
+    out = [box(), p(half)]
+    for i in range(5):
+        a = math.radians(20 + 35 * i)
+        x, y = math.cos(a), math.sin(a)
+        nx, ny = -y * 0.045, x * 0.045
+        out.append(p([[0.34 * x + nx, cy + 0.34 * y + ny], [0.5 * x, cy + 0.5 * y], [0.34 * x - nx, cy + 0.34 * y - ny]]))
+    out.append(rect(-0.46, cy - 0.1, 0.46, cy - 0.02, SHADE))
+    out.append(rect(-0.3, cy - 0.22, 0.3, cy - 0.15, SHADE))
+    return out
+
+
+def take_glyph():  # a pin with a tick: the hunt goes onto the map
+    return [box(), c(0, 0.14, 0.3, DARK), p([[-0.24, 0.02], [0.24, 0.02], [0, -0.46]], DARK),
+            p([[-0.2, 0.16], [-0.1, 0.26], [-0.02, 0.14], [0.14, 0.36], [0.24, 0.26], [-0.02, -0.04]], LIGHT)]
+
+
+def tick_glyph():
+    return [box(), p([[-0.4, 0.02], [-0.24, 0.18], [-0.08, 0.0], [0.26, 0.4], [0.42, 0.24], [-0.08, -0.34]])]
+
+
+def pin_glyph():
+    return [box(), c(0, 0.14, 0.3, SHADE), p([[-0.24, 0.02], [0.24, 0.02], [0, -0.46]], SHADE), c(0, 0.14, 0.13, DARK)]

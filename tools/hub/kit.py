@@ -186,7 +186,8 @@ def rect(size, anchor=None, pivot=None, stretch=None):
     return {"type": "RectTransform", "fields": f}
 
 
-def node(name, pos=None, size=None, comps=(), children=(), active=True, anchor=None, stretch=None, scale=None):
+def node(name, pos=None, size=None, comps=(), children=(), active=True, anchor=None, stretch=None, scale=None,
+         pivot=None):
     o = {"name": name}
     if pos and (pos[0] or pos[1]):
         o["transform"] = {"position": [s(pos[0]), s(pos[1])]}
@@ -196,7 +197,7 @@ def node(name, pos=None, size=None, comps=(), children=(), active=True, anchor=N
         o["active"] = False
     c = []
     if size is not None or stretch:
-        c.append(rect(size, anchor=anchor, stretch=stretch))
+        c.append(rect(size, anchor=anchor, pivot=pivot, stretch=stretch))
     c += [x for x in comps if x]
     if c:
         o["components"] = c

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the hunter's assets under assets/Player/: the character prefab with its skeleton, rig
-and effects, its animator controller, the body sprites, the sounds, and for every gear index of
-the roster the four equipment templates NN/NNArmor, NNWeapon, NNArrow and NNWC with their sprites.
+and effects, its animator controller, the body sprites, the sounds, for every gear index of the
+roster the four equipment templates NN/NNArmor, NNWeapon, NNArrow and NNWC with their sprites,
+and the equipment icons of the hub's panels under Equip/.
 
 Shapes are drawn in the space of the bone they are bound to (x along the bone), in the
 character's own units: the hunter stands 19 units tall and is shown at scale 0.1. The gear is
@@ -603,6 +604,71 @@ def icons(files):
     return paths
 
 
+# ---------------------------------------------------------------- equipment icons
+# The panels index the icons of Player/Equip by equipment index: armour i at i, bow i at
+# MAX_EQUIPMENT + i, so every armour place up to the bows has an icon, owned by a set or not.
+MAX_EQUIPMENT = 51
+CLEAR = "#00000000"
+
+
+def square():
+    return poly(rect(-0.5, -0.5, 0.5, 0.5), CLEAR)  # keeps the icon square when stretched
+
+
+def armor_icon(index, element, known):
+    if not known:
+        return [square(), poly([[-0.3, 0.3], [0.3, 0.3], [0.22, -0.3], [0, -0.4], [-0.22, -0.3]], "#33465f")]
+    main, trim, dark, glow = gear_look(index, element)
+    M, T, D = hexcolor(main), hexcolor(trim), hexcolor(dark)
+    if index == 0:
+        M, T, D = hexcolor((0.45, 0.32, 0.2)), hexcolor((0.6, 0.45, 0.3)), hexcolor((0.3, 0.2, 0.12))
+    style = index % 4
+    shapes = [square(),
+              # breastplate with shoulders, a trim down the middle and a belt
+              poly([[-0.42, 0.16], [-0.2, 0.24], [0, 0.14], [0.2, 0.24], [0.42, 0.16], [0.34, -0.12], [0.26, -0.42],
+                    [-0.26, -0.42], [-0.34, -0.12]], M),
+              poly([[-0.05, 0.16], [0.05, 0.16], [0.05, -0.42], [-0.05, -0.42]], T),
+              poly([[-0.28, -0.3], [0.28, -0.3], [0.27, -0.38], [-0.27, -0.38]], D),
+              # helm above it
+              poly([[-0.2, 0.22], [0.2, 0.22], [0.22, 0.4], [0.1, 0.5], [-0.1, 0.5], [-0.22, 0.4]], D),
+              poly([[-0.1, 0.26], [0.1, 0.26], [0.1, 0.36], [-0.1, 0.36]], hexcolor((0.93, 0.76, 0.62)))]
+    if style == 1:
+        shapes += [poly([[0.2, 0.42], [0.38, 0.54], [0.24, 0.36]], T), poly([[-0.2, 0.42], [-0.24, 0.36], [-0.38, 0.54]], T)]
+    if style in (1, 3):
+        shapes.append(circle(0, -0.05, 0.07, hexcolor(glow), 12))
+    return shapes
+
+
+def bow_icon(index, element, known):
+    if not known:
+        return [square(), poly([[-0.04, -0.4], [0.04, -0.4], [0.04, 0.4], [-0.04, 0.4]], "#33465f")]
+    main, trim, dark, glow = gear_look(index, element)
+    if index == 0:
+        main, trim, dark, glow = (0.45, 0.3, 0.18), (0.6, 0.5, 0.35), (0.3, 0.2, 0.1), (1.0, 0.2, 0.2)
+    M, T, D = hexcolor(main), hexcolor(trim), hexcolor(dark)
+    bend = 0.16 + (index % 4) * 0.03
+    # Two limbs bowed to the left of the string, the grip between them.
+    upper = [[-0.06, 0.04], [-0.26 - bend, 0.2], [-0.16, 0.44], [-0.04, 0.48], [-0.1, 0.42], [-0.2 - bend * 0.6, 0.2],
+             [-0.02, 0.06]]
+    lower = [[x, -y] for x, y in reversed(upper)]
+    shapes = [square(), poly([[0.0, -0.47], [0.025, -0.47], [0.025, 0.47], [0.0, 0.47]], "#f2f0e6"),
+              poly(upper, M), poly(lower, M), poly(rect(-0.1, -0.09, 0.02, 0.09), D)]
+    if index % 2:
+        shapes += [circle(-0.06, 0.46, 0.05, T, 10), circle(-0.06, -0.46, 0.05, T, 10)]
+    # an arrow across, the element's glow at its head
+    shapes += [poly([[-0.36, -0.012], [0.3, -0.012], [0.3, 0.012], [-0.36, 0.012]], "#b08c60"),
+               poly([[0.3, -0.05], [0.42, 0], [0.3, 0.05]], hexcolor(glow))]
+    return shapes
+
+
+def equipment_icons(files, roster, elements):
+    known = {rec["Index"] for rec in roster}
+    for i in range(MAX_EQUIPMENT):
+        sprite(files, "Equip/%d" % i, armor_icon(i, elements.get(i, ""), i in known))
+    for i in range(max(known) + 1):
+        sprite(files, "Equip/%d" % (MAX_EQUIPMENT + i), bow_icon(i, elements.get(i, ""), i in known))
+
+
 def rect_fields(pos, size, anchor=(0, 1), pivot=(0, 1)):
     return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
                                                 "sizeDelta": list(size)}}
@@ -659,6 +725,7 @@ def build(assets):
         nn = "%02d" % i
         armor_template(files, nn, i, elements.get(i, ""))
         weapon_templates(files, nn, i, elements.get(i, ""))
+    equipment_icons(files, roster, elements)
     player_prefab(files, body)
     state_display(files, icons(files))
     controller(files)

@@ -2,7 +2,7 @@
 children by index: 0-2 target slots, 3 difficulty marks, 4 the map picture, 5 name, 6 message;
 7 is the take control. The board's component comes with its own module work."""
 from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, sound)
-from panels.common import difficulty_marks, menu_panel, target_slot
+from panels.common import difficulty_marks, glyph, menu_panel, target_slot
 
 BOX = (360, 400)
 XS = (-380, 0, 380)
@@ -13,7 +13,7 @@ def hunt_box(kit, i, x):
     path = "@Board/Hunt%d" % i
     paper = kit.frame("Notice", w, h, [(0, 14, "#7a5f2e"), (3, 12, "#e9dcc0"), (3, 12, "#f3e8d0", 44)])
     pin = kit.disc("BoardPin", 10, [(1.0, "#7a1e18"), (0.6, "#d8473a")])
-    return node("Hunt%d" % i, (x, -46), BOX, [image(paper, raycast=False), {"type": "Huntinfo"}], [
+    return node("Hunt%d" % i, (x, -52), BOX, [image(paper, raycast=False), {"type": "Huntinfo"}], [
         target_slot(kit, "Target0", (-88, -84)),
         target_slot(kit, "Target1", (0, -84)),
         target_slot(kit, "Target2", (88, -84)),
@@ -22,21 +22,21 @@ def hunt_box(kit, i, x):
         label("Name", "", (0, 46), (330, 36), BODY, "#2a1c0c"),
         label("Message", "", (0, 10), (330, 28), SMALL, "#5a4630"),
         node("Take", (0, -160), (200, 64), [image(kit.button(200, 64, "amber")), button(
-            call(HOME, "MarkOnMap", obj=path), sound(1))], [label("Caption", "Take hunt", (0, 0), (190, 32), BODY, INK_DARK)]),
+            call(HOME, "MarkOnMap", obj=path), sound(1))], [
+            node("Glyph", None, (50, 50), [image(glyph(kit, "take"), raycast=False)])]),
         node("Pin", (0, 186), (22, 22), [image(pin, raycast=False)])])
 
 
-def list_button(kit, name, caption, x):
-    return node(name, (x, 186), (220, 60), [image(kit.button(220, 60, "slate")), button(sound(1))], [
-        label("Caption", caption, (0, 0), (210, 32), BODY, INK)])
+def list_button(kit, name, glyph_name, x):
+    return node(name, (x, 182), (160, 64), [image(kit.button(160, 64, "slate")), button(sound(1))], [
+        node("Glyph", None, (50, 50), [image(glyph(kit, glyph_name), raycast=False)])])
 
 
 def build(kit):
     stamp = kit.disc("TakenStamp", 60, [(1.0, "#d8473a"), (0.86, "#f3e8d0"), (0.74, "#d8473a")])
     return menu_panel(kit, "Board", "Hunt board", [
-        list_button(kit, "Story", "Story hunts", -120),
-        list_button(kit, "Daily", "Daily hunts", 120)] +
+        list_button(kit, "Story", "story", -90),
+        list_button(kit, "Daily", "daily", 90)] +
         [hunt_box(kit, i, x) for i, x in enumerate(XS)] + [
         node("Marked", None, (120, 120), [image(stamp, raycast=False)], [
-            label("Text", "Taken", (0, 0), (110, 34), BODY, "#f3e8d0")], active=False),
-        label("Empty", "", (0, -46), (800, 40), BODY, INK_DIM)])
+            node("Glyph", None, (64, 64), [image(glyph(kit, "tick"), color="#d8473a", raycast=False)])], active=False)])

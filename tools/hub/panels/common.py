@@ -50,11 +50,10 @@ def caption(name, value, pos, size, font=SMALL, color=INK_DIM, align="middle-cen
     return label(name, value, pos, size, font, color, align)
 
 
-def placeholder(kit, name, caption_text, glyph_name, note):
+def placeholder(kit, name, caption_text, glyph_name):
     """A menu a later update fills: its frame, title and a quiet emblem."""
     return menu_panel(kit, name, caption_text, [
-        node("Emblem", (0, 10), (200, 200), [image(glyph(kit, glyph_name), color="#ffffff40", raycast=False)]),
-        label("Note", note, (0, -150), (700, 40), BODY, INK_DIM)])
+        node("Emblem", (0, -30), (240, 240), [image(glyph(kit, glyph_name), color="#ffffff30", raycast=False)])])
 
 
 def card_node(kit, name, pos, size, children=(), comps=(), fill=CARD):

@@ -3,7 +3,7 @@ the panel's wrap rule expects; the fourth waits below). Card children by index: 
 holder, 1 the requirement checker, 2 armour, 3 bow, 4 consumable information, 5 the price
 (its child 0 the price text); 6 is the craft control."""
 from kit import (AMBER, BODY, BRASS, INK, INK_DARK, INK_DIM, SMALL, button, image, label, node, s, sound)
-from panels.common import card_node, menu_panel
+from panels.common import card_node, glyph, menu_panel
 import icons
 
 CARD = (1100, 118)
@@ -59,15 +59,15 @@ def card(kit, j):
             label("Caption", "Craft", (0, 0), (110, 32), BODY, INK_DARK)])])
 
 
-def tab(kit, name, caption, x):
-    return node(name, (x, 186), (180, 60), [image(kit.button(180, 60, "slate")), button(sound(1))], [
-        label("Caption", caption, (0, 0), (170, 32), BODY, INK)])
+def tab(kit, name, glyph_name, x):
+    return node(name, (x, 184), (120, 60), [image(kit.button(120, 60, "slate")), button(sound(1))], [
+        node("Glyph", None, (46, 46), [image(glyph(kit, glyph_name), raycast=False)])])
 
 
 def build(kit):
     cards = node("Cards", (0, CARDS_Y), (CARD[0], 4 * STEP), [], [card(kit, j) for j in range(4)])
     return menu_panel(kit, "Craft", "Crafting", [
-        tab(kit, "Armors", "Armour", -200), tab(kit, "Bows", "Bows", 0), tab(kit, "Items", "Items", 200), cards,
+        tab(kit, "Armors", "equip", -136), tab(kit, "Bows", "bow", 0), tab(kit, "Items", "potion", 136), cards,
         node("Edge", (0, -289), (1180, 22), [image(color="#0a0f17", raycast=False)])])
 
 

@@ -2,13 +2,13 @@
 statistics card that StateDisplay fills, and the uiItemPanel with its list tabs, the 6 x 3
 carousel (columns 205 canvas units apart, as the panel's wrap rule expects) and three slots."""
 from kit import (AMBER, BODY, BRASS, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, s, sound)
-from panels.common import card_node, menu_panel
+from panels.common import card_node, glyph, menu_panel
 
 ITEMS = "@Equip/Items:uiItemPanel"
 COLUMN = 205 / 1.5   # canvas units between columns, written at reference size
 ROW = 100
 BOX = (112, 88)
-GRID_POS = (174, 14)
+GRID_POS = (174, 8)
 SLOT = 92
 
 
@@ -22,14 +22,14 @@ def stats(kit):
     icons = ["asset:Player/Icons/Defence" + e for e in "FITPAD"] + ["asset:Player/Icons/Attack" + e for e in "FITPAD"]
     xs = [-132, -66, 0, 66, 132]
     defence = node("Defence", None, (330, 224), [], [
-        label("Base", "0", (-70, 66), (110, 44), 32, INK, "middle-left")] +
+        label("Base", "0", (-34, 66), (110, 44), 32, INK, "middle-left")] +
         [stat_row("Element%d" % k, (xs[k - 1] - 18, 14), icons[0]) for k in range(1, 6)] +
         [label("SetBonus", "", (0, -84), (310, 28), SMALL, INK, "middle-center")] +
-        [node("Icon", (-116, 66), (40, 40), [image("asset:Player/Icons/Defence", raycast=False)])])
+        [node("Icon", (-116, 66), (44, 44), [image("asset:Player/Icons/Defence", raycast=False)])])
     attack = node("Attack", None, (330, 224), [], [
-        label("Base", "0", (96, 66), (110, 44), 32, INK, "middle-left")] +
+        label("Base", "0", (112, 66), (110, 44), 32, INK, "middle-left")] +
         [stat_row("Element%d" % k, (xs[k - 1] - 18, -36), icons[6]) for k in range(1, 3)] +
-        [node("Icon", (50, 66), (40, 40), [image("asset:Player/Icons/Attack", raycast=False)])])
+        [node("Icon", (34, 66), (44, 44), [image("asset:Player/Icons/Attack", raycast=False)])])
     display = {"type": "StateDisplay", "fields": {"defenceInfo": "@Equip/Stats/Defence", "attackInfo": "@Equip/Stats/Attack",
                                                   "icons": icons}}
     return card_node(kit, "Stats", (-404, -164), (330, 224), [defence, attack], [display])
@@ -54,9 +54,10 @@ def slot(kit, i):
              active=False)])
 
 
-def tab(kit, name, caption, kind, x):
-    return node(name, (x, 182), (150, 60), [image(kit.button(150, 60, "slate")), button(
-        call(ITEMS, "switchItemTYpe", kind), sound(1))], [label("Caption", caption, (0, 0), (144, 32), BODY, INK)])
+def tab(kit, name, glyph_name, kind, x):
+    return node(name, (x, 178), (120, 64), [image(kit.button(120, 64, "slate")), button(
+        call(ITEMS, "switchItemTYpe", kind), sound(1))], [
+        node("Glyph", None, (48, 48), [image(glyph(kit, glyph_name), raycast=False)])])
 
 
 def build(kit):
@@ -65,7 +66,7 @@ def build(kit):
         "home": HOME, "itexBoxes": ["@Equip/Items/Grid/Box%d" % i for i in range(18)], "armorItem": "asset:UI/ItemTile",
         "equippedItemBox": ["@Equip/Items/Slot%d" % i for i in range(3)]}}],
         [grid] + [slot(kit, i) for i in range(3)] +
-        [tab(kit, "Armors", "Armour", 1, -120), tab(kit, "Bows", "Bows", 2, 44), tab(kit, "Bag", "Bag", 3, 208)])
+        [tab(kit, "Armors", "equip", 1, -146), tab(kit, "Bows", "bow", 2, -10), tab(kit, "Bag", "bag", 3, 126)])
     light = kit.disc("StandLight", 150, [(1.0, "#e39a3314"), (0.75, "#e39a331e"), (0.5, "#f7c25e26")])
     plinth = kit.sprite("Plinth", [{"center": [0, 0], "radius": s(60), "color": "#7a5f2e", "segments": 40},
                                    {"center": [0, s(6)], "radius": s(56), "color": "#c9a45c", "segments": 40},
@@ -74,8 +75,8 @@ def build(kit):
         node("StandLight", (-404, 100), (300, 300), [image(light, raycast=False)]),
         node("Plinth", (-404, -34), (150, 40), [image(plinth, raycast=False)]),
         stats(kit),
-        label("SlotsCaption", "Item slots", (-110, -214), (170, 34), BODY, INK_DIM, "middle-right"),
-        card_node(kit, "GridFrame", (174, 14), (820, 316), fill="#162232"),
+        node("SlotsGlyph", (-60, -214), (56, 56), [image(glyph(kit, "potion"), color="#ffffffb0", raycast=False)]),
+        card_node(kit, "GridFrame", (174, 8), (820, 316), fill="#162232"),
         node("Stand", (-404, -30), (200, 300)),
         items]
     return menu_panel(kit, "Equip", "Equipment", children)

@@ -17,8 +17,8 @@ MAIN_BUTTONS = [
     ("SettingButton", 8, "setting", "Settings", 1),
     ("BookButton", 9, "book", "Book", 1),
 ]
-BUTTON_SIZE = (110, 104)
-BUTTON_GAP = 118
+BUTTON_SIZE = (116, 104)
+BUTTON_GAP = 120
 BUTTON_Y = 360 - 24 - BUTTON_SIZE[1] / 2
 
 
@@ -30,7 +30,7 @@ def main_button(kit, name, mode, glyph_name, caption, click, x):
         call(HOME, "MenuAppear", mode), call(HOME, "removeAttention", obj="@" + name), sound(click)],
         "highlightedColor": "#b8b8b8"}}], [
         node("Icon", (0, 14), (58, 58), [image(glyph(kit, glyph_name), raycast=False)]),
-        label("Label", caption, (0, -34), (w - 6, 28), SMALL, INK)], anchor=(0.5, 1))
+        label("Label", caption, (0, -34), (w - 4, 28), 17, INK)], anchor=(0.5, 1))
 
 
 def backdrop(kit):

@@ -4,7 +4,7 @@ picture (its child 0), 4 start alone, 5 to the lobby, 6 difficulty marks, 7 name
 9 the take control of scouting results."""
 from kit import (AMBER, BODY, BRASS, BRASS_DARK, HOME, INK, INK_DARK, INK_DIM, NIGHT, NIGHT_BAND, SMALL, TITLE,
                  button, call, image, label, node, poly, rounded, s, sound)
-from panels.common import difficulty_marks, picture_well, target_slot
+from panels.common import difficulty_marks, glyph, picture_well, target_slot
 import icons
 
 SIZE = (1020, 600)
@@ -31,16 +31,15 @@ def hunt_box(kit, i, pos):
         target_slot(kit, "Target2", (236, 0)),
         picture_well(kit, "Picture", (-430, 0), (84, 84), "Map", (76, 76)),
         node("Alone", (330, 0), (84, 76), [image(kit.button(84, 76, "amber")), button(sound(1))], [
-            label("Caption", "Hunt", (0, 0), (80, 30), SMALL, INK_DARK)]),
+            label("Caption", "Hunt Alone", (0, 0), (80, 70), SMALL, INK_DARK)]),
         node("Lobby", (422, 0), (84, 76), [image(kit.button(84, 76, "slate")), button(sound(1))], [
-            label("Caption", "Lobby", (0, 0), (80, 30), SMALL, INK)]),
+            label("Caption", "Hunt Together", (0, 0), (80, 70), SMALL, INK)]),
         difficulty_marks(kit, "Difficulty", (-31, -28)),
         label("Name", "", (-236, 20), (280, 34), BODY, INK, "middle-left"),
         label("Message", "", (-236, -22), (280, 28), SMALL, INK_DIM, "middle-left"),
         node("Take", (376, 0), (176, 76), [image(kit.button(176, 76, "amber")), button(
             call(HOME, "MarkOnMap", obj=path), sound(1))], [
-            label("Caption", "Take", (0, 0), (170, 30), BODY, INK_DARK)], active=False),
-        label("DifficultyCaption", "Difficulty", (-31, 10), (120, 24), 16, INK_DIM)])
+            label("Caption", "Take Hunt", (0, 0), (170, 70), BODY, INK_DARK)], active=False)])
 
 
 def cover(kit):
@@ -75,9 +74,8 @@ def build(kit):
             label("Text", "No hunts on this map yet.", (0, 30), (680, 40), BODY, INK),
             label("Hint", "Take one from the hunt board.", (0, -24), (680, 34), SMALL, INK_DIM)], active=False),
         node("Cover", (0, hy), (w, HEADER), [image(cover(kit), raycast=False)]),
-        label("Title", "Hunts", (-120, hy + 26), (600, 52), TITLE, INK, "middle-left"),
-        label("CountCaption", "Hunts here", (-300, hy - 30), (300, 34), SMALL, INK_DIM, "middle-left"),
-        label("Count", "0", (-170, hy - 30), (120, 34), BODY, AMBER, "middle-left"),
+        node("CountGlyph", (-w / 2 + 60, hy + 4), (64, 64), [image(glyph(kit, "pin"), raycast=False)]),
+        label("Count", "0", (-w / 2 + 150, hy + 4), (100, 60), TITLE, AMBER, "middle-left"),
         node("Close", (w / 2 - 56, hy + 22), (76, 76), [image(kit.button(76, 76, "red")), button(
             call(HOME, "noticeOut"), sound(1))], [
             node("Glyph", None, (36, 36), [image(kit.sprite("GlyphClose", icons.close_glyph()), raycast=False)])])],

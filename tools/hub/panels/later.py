@@ -14,4 +14,4 @@ PANELS = [
 
 def build(kit, name):
     _, caption, glyph_name = next(p for p in PANELS if p[0] == name)
-    return placeholder(kit, name, caption, glyph_name, "Coming soon")
+    return placeholder(kit, name, caption, glyph_name)

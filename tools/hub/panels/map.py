@@ -47,16 +47,13 @@ def land(kit):
 def build(kit):
     pins = []
     for name, mode, (x, y), _, colour in MARKERS:
-        pins.append(node(name, (x, y - 30), (76, 76), [
+        pins.append(node(name, (x, y - 24), (84, 84), [
             image(kit.sprite("Pin" + name, icons.marker(colour))),
             {"type": "Button", "fields": {"onClick": [call(HOME, "seeMapHuntInfo", mode),
                                                        call(HOME, "removeAttention2", obj="@Map/" + name),
                                                        call(HOME, "playUISOund", 1)], "highlightedColor": "#c8c8c8"}}]))
-    names = [label("Name" + name, caption, (x, y - 84), (170, 30), SMALL, INK) for name, _, (x, y), caption, _ in MARKERS]
-    plates = [node("Plate" + name, (x, y - 84), (150, 30), [image(kit.card(150, 30, "#0a0f17cc", "#c9a45c"), raycast=False)])
-              for name, _, (x, y), _, _ in MARKERS]
+    shadows = [node("Shadow" + name, (x, y - 66), (60, 16), [image(kit.disc("PinShadow", 30, [(1.0, "#0a0f1766")]),
+                                                                 raycast=False)]) for name, _, (x, y), _, _ in MARKERS]
     sea = node("Land", (0, -30), (1120, 450), [image(land(kit), raycast=False)])
-    hint = label("Hint", "Tap a marker to see the hunts you have taken there.", (0, -252), (1000, 30), SMALL, INK_DIM)
-    # Pins come first so that they keep their places in the list; the land is drawn under them
-    # because it belongs to the panel's frame layer below.
-    return menu_panel(kit, "Map", "Map", [sea] + plates + names + pins + [hint])
+    # The land first, the pins over it.
+    return menu_panel(kit, "Map", "Hunting Grounds", [sea] + shadows + pins)

@@ -1,6 +1,6 @@
 """Menu 8, settings: the player's card on the left; sound, language and, for a guest, the login
 entry on the right (the entry's label's parent is the entry itself)."""
-from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, rect, sound)
+from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
 from panels.common import card_node, menu_panel
 
 LANGUAGES = [(1, "English"), (2, "简体中文"), (3, "繁體中文"), (4, "日本語")]
@@ -15,16 +15,17 @@ def player_card(kit):
     return card_node(kit, "Card", (CARD_X, -32), (540, 470), [
         label("Caption", "Hunter", (-120, 196), (260, 30), SMALL, INK_DIM, "middle-left"),
         label("Name", "-", (-120, 160), (260, 48), TITLE, INK, "middle-left"),
-        node("ArmorIcon", (160, 150), (120, 120), [image(kit.well(120, 120), raycast=False)]),
+        node("ArmorWell", (160, 150), (128, 128), [image(kit.well(128, 128), raycast=False)]),
+        node("ArmorIcon", (160, 150), (104, 104), [image(raycast=False)]),
         label("MoneyCaption", "Money", (-110, 56), (220, 34), BODY, INK_DIM, "middle-left"),
         label("Money", "0", (140, 56), (240, 40), 30, AMBER, "middle-right"),
         label("ArmorCaption", "Armour sets", (-110, -4), (220, 34), BODY, INK_DIM, "middle-left"),
         label("Armor", "0/0", (140, -4), (240, 36), BODY, INK, "middle-right"),
         label("WeaponCaption", "Bows", (-110, -64), (220, 34), BODY, INK_DIM, "middle-left"),
         label("Weapon", "0/0", (140, -64), (240, 36), BODY, INK, "middle-right"),
-        node("RankIcon", (-200, -150), (76, 76), [image(kit.well(76, 76), raycast=False)]),
-        label("RankCaption", "Rank", (-40, -134), (200, 30), SMALL, INK_DIM, "middle-left"),
-        label("Rank", "", (10, -166), (300, 36), BODY, AMBER, "middle-left")])
+        node("RankIcon", (-196, -150), (84, 84), [image(raycast=False)]),
+        label("RankCaption", "Rank", (40, -132), (300, 30), SMALL, INK_DIM, "middle-left"),
+        label("Rank", "", (40, -166), (300, 36), BODY, AMBER, "middle-left")])
 
 
 def volume(kit):
@@ -35,10 +36,10 @@ def volume(kit):
                                                   "fillRect": "@Setting/Volume/Fill:RectTransform",
                                                   "onValueChanged": [call(SETTINGS, "soundadjust")]}}], [
         # The slider moves the fill's right anchor; its pivot and place are the bar's left end.
-        node("Fill", (-220, 0), None, [rect(None, pivot=(0, 0.5), stretch=((0, 0), (1, 1))), image(fill, raycast=False)])])
+        node("Fill", (-220, 0), (0, 0), [image(fill, raycast=False)], stretch=((0, 0), (1, 1)), pivot=(0, 0.5))])
 
 
-def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -76), size=(210, 72), columns=2, gap=(226, 86)):
+def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -78), size=(210, 72), columns=2, gap=(226, 86)):
     buttons = []
     for i, caption in LANGUAGES:
         col, row = (i - 1) % columns, (i - 1) // columns
@@ -56,7 +57,7 @@ def build(kit):
         player_card(kit),
         label("VolumeCaption", "Sound volume", (OPTIONS_X, 150), (500, 36), BODY, INK_DIM),
         volume(kit),
-        label("LanguageCaption", "Language", (OPTIONS_X, 30), (500, 36), BODY, INK_DIM),
+        label("LanguageCaption", "Language", (OPTIONS_X, 24), (500, 36), BODY, INK_DIM),
         languages(kit, lambda i: [call(SETTINGS, "setLanguage", i), sound(1)]),
         node("LoginEntry", (OPTIONS_X, -214), (440, 72), [image(kit.button(440, 72, "amber")), button(
             call(HOME, "MenuAppear", 10), sound(1))], [label("Label", "Log in or register", (0, 0), (420, 34), BODY, INK_DARK)])])
@@ -78,6 +79,8 @@ def settings_ui():
         "skillsSprite": ["asset:UI/Sprites/Hub/Rank%d" % r for r in (1, 2, 3)],
         "login": "@Setting/LoginEntry/Label:Text", "soundVolue": "@Setting/Volume:Slider",
         "iconButtonTexts": ["@%s/Label:Text" % b for b in buttons],
+        "huntButtonTexts": ["@HuntInfo/Box%d/%s/Caption:Text" % (i, c) for i in range(5) for c in ("Alone", "Lobby", "Take")],
+        "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % j for j in range(4)],
         "headerTexts": ["@%s/Title:Text" % h for h in headers],
         "loginMenuTexts": ["@Login/%s/Label:Text" % p for p in login],
         "settingTexts": ["@Setting/VolumeCaption:Text", "@Setting/LanguageCaption:Text"],
