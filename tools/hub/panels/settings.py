@@ -9,9 +9,6 @@ CARD_X, OPTIONS_X = -290, 290
 
 
 def player_card(kit):
-    row = lambda name, caption, value, y: [
-        label(name + "Caption", caption, (-110, y), (220, 34), BODY, INK_DIM, "middle-left"),
-        label(name, value, (140, y), (240, 36), BODY, INK, "middle-right")]
     return card_node(kit, "Card", (CARD_X, -32), (540, 470), [
         label("Caption", "Hunter", (-120, 196), (260, 30), SMALL, INK_DIM, "middle-left"),
         label("Name", "-", (-120, 160), (260, 48), TITLE, INK, "middle-left"),
