@@ -355,10 +355,14 @@ TEST_F(BigHunt, AutoStubDoesNothingButStillDies) {
   EXPECT_EQ(m.RemoteTurn.get() + m.RemoteTired.get() + m.RemoteMove.get(), 0);
   for (auto* c : attackCounters(m)) EXPECT_EQ(c->get(), 0);
   EXPECT_EQ(m.state->remainHp.get(), hp);  // no poison ticks
+  const int money = phone.menu().moneyReward;
+  const std::size_t drops = phone.menu().materialGained.size();
   m.state->remainHp.set(0);
   frames(2);
   EXPECT_TRUE(word(m, "Die"));
   EXPECT_TRUE(m.state->die);
+  EXPECT_EQ(phone.menu().moneyReward, money + m.state->moneyReward);  // and pays out
+  EXPECT_EQ(phone.menu().materialGained.size(), drops + static_cast<std::size_t>(m.state->NumItemToDrop));
 }
 
 // ---- targets ----
@@ -434,9 +438,17 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
   };
   std::array<int, 13> hostLast{}, clientLast{};  // from the spawn on
   std::set<Transform*> targeted;
+  // And the animations each side plays, in order.
+  std::vector<std::string> hostPlayed, clientPlayed;
+  auto played = [](std::vector<std::string>& log, BigMonsterAttacker& m) {
+    const std::string& now = m.getComponent<Animator>()->currentStateName();
+    if (log.empty() || log.back() != now) log.push_back(now);
+  };
   for (int i = 0; i < 60 * 40; ++i) {
     host.engine.frame();
     client.engine.frame();
+    played(hostPlayed, h);
+    played(clientPlayed, *c);
     std::string hostNow, clientNow;
     note(hostNow, hostLast, counters(h));
     note(clientNow, clientLast, copies(*c));
@@ -451,6 +463,10 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
   EXPECT_GE(clientDid.size() + 3, hostDid.size());
   EXPECT_NE(hostDid.find_first_of("fghij"), std::string::npos) << hostDid;  // it attacked
   EXPECT_EQ(targeted.size(), 2u);                                           // both hunters, in turn
+  ASSERT_GT(clientPlayed.size(), 10u);
+  const std::size_t n = std::min(hostPlayed.size(), clientPlayed.size() - 1);  // the last may be under way
+  EXPECT_EQ(std::vector<std::string>(clientPlayed.begin(), clientPlayed.begin() + static_cast<long>(n)),
+            std::vector<std::string>(hostPlayed.begin(), hostPlayed.begin() + static_cast<long>(n)));
   h.autoStub = true;  // no more decisions: the copy settles where the host's monster is
   runBothFrames(host, client, 60 * 5);
   EXPECT_NEAR(c->transform().position().x, h.transform().position().x, 0.2f);
