@@ -51,7 +51,7 @@ TEST(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
   const std::filesystem::path folder = freshTempFolder("big-poses");
   std::cout << "pictures in " << folder << "\n";
   const Vec2 size{640, 360};
-  const Pose poses[] = {{"WeakAttack", 0.35f}, {"NormalAttack1", 0.6f}, {"NormalAttack2", 0.55f},
+  const Pose poses[] = {{"WeakAttack", 0.35f},   {"NormalAttack1", 0.6f},  {"NormalAttack2", 0.55f},
                         {"ChargeAttack1", 0.6f}, {"ChargeAttack2", 0.45f}, {"Rage", 0.5f}};
   for (const Pose& p : poses) {
     GameObject& go = phone.network->instantiate(*phone.network->findPrefab("Monsters/Big/Thornhide"));
