@@ -95,9 +95,7 @@ HubTask::Step BoardTask::step(BotContext& c) {
       if (c.press(c.view.buttonCalling(menus.huntboard->gameObject(), "huntChoose", 1))) return Step::Pressed;
       stage_ = Stage::Close;
       return Step::Waiting;
-    case Stage::Daily:
-      stage_ = Stage::Close;
-      return take(c, "daily") == Step::Pressed ? Step::Pressed : Step::Waiting;
+    case Stage::Daily: stage_ = Stage::Close; return take(c, "daily") == Step::Pressed ? Step::Pressed : Step::Waiting;
     case Stage::Close:
       if (menus.MenuMode != kBoardMenu) return Step::Done;
       return c.closeMenu() ? Step::Pressed : Step::Done;

@@ -5,8 +5,11 @@
 #include "app/play/HuntStartTask.h"
 #include "app/play/LoginTask.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/hub/HomeScreenUi.h"
+#include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 
@@ -17,7 +20,8 @@ namespace {
 
 constexpr double kAfterPress = 1.2;  // a slide or a tile's change has settled by then
 constexpr double kLookAgain = 0.1;
-constexpr double kIdleVisit = 30;  // with every task done, the hub is looked over again
+constexpr double kIdleVisit = 30;     // with every task done, the hub is looked over again
+constexpr double kGiveUpAfter = 300;  // game seconds in one hunt
 
 }  // namespace
 
@@ -35,9 +39,29 @@ void GameBot::poll(double now, std::vector<TouchEvent>& out) {
   watch_.update(engine_.time().frameTime());
   if (HomeScreenUi* home = view_.home())
     atHome(now, *home);
-  else if (watch_.inHunt())
+  else if (watch_.inHunt()) {
     hunter_.poll(now, out);
+    giveUp(now);
+  }
   fingers_.deliver(now, out);
+}
+
+void GameBot::giveUp(double now) {
+  if (watch_.ended() || watch_.secondsIn(engine_.time().frameTime()) < kGiveUpAfter || fingers_.busy() || now < nextAt_)
+    return;
+  UiManager& ui = view_.ui();
+  GameObject* hud = ui.curtain().gamePlayUI.get();
+  if (!hud) return;
+  BotContext c{view_, fingers_, record_, now, engine_.time().frameTime()};
+  IngameMenu* menu = ui.ingGameMenu.get();
+  Button* quit = menu && menu->quit ? view_.buttonCalling(menu->quit->gameObject(), "loadHomeScreen") : nullptr;
+  if (quit || c.press(view_.buttonCalling(*hud, "pauseToggle", 1))) {
+    if (quit) {
+      c.note("the hunt has gone on too long: quit");
+      c.press(quit);
+    }
+    nextAt_ = now + kAfterPress;
+  }
 }
 
 void GameBot::atHome(double now, HomeScreenUi& home) {

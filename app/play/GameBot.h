@@ -1,7 +1,8 @@
 #pragma once
 // The whole-game bot: it plays the game from the hub through touches only, as a player would.
 // At home it runs its hub tasks in order, one press at a time whenever the hub is still; in a
-// hunt the hunter bot plays and taps the result screen's way home. Each panel's driving is a
+// hunt the hunter bot plays and taps the result screen's way home (a hunt that drags on past
+// five minutes it quits from the pause menu). Each panel's driving is a
 // task of its own.
 #include "app/hunt/HunterBot.h"
 #include "app/play/BotFingers.h"
@@ -27,6 +28,8 @@ class GameBot final : public InputSource {
 
  private:
   void atHome(double now, HomeScreenUi& home);
+  // A hunt that has gone on too long is left through the pause menu's quit.
+  void giveUp(double now);
 
   Engine& engine_;
   HubView view_;

@@ -41,6 +41,11 @@ void HuntWatch::update(double t) {
   }
   if (flags.sceneState == "Home" && curtainOpen) {
     inHunt_ = false;
+    if (!ended_) {
+      hunt->result = "quit";
+      hunt->seconds = t - began_;
+      record_.note(t, fmt::format("hunt {}:{} quit after {:.1f} s", hunt->map, hunt->localIndex, hunt->seconds));
+    }
     int money = 0;
     if (const PlayerState* p = ui_.getPlayer(); p && p->materialowned)
       if (auto it = p->materialowned->find(ProfileDefaults::kMoneyKey); it != p->materialowned->end())

@@ -1,7 +1,7 @@
 #pragma once
 // Watches the road of each hunt from outside, as the whole-game bot plays it: the map coming
-// up after the bot's start press, the win or loss banner, and the way home; and writes it
-// into the record.
+// up after the bot's start press, the win or loss banner (or a quit from the pause menu), and
+// the way home; and writes it into the record.
 namespace tf {
 class Engine;
 class UiManager;
@@ -19,6 +19,8 @@ class HuntWatch {
   // The time is up: a hunt still running stays unfinished, with its seconds so far.
   void finish(double gameTime);
   bool inHunt() const { return inHunt_; }
+  bool ended() const { return ended_; }  // the win or loss banner is up
+  double secondsIn(double gameTime) const { return inHunt_ ? gameTime - began_ : 0; }
 
  private:
   Engine& engine_;

@@ -16,7 +16,7 @@ namespace tf::app {
 
 struct HuntEntry {
   int map = 0, localIndex = 0;
-  std::string result = "unfinished";  // "won", "failed" or "unfinished" when the time ran out
+  std::string result = "unfinished";  // "won", "failed", "quit", or "unfinished" when the time ran out
   double seconds = 0;                 // game time from the curtain's opening to the result
 };
 

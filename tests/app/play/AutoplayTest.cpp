@@ -63,7 +63,7 @@ void checkHonest(const Played& p, int seconds) {
   int won = 0, failed = 0;
   for (const auto& h : d["hunts"]) {
     const std::string r = h["result"];
-    EXPECT_TRUE(r == "won" || r == "failed" || r == "unfinished") << r;
+    EXPECT_TRUE(r == "won" || r == "failed" || r == "quit" || r == "unfinished") << r;
     EXPECT_GE(h["map"].get<int>(), 1);
     EXPECT_LE(h["map"].get<int>(), 7);
     EXPECT_GT(h["seconds"].get<double>(), 0);
