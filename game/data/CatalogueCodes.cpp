@@ -20,18 +20,17 @@ bool letterValue(std::string_view entry, std::string_view& letter, std::string_v
   return true;
 }
 
-// -1 when not an element.
-int elementSlot(std::string_view l) {
-  if (l == "F") return CatalogueCodes::Fire;
-  if (l == "I") return CatalogueCodes::Ice;
-  if (l == "T") return CatalogueCodes::Thunder;
-  if (l == "P") return CatalogueCodes::Poison;
-  if (l == "A") return CatalogueCodes::Acid;
-  if (l == "D") return CatalogueCodes::Dark;
+}  // namespace
+
+int CatalogueCodes::elementOf(std::string_view l) {
+  if (l == "F") return Fire;
+  if (l == "I") return Ice;
+  if (l == "T") return Thunder;
+  if (l == "P") return Poison;
+  if (l == "A") return Acid;
+  if (l == "D") return Dark;
   return -1;
 }
-
-}  // namespace
 
 std::vector<std::string_view> CatalogueCodes::split(std::string_view text, char separator) {
   std::vector<std::string_view> out;
@@ -47,17 +46,28 @@ std::vector<std::string_view> CatalogueCodes::split(std::string_view text, char 
   return out;
 }
 
+std::vector<CatalogueCodes::LetterEntry> CatalogueCodes::letterEntries(std::string_view text) {
+  std::vector<LetterEntry> out;
+  const auto parts = split(text, '|');
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    std::string_view letter, value;
+    if (letterValue(parts[i], letter, value))
+      out.push_back({std::string(letter), number(value)});
+    else
+      out.emplace_back();
+  }
+  return out;
+}
+
 CatalogueCodes::Defence CatalogueCodes::decodeDefence(std::string_view text) {
   Defence d;
   const auto parts = split(text, '|');
   if (parts.empty()) return d;
   d.base = integer(parts[0]);
-  for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string_view letter, value;
-    if (!letterValue(parts[i], letter, value)) continue;
-    const int slot = elementSlot(letter);
+  for (const LetterEntry& e : letterEntries(text)) {
+    const int slot = elementOf(e.letter);
     if (slot < 0) continue;
-    d.elements.value[slot] = integer(value);
+    d.elements.value[slot] = static_cast<int>(e.value);
     d.elements.present[slot] = true;
   }
   return d;
@@ -68,20 +78,18 @@ CatalogueCodes::Attack CatalogueCodes::decodeAttack(std::string_view text) {
   const auto parts = split(text, '|');
   if (parts.empty()) return a;
   a.base = integer(parts[0]);
-  for (std::size_t i = 1; i < parts.size(); ++i) {
-    std::string_view letter, value;
-    if (!letterValue(parts[i], letter, value)) continue;
-    if (letter == "C") {
-      a.attributeC = static_cast<float>(number(value));
+  for (const LetterEntry& e : letterEntries(text)) {
+    if (e.letter == "C") {
+      a.attributeC = static_cast<float>(e.value);
       a.hasC = true;
-    } else if (letter == "S") {
-      a.attributeS = integer(value);
+    } else if (e.letter == "S") {
+      a.attributeS = static_cast<int>(e.value);
       a.hasS = true;
-    } else if (letter == "FT") {
-      a.attributeFT = static_cast<float>(number(value));
+    } else if (e.letter == "FT") {
+      a.attributeFT = static_cast<float>(e.value);
       a.hasFT = true;
-    } else if (const int slot = elementSlot(letter); slot >= 0) {
-      a.elements.value[slot] = integer(value);
+    } else if (const int slot = elementOf(e.letter); slot >= 0) {
+      a.elements.value[slot] = static_cast<int>(e.value);
       a.elements.present[slot] = true;
     }
   }

@@ -13,6 +13,7 @@ namespace CatalogueCodes {
 
 // Element slots by catalogue letter: F fire, I ice, T thunder, P poison, A acid, D dark.
 enum Element { Fire, Ice, Thunder, Poison, Acid, Dark, kElementCount };
+int elementOf(std::string_view letter);  // -1 for any other letter
 
 struct Elements {
   std::array<int, kElementCount> value{};
@@ -58,6 +59,14 @@ struct Recipe {
 };
 
 std::vector<std::string_view> split(std::string_view text, char separator);  // empty entries skipped
+
+// The entries after the base of a defence or attack text ("40|F-5|C-0.1"), in text order, so
+// that a panel can show entry k at its place; an entry without a letter has an empty one.
+struct LetterEntry {
+  std::string letter;
+  double value = 0;
+};
+std::vector<LetterEntry> letterEntries(std::string_view text);
 
 Defence decodeDefence(std::string_view text);
 Attack decodeAttack(std::string_view text);

@@ -13,6 +13,7 @@
 #include "game/data/CatalogueSet.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
 #include "game/hub/settingUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
@@ -41,6 +42,7 @@ void HomeScreenUi::reflect(Reflector& r) {
   r.field("huntInfoPanelScrip", huntInfoPanelScrip);
   r.field("stateDisplay", stateDisplay);
   r.field("equipPanel", equipPanel);
+  r.field("craftUI", craftUI);
   audio_.reflect(r);
   // What the screen's buttons may call.
   r.cue("MenuAppear", &HomeScreenUi::MenuAppear);
@@ -125,6 +127,7 @@ void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bo
 // ---- each menu's own work around its slides ----
 
 void HomeScreenUi::beforeMenuSlidesIn(int mode) {
+  if (mode == HubMenus::kCraft && craftUI) craftUI->firstTimeLoad();
   if (mode == HubMenus::kSettings) {
     if (settingUI* panel = settings()) panel->settingStart();
     return;

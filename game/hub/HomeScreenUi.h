@@ -33,6 +33,7 @@ class RectTransform;
 class Sprite;
 class StateDisplay;
 class UiManager;
+class craftUI;
 class uiHuntInfoPanel;
 class uiItemPanel;
 namespace net {
@@ -52,6 +53,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   Ref<uiHuntInfoPanel> huntInfoPanelScrip;
   Ref<StateDisplay> stateDisplay;  // the equipment menu's statistics
   Ref<uiItemPanel> equipPanel;     // the equipment menu's belongings
+  Ref<tf::craftUI> craftUI;        // the crafting menu's cards
 
   // Run time.
   Ref<UiManager> manager;

@@ -4,6 +4,8 @@
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
+#include "game/hub/craftMaterialFullfilled.h"
+#include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
 #include "game/hub/settingUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
@@ -13,7 +15,8 @@ namespace tf {
 
 void registerHubComponents(Engine& engine) {
   engine.components()
-      .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu>();
+      .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu, craftUI,
+                      craftMaterialFullfilled>();
 }
 
 }  // namespace tf

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
-#include "engine/math/Mathf.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -11,20 +10,21 @@
 #include "game/data/EquipmentPaths.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/ItemUi.h"
+#include "game/hub/ListSwitch.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/craftUI.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 #include "game/player/StateDisplay.h"
 #include "game/services/progressionManager.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tf {
 namespace {
 constexpr std::size_t kBoxes = 18, kRows = 3;
 constexpr float kColumnGap = 205, kWrapLeft = -500, kWrapRight = 530;
-constexpr float kSwitchTime = 0.5f, kScaleSmoothing = 0.1f, kShakeTime = 0.5f;
+constexpr float kShakeTime = 0.5f;
 constexpr int kEquipped = 41;  // the progress signal after a tap on a tile
 
 // Consumables 10-14: one of them at a time in the slots.
@@ -43,6 +43,7 @@ void uiItemPanel::reflect(Reflector& r) {
   r.field("equippedItemBox", equippedItemBox);
   r.field("equipments", equipments);
   r.field("items", items);
+  r.field("craft", craft);
   r.cue("loadOwnedItems", &uiItemPanel::loadOwnedItems);
   r.cue("switchItemTYpe", &uiItemPanel::switchItemTYpe);
   r.cue("equip", &uiItemPanel::equip);
@@ -126,9 +127,12 @@ void uiItemPanel::loadOwnedItems(int /*type*/) {
     }
     return;
   }
-  // Pictures set in the scene win; otherwise the item bar's consumables and the hub's equipment icons.
-  if (items.empty() && home && home->manager) items = home->manager->itemBar().items;
-  if (equipments.empty() && home) equipments = home->equipment;
+  // Pictures set in the scene win; then the crafting panel's once it has them; otherwise the item
+  // bar's consumables and the hub's equipment icons.
+  const bool craftReady = craft && craft->loaded;
+  if (items.empty()) items = craftReady ? craft->items : home->manager->itemBar().items;
+  if (equipments.empty()) equipments = craftReady ? craft->equipments : home->equipment;
+  reset = 0;  // the first drawing is fresh: whatever another panel changed is in it
   for (std::size_t s = 0; s < equippedItemBox.size() && s < itemEquipped->size(); ++s) showSlot(s, (*itemEquipped)[s]);
   originalPostion.assign(itexBoxes.size(), Vec3{});
   for (std::size_t n = 0; n < itexBoxes.size(); ++n) {
@@ -160,35 +164,10 @@ void uiItemPanel::switchItemTYpe(int type) {
   switching_ = startRoutine(itemBoxesSwtiching(type));
 }
 
-Routine uiItemPanel::scaleBoxes(float target) {
-  std::vector<float> speeds(itexBoxes.size(), 0);
-  for (float elapsed = 0; elapsed < kSwitchTime; elapsed += engine().time().deltaTime()) {
-    for (std::size_t b = 0; b < itexBoxes.size(); ++b) {
-      if (!itexBoxes[b]) continue;
-      Transform& t = itexBoxes[b]->transform();
-      const float s = mathf::smoothDamp(t.localScale().x, target, speeds[b], kScaleSmoothing,
-                                        std::numeric_limits<float>::infinity(), engine().time().deltaTime());
-      t.setLocalScale({s, s, s});
-    }
-    co_await nextFrame();
-  }
-}
-
 Routine uiItemPanel::itemBoxesSwtiching(int mode) {
   moveLeft = moveRight = false;
-  co_await scaleBoxes(0);
-  for (std::size_t b = 0; b < itexBoxes.size(); ++b) {
-    if (!itexBoxes[b]) continue;
-    GameObject& box = itexBoxes[b]->gameObject();
-    box.setActive(false);
-    if (b < originalPostion.size()) box.transform().setLocalPosition(originalPostion[b]);
-    box.setActive(true);
-    box.transform().setLocalScale({0, 0, 0});
-  }
-  inPlaceLoaditems(mode);
-  co_await scaleBoxes(1);
-  for (const Ref<RectTransform>& box : itexBoxes)
-    if (box) box->transform().setLocalScale({1, 1, 1});
+  co_await ListSwitch::run(engine(), itexBoxes, originalPostion, std::vector<Vec3>(itexBoxes.size(), Vec3{1, 1, 1}),
+                           [this, mode] { inPlaceLoaditems(mode); });
   moveLeft = moveRight = true;
 }
 

@@ -22,6 +22,7 @@ class PlayerState;
 class Prefab;
 class RectTransform;
 class Sprite;
+class craftUI;
 
 class uiItemPanel : public Component, public DragHandler {
  public:
@@ -35,6 +36,7 @@ class uiItemPanel : public Component, public DragHandler {
   std::vector<Ref<RectTransform>> equippedItemBox;        // the three item slots, each with an ItemUi
   std::vector<std::shared_ptr<const Sprite>> equipments;  // armour i at i, bow i at maxEquipmentAmount + i
   std::vector<std::shared_ptr<const Sprite>> items;       // consumables by index
+  Ref<craftUI> craft;                                     // whose pictures are taken once it has them
 
   // Run time.
   bool loaded = false;
@@ -73,7 +75,6 @@ class uiItemPanel : public Component, public DragHandler {
   void showSlot(std::size_t slot, int code);
   void wearNow(PlayerState& local);
   void equipConsumable(const ItemUi& pressed);
-  Routine scaleBoxes(float target);
   void refuse(std::vector<std::size_t> slots);
 
   RoutineHandle switching_;

@@ -28,7 +28,8 @@ def home_fields():
     f.update({
         "huntInfoPanel": "@HuntInfo:RectTransform", "inputRequest": "@Servers:RectTransform", "black": "@Black:Image",
         "huntInfoPanelScrip": "@HuntInfo:uiHuntInfoPanel", "stateDisplay": "@Equip/Stats:StateDisplay",
-        "equipPanel": "@Equip/Items:uiItemPanel", "backgroundMustic": "@Music:AudioSource",
+        "equipPanel": "@Equip/Items:uiItemPanel", "craftUI": "@Craft/Cards:craftUI",
+        "backgroundMustic": "@Music:AudioSource",
         "UIsoundSource": "@UISound:AudioSource",
         "UISounds": ["asset:UI/Sounds/" + n for n in ("EmptySlot", "ItemUsed", "HuntWon", "HuntFailed", "Loading")]})
     return f

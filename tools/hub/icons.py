@@ -134,6 +134,21 @@ def coin():
             rect(-0.05, -0.16, 0.05, 0.16, "#fbe3a6")]
 
 
+def critical():  # a burst: the bow's critical chance
+    return [box(), p([[0, 0.5], [0.12, 0.12], [0.5, 0], [0.12, -0.12], [0, -0.5], [-0.12, -0.12], [-0.5, 0],
+                      [-0.12, 0.12]], "#f7c25e"), c(0, 0, 0.12, "#fbe3a6", 16)]
+
+
+def shots():  # three arrows: the bow's extra shots
+    return [box()] + [p([[x, 0.5], [x + 0.12, 0.28], [x + 0.04, 0.28], [x + 0.04, -0.5], [x - 0.04, -0.5],
+                         [x - 0.04, 0.28], [x - 0.12, 0.28]], "#8fd0e8") for x in (-0.28, 0, 0.28)]
+
+
+def focus():  # concentric rings: the bow's charge speed
+    return [box(), c(0, 0, 0.48, "#7fd67f", 28), c(0, 0, 0.36, "#0a0f17", 28), c(0, 0, 0.24, "#7fd67f", 24),
+            c(0, 0, 0.12, "#0a0f17", 16)]
+
+
 def attention():
     return [c(0, 0, 0.5, "#ffffff", 28), c(0, 0, 0.42, "#d8473a", 28), rect(-0.07, -0.05, 0.07, 0.3, "#ffffff"),
             c(0, -0.2, 0.075, "#ffffff", 12)]

@@ -43,8 +43,9 @@ inline const std::filesystem::path& hubAssets() {
 
 struct HubPhone : TestPhone {
   // The profile the phone boots with: a named player on the newest profile's defaults.
-  explicit HubPhone(const std::string& name, const std::function<void(PlayerData&)>& profile = {})
-      : TestPhone({"hub", name, hubAssets()}) {
+  explicit HubPhone(const std::string& name, const std::function<void(PlayerData&)>& profile = {},
+                    const std::filesystem::path& assets = hubAssets())
+      : TestPhone({"hub", name, assets}) {
     PlayerData data = ProfileDefaults::newProfile(engine.utcNow());
     data.playername = "Ren";
     if (profile) profile(data);

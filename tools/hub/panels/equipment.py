@@ -64,7 +64,7 @@ def build(kit):
     grid = node("Grid", GRID_POS, (800, 300), [], [grid_box(kit, i) for i in range(18)])
     items = node("Items", None, (1180, 556), [{"type": "uiItemPanel", "fields": {
         "home": HOME, "itexBoxes": ["@Equip/Items/Grid/Box%d" % i for i in range(18)], "armorItem": "asset:UI/ItemTile",
-        "equippedItemBox": ["@Equip/Items/Slot%d" % i for i in range(3)]}}],
+        "craft": "@Craft/Cards:craftUI", "equippedItemBox": ["@Equip/Items/Slot%d" % i for i in range(3)]}}],
         [grid] + [slot(kit, i) for i in range(3)] +
         [tab(kit, "Armors", "equip", 1, -146), tab(kit, "Bows", "bow", 2, -10), tab(kit, "Bag", "bag", 3, 126)])
     light = kit.disc("StandLight", 150, [(1.0, "#e39a3314"), (0.75, "#e39a331e"), (0.5, "#f7c25e26")])

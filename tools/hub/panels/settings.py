@@ -79,6 +79,7 @@ def settings_ui():
         "huntButtonTexts": ["@HuntInfo/Box%d/%s/Caption:Text" % (i, c) for i in range(5) for c in ("Alone", "Lobby", "Take")],
         "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % j for j in range(4)],
         "headerTexts": ["@%s/Title:Text" % h for h in headers],
+        "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % j for j in range(4)],
         "loginMenuTexts": ["@Login/%s/Label:Text" % p for p in login],
         "settingTexts": ["@Setting/VolumeCaption:Text", "@Setting/LanguageCaption:Text"],
         "cardTexts": ["@Setting/Card/%s:Text" % c for c in ("Caption", "MoneyCaption", "ArmorCaption", "WeaponCaption",
