@@ -31,7 +31,7 @@ def requirements(kit, first, count=7, x0=-40, step=60):
 def armour_info(kit):
     kids = [entry("Defence", -380, 22, "asset:Player/Icons/Defence", "", 60, True)]
     kids += [entry("Element%d" % k, -300 + 54 * (k - 1), 22, "asset:Player/Icons/DefenceF") for k in range(1, 7)]
-    kids += [node("SetBonus", (-230, -30), (300, 28), [], [label("Text", "", (0, 0), (300, 28), SMALL, AMBER, "middle-left")],
+    kids += [node("SetBonus", (-230, -32), (300, 50), [], [label("Text", "", (0, 0), (300, 50), SMALL, AMBER, "middle-left")],
                   active=False)]
     return node("ArmourInfo", None, CARD, [], kids + requirements(kit, 8), active=False)
 
