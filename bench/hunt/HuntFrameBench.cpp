@@ -1,11 +1,13 @@
-// One frame of a small-monster hunt on the headless engine, simulation only: the forest's
-// first hunt with ten small monsters out and thirty arrows in flight.
+// One frame of a hunt on the headless engine, simulation only: the forest's first hunt with ten
+// small monsters out and thirty arrows in flight, and the forest's hunt of two Thornhides
+// fighting the hunter with four hunters' worth of arrows in flight.
 #include "app/hunt/HuntLaunch.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/huntflow/UiManager.h"
+#include "game/monsters/DamagePlayerObject.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/player/ArrowMovement.h"
@@ -16,8 +18,11 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,33 +38,41 @@ int monstersOut(GameScene& h) {
   return n;
 }
 
-// Thirty arrows high over the hunter's head, so that they stay in the air about two seconds
+// Volleys of thirty arrows high over the hunter's head, so that they stay in the air about two seconds
 // and land where no monster stands. An arrow that has landed and faded is made anew, as the
 // hunter's pool would hand it back.
-void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>& arrows, Vec3 from) {
-  arrows.resize(30);
+void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>& arrows, Vec3 from, int volleys = 1) {
+  arrows.resize(30 * static_cast<std::size_t>(volleys));
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     if (!arrows[i] || !arrows[i]->gameObject().activeInHierarchy())
       arrows[i] = prefab.instantiate(engine.scene()).getComponent<ArrowMovement>();
-    const float lean = -0.3f + 0.02f * static_cast<float>(i);
+    const float lean = -0.3f + 0.02f * static_cast<float>(i % 30);
     const Vec2 up = Vec2{lean, 1}.normalized();
     arrows[i]->launch(from + Vec3{0, 1.2f, 0}, BowAim::rotationForUp(up), {0.1f, 0.1f, 1}, -30, false, 0, {}, {}, {},
                       1);
   }
 }
 
-void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
-  const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-hunt-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(profile);
-  GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
-  Engine engine(GameScene::config(o));
+// The game booted with a fresh profile and the hunt begun; empty (the run skipped) when it did not.
+std::optional<GameScene> startHunt(Engine& engine, const GameSceneOptions& o, app::HuntChoice hunt,
+                                   benchmark::State& state) {
+  std::filesystem::remove_all(o.profileDir);
   auto scene = GameScene::build(engine, o);
   std::string error;
-  if (!scene || !app::HuntLaunch::boot(engine, *scene) || !app::HuntLaunch::start(engine, *scene, {1, 1}, error) ||
+  if (!scene || !app::HuntLaunch::boot(engine, *scene) || !app::HuntLaunch::start(engine, *scene, hunt, error) ||
       !engine.runUntil([&] { return EnemyController::shared(engine).gameInProgess; }, 3600)) {
     state.SkipWithError(("the hunt did not start " + error).c_str());
-    return;
+    return std::nullopt;
   }
+  return scene;
+}
+
+void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
+  const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-hunt-" + std::to_string(::getpid()));
+  GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
+  Engine engine(GameScene::config(o));
+  auto scene = startHunt(engine, o, {1, 1}, state);
+  if (!scene) return;
   EnemyController& ec = *scene->enemies;
   ec.stopAllRoutines();  // the spawners: exactly ten monsters for as long as it runs
   for (int k = 0; monstersOut(*scene) < 10 && k < 40; ++k) {
@@ -85,6 +98,56 @@ void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
   std::filesystem::remove_all(profile);
 }
 BENCHMARK(HuntFrameTenMonstersThirtyArrows)->Unit(benchmark::kMicrosecond);
+
+// Two Thornhides at the hunter, who never falls (its hit points are topped up), so that their
+// attacks and hazards keep coming while 120 arrows fly.
+void HuntFrameTwoBigMonstersFourHuntersArrows(benchmark::State& state) {
+  const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-big-" + std::to_string(::getpid()));
+  GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
+  Engine engine(GameScene::config(o));
+  auto scene = startHunt(engine, o, {1, 15}, state);
+  if (!scene) return;
+  PlayerState& hunter = *scene->ui->getPlayer();
+  auto standUp = [&] { hunter.vitals().HP = hunter.vitals().RecoverableHP = 100; };
+  const Vec3 at = hunter.transform().position();
+  auto near = [&] {  // both monsters within reach of their attacks
+    int n = 0;
+    for (EnemyState* m : engine.scene().findObjectsOfType<EnemyState>())
+      n += std::fabs(m->transform().position().x - at.x) < 16;
+    return n >= 2;
+  };
+  if (!engine.runUntil(
+          [&] {
+            standUp();
+            return near();
+          },
+          60 * 90)) {
+    state.SkipWithError("the Thornhides did not come near");
+    return;
+  }
+  auto prefab = engine.assets().load<Prefab>("Player/00/00Arrow");
+  std::vector<Ref<ArrowMovement>> arrows;
+  const Vec3 over = at + Vec3{0, 3, 0};  // clear of the monsters' backs: they come down on them
+  loose(engine, *prefab, arrows, over, 4);
+  engine.runFrames(1);
+  int frames = 0, flying = 0, hazards = 0;
+  for (auto _ : state) {
+    standUp();
+    engine.frame();
+    if (++frames % 90 == 45) {
+      flying = 0;
+      for (const Ref<ArrowMovement>& a : arrows) flying += a && a->inattck;
+    }
+    if (frames % 90 == 0) loose(engine, *prefab, arrows, over, 4);
+    if (frames % 30 == 0)
+      hazards = std::max(hazards, static_cast<int>(engine.scene().findObjectsOfType<DamagePlayerObject>().size()));
+  }
+  state.counters["monsters"] = monstersOut(*scene);
+  state.counters["arrowsInFlight"] = flying;
+  state.counters["mostHazardsLive"] = hazards;
+  std::filesystem::remove_all(profile);
+}
+BENCHMARK(HuntFrameTwoBigMonstersFourHuntersArrows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
