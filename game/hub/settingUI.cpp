@@ -47,6 +47,7 @@ void settingUI::reflect(Reflector& r) {
   r.field("settingTexts", settingTexts);
   r.field("cardTexts", cardTexts);
   r.field("loginPageTexts", loginPageTexts);
+  r.records("fixedTexts", fixedTexts);
   r.cue("soundadjust", &settingUI::soundadjust);
   r.cue("setLanguage", &settingUI::setLanguage);
 }
@@ -113,6 +114,7 @@ void settingUI::setLanguage(int index) {
   tables->updateSettingTexts(settingTexts);
   tables->updateSettingCard(cardTexts);
   tables->updateLoginPage(loginPageTexts);
+  tables->updateLabels(fixedTexts);
   if (local) relabelCard(*local);
 }
 

@@ -5,6 +5,7 @@
 // labels.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/services/LabelCell.h"
 
 #include <memory>
 #include <vector>
@@ -32,9 +33,10 @@ class settingUI : public Component {
   Ref<Slider> soundVolue;
   // The hub labels rewritten on a language change.
   Labels iconButtonTexts, huntButtonTexts, craftTexts, headerTexts, lobbyTexts, loginMenuTexts;
-  Labels settingTexts;    // the volume and language captions
-  Labels cardTexts;       // the card's captions
-  Labels loginPageTexts;  // the login menu's first-run captions
+  Labels settingTexts;                // the volume and language captions
+  Labels cardTexts;                   // the card's captions
+  Labels loginPageTexts;              // the login menu's first-run captions
+  std::vector<LabelCell> fixedTexts;  // every other fixed text of the hub, each with its cell
 
   void reflect(Reflector& r) override;
 

@@ -99,6 +99,11 @@ void LanguageManger::updateSettingTexts(Labels captions) const { write(captions,
 void LanguageManger::updateSettingCard(Labels captions) const { write(captions, kSettingCard); }
 void LanguageManger::updateLoginPage(Labels captions) const { write(captions, kLoginPage); }
 
+void LanguageManger::updateLabels(std::span<const LabelCell> labels) const {
+  for (const LabelCell& l : labels)
+    if (l.label) l.label->setText(text({l.row, l.column}));
+}
+
 std::string LanguageManger::getLobbyText(int index) const {
   if (index < 1 || index > static_cast<int>(std::size(kLobbyTexts))) return "invalid";
   return numbered(kLobbyTexts, index);

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/data/languageInfo.h"
+#include "game/services/LabelCell.h"
 
 #include <span>
 #include <string>
@@ -45,9 +46,10 @@ class LanguageManger : public Component {
   void updateHeaders(Labels headerButtoms) const;
   void setLobby(Labels lobbyButtoms) const;
   void setLoginMenu(Labels loginbottons) const;
-  void updateSettingTexts(Labels captions) const;  // volume, language
-  void updateSettingCard(Labels captions) const;   // hunter, money, armour, bows, rank
-  void updateLoginPage(Labels captions) const;     // the first run's language and start pages
+  void updateSettingTexts(Labels captions) const;              // volume, language
+  void updateSettingCard(Labels captions) const;               // hunter, money, armour, bows, rank
+  void updateLoginPage(Labels captions) const;                 // the first run's language and start pages
+  void updateLabels(std::span<const LabelCell> labels) const;  // each from its own cell
 
   std::string getLobbyText(int index) const;  // 1-9; "invalid" otherwise
   std::string getLoginError(int index) const;

@@ -18,9 +18,7 @@ namespace {
 // A line a fifty-fourth of the screen high (13 pixels on a 720-pixel phone) is the least that reads.
 constexpr float kReadable = TestPhone::kHeight / 54;
 
-std::string pathOf(const GameObject& go) {
-  return go.parent() ? pathOf(*go.parent()) + "/" + go.name() : go.name();
-}
+std::string pathOf(const GameObject& go) { return go.parent() ? pathOf(*go.parent()) + "/" + go.name() : go.name(); }
 
 TEST(HubTextFit, EveryLabelFitsItsBoxInAllFourLanguages) {
   OffscreenTarget target(static_cast<int>(TestPhone::kWidth), static_cast<int>(TestPhone::kHeight));

@@ -1,5 +1,12 @@
 """Menu 8, settings: the player's card on the left; sound, language and, for a guest, the login
-entry on the right (the entry's label's parent is the entry itself)."""
+entry on the right (the entry's label's parent is the entry itself). Its component relabels
+every fixed text of the hub from the language tables."""
+import os
+import sys
+
+# The language tables' own source says which cell holds each text; after the hub's own modules.
+sys.path.append(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content"))
+from ui_texts import cell  # noqa: E402
 from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
 from panels.common import card_node, menu_panel
 
@@ -84,7 +91,32 @@ def settings_ui():
         "settingTexts": ["@Setting/VolumeCaption:Text", "@Setting/LanguageCaption:Text"],
         "cardTexts": ["@Setting/Card/%s:Text" % c for c in ("Caption", "MoneyCaption", "ArmorCaption", "WeaponCaption",
                                                             "RankCaption")],
-        "loginPageTexts": ["@Login/Languages/Caption:Text", "@Login/Title:Text"]}}
+        "loginPageTexts": ["@Login/Languages/Caption:Text", "@Login/Title:Text"],
+        "huntButtonTexts": ["@HuntInfo/Box%d/%s/Caption:Text" % (b, c) for b in range(5) for c in ("Alone", "Lobby", "Take")],
+        "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % c for c in range(4)],
+        "fixedTexts": fixed_texts()}}
+
+
+TAKE_HUNT = (3, 1)  # the hunt buttons' third text
+
+
+def fixed_texts():
+    """Every other fixed text of the hub with the cell it comes from."""
+    maps = ["forest", "cave", "swamp", "desert", "volcano", "rain_forest", "snow"]
+    texts = [("Map/NameM%d" % (i + 1), "map_" + m) for i, m in enumerate(maps)] + [
+        ("Map/Hint", "map_hint"), ("Equip/SlotsCaption", "item_slots"), ("Equip/Items/Armors/Caption", "list_armour"),
+        ("Equip/Items/Bows/Caption", "list_bows"), ("Equip/Items/Bag/Caption", "list_bag"),
+        ("Craft/Armors/Caption", "list_armour"), ("Craft/Bows/Caption", "list_bows"),
+        ("Craft/Items/Caption", "list_items"), ("Board/Story/Caption", "story_hunts"),
+        ("Board/Daily/Caption", "daily_hunts"), ("Board/Marked/Text", "taken"), ("Tutorial/Title", "tutorial"),
+        ("HuntInfo/NoHunt/Text", "no_hunts"), ("HuntInfo/NoHunt/Hint", "no_hunts_hint"), ("HuntInfo/Title", "hunts"),
+        ("HuntInfo/CountCaption", "hunts_here"), ("Servers/Searching", "servers_searching"),
+        ("Servers/Title", "servers_title")]
+    texts += [("%s/Note" % m, "coming_soon") for m in ("Lobby", "Skills", "Shop", "Scout", "Book", "Tutorial")]
+    texts += [("HuntInfo/Box%d/DifficultyCaption" % b, "difficulty") for b in range(5)]
+    out = [(path, cell(key)) for path, key in texts]
+    out += [("Board/Hunt%d/Take/Caption" % h, TAKE_HUNT) for h in range(3)]
+    return [{"label": "@%s:Text" % path, "row": r, "column": c} for path, (r, c) in out]
 
 
 def rank_badges(kit):
