@@ -268,49 +268,19 @@ TABLE = [
      T("Welcome, hunter", "欢迎你，猎人", "歡迎你，獵人", "ようこそ、ハンター")],
 ]
 
-# Rows 21 on: the hub's other fixed texts, six to a row in this order. The hub generator places
-# each label by its key (cell() below); the settings panel writes them on a language change.
+# Rows 21 on: the hub's other fixed texts, six to a row. The hub generator finds each label's
+# cell by the English it was written in; a fixed text it cannot find stops its build.
 HUB_LABELS = [
-    ("map_forest", T("Forest", "森林", "森林", "森")),
-    ("map_cave", T("Cave", "洞窟", "洞窟", "洞窟")),
-    ("map_swamp", T("Swamp", "沼泽", "沼澤", "沼地")),
-    ("map_desert", T("Desert", "沙漠", "沙漠", "砂漠")),
-    ("map_volcano", T("Volcano", "火山", "火山", "火山")),
-    ("map_rain_forest", T("Rain forest", "雨林", "雨林", "密林")),
-    ("map_snow", T("Snow", "雪原", "雪原", "雪原")),
-    ("map_hint", T("Tap a marker to see the hunts you have taken there.", "点击标记，查看你在那里接受的狩猎。",
-                   "點擊標記，查看你在那裡接受的狩獵。", "マーカーをタップすると、そこで受けた狩りが見られる。")),
-    ("item_slots", T("Item slots", "道具栏", "道具欄", "アイテム枠")),
-    ("list_armour", T("Armour", "防具", "防具", "防具")),
-    ("list_bows", T("Bows", "弓", "弓", "弓")),
-    ("list_bag", T("Bag", "道具袋", "道具袋", "ポーチ")),
-    ("list_items", T("Items", "道具", "道具", "アイテム")),
-    ("coming_soon", T("Coming soon", "即将推出", "即將推出", "近日公開")),
-    ("story_hunts", T("Story hunts", "剧情狩猎", "劇情狩獵", "ストーリー依頼")),
-    ("daily_hunts", T("Daily hunts", "每日狩猎", "每日狩獵", "日替わり依頼")),
-    ("taken", T("Taken", "已接受", "已接受", "受注済み")),
-    ("difficulty", T("Difficulty", "难度", "難度", "難易度")),
-    ("no_hunts", T("No hunts on this map yet.", "这张地图上还没有狩猎。", "這張地圖上還沒有狩獵。", "このマップにはまだ狩りがない。")),
-    ("no_hunts_hint", T("Take one from the hunt board.", "去狩猎板接一个吧。", "去狩獵板接一個吧。", "依頼板で受けよう。")),
-    ("hunts", T("Hunts", "狩猎", "狩獵", "狩り")),
-    ("hunts_here", T("Hunts here", "此处的狩猎", "此處的狩獵", "ここの狩り")),
-    ("servers_searching", T("Looking for hunters nearby...", "正在寻找附近的猎人……", "正在尋找附近的獵人……",
-                            "近くのハンターを探しています…")),
-    ("servers_title", T("Join a hunt", "加入狩猎", "加入狩獵", "狩りに参加")),
-    ("tutorial", T("Tutorial", "教程", "教學", "チュートリアル")),
+    T("Tutorial", "教程", "教學", "チュートリアル"),
+    T("No hunts on this map yet.", "这张地图上还没有狩猎。", "這張地圖上還沒有狩獵。", "このマップにはまだ狩りがない。"),
+    T("Take one from the hunt board.", "去狩猎板接一个吧。", "去狩獵板接一個吧。", "依頼板で受けよう。"),
+    T("Looking for hunters nearby...", "正在寻找附近的猎人……", "正在尋找附近的獵人……", "近くのハンターを探しています…"),
+    T("Join a hunt", "加入狩猎", "加入狩獵", "狩りに参加"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells
 for start in range(0, len(HUB_LABELS), 6):
-    cells = [t for _, t in HUB_LABELS[start:start + 6]]
+    cells = HUB_LABELS[start:start + 6]
     TABLE.append(cells + [_BLANK] * (6 - len(cells)))
 
-_CELLS = {key: (HUB_ROW + i // 6, i % 6 + 1) for i, (key, _) in enumerate(HUB_LABELS)}
-
-
-def cell(key):
-    """Row and column (1-6) of a hub label's text."""
-    return _CELLS[key]
-
-
-assert HUB_ROW == 21 and len(TABLE) == 26 and all(len(row) == 6 for row in TABLE)
+assert HUB_ROW == 21 and len(TABLE) == 22 and all(len(row) == 6 for row in TABLE)

@@ -6,7 +6,7 @@ import sys
 
 # The language tables' own source says which cell holds each text; after the hub's own modules.
 sys.path.append(os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content"))
-from ui_texts import cell  # noqa: E402
+from ui_texts import TABLE  # noqa: E402
 from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
 from panels.common import card_node, menu_panel
 
@@ -93,30 +93,50 @@ def settings_ui():
                                                             "RankCaption")],
         "loginPageTexts": ["@Login/Languages/Caption:Text", "@Login/Title:Text"],
         "huntButtonTexts": ["@HuntInfo/Box%d/%s/Caption:Text" % (b, c) for b in range(5) for c in ("Alone", "Lobby", "Take")],
-        "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % c for c in range(4)],
-        "fixedTexts": fixed_texts()}}
+        "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % c for c in range(4)]}}
 
 
-TAKE_HUNT = (3, 1)  # the hunt buttons' third text
+def wire_texts(screen):
+    """Gives every other fixed text of the built hub its cell: the table text it was written in,
+    in English. A fixed text the tables do not hold stops the build, so no label stays in one
+    language."""
+    english = {}
+    for r, row in enumerate(TABLE):
+        for c, t in enumerate(row):
+            english.setdefault(t.en.strip().lower(), (r, c + 1))
+    fields = next(c["fields"] for c in find(screen, "Setting")["components"] if c["type"] == "settingUI")
+    wired = {v for vs in fields.values() for v in (vs if isinstance(vs, list) else [vs]) if isinstance(v, str)}
+    fixed, missing = [], []
+    for path, value in texts(screen):
+        ref = "@%s:Text" % path
+        if ref in wired or value in LANGUAGE_NAMES or not any(ch.isalpha() for ch in value):
+            continue
+        if value.strip().lower() in english:
+            r, c = english[value.strip().lower()]
+            fixed.append({"label": ref, "row": r, "column": c})
+        else:
+            missing.append("%s %r" % (path, value))
+    if missing:
+        raise SystemExit("fixed texts with no cell in the language tables (tools/content/ui_texts.py): " +
+                         ", ".join(missing))
+    fields["fixedTexts"] = fixed
 
 
-def fixed_texts():
-    """Every other fixed text of the hub with the cell it comes from."""
-    maps = ["forest", "cave", "swamp", "desert", "volcano", "rain_forest", "snow"]
-    texts = [("Map/NameM%d" % (i + 1), "map_" + m) for i, m in enumerate(maps)] + [
-        ("Map/Hint", "map_hint"), ("Equip/SlotsCaption", "item_slots"), ("Equip/Items/Armors/Caption", "list_armour"),
-        ("Equip/Items/Bows/Caption", "list_bows"), ("Equip/Items/Bag/Caption", "list_bag"),
-        ("Craft/Armors/Caption", "list_armour"), ("Craft/Bows/Caption", "list_bows"),
-        ("Craft/Items/Caption", "list_items"), ("Board/Story/Caption", "story_hunts"),
-        ("Board/Daily/Caption", "daily_hunts"), ("Board/Marked/Text", "taken"), ("Tutorial/Title", "tutorial"),
-        ("HuntInfo/NoHunt/Text", "no_hunts"), ("HuntInfo/NoHunt/Hint", "no_hunts_hint"), ("HuntInfo/Title", "hunts"),
-        ("HuntInfo/CountCaption", "hunts_here"), ("Servers/Searching", "servers_searching"),
-        ("Servers/Title", "servers_title")]
-    texts += [("%s/Note" % m, "coming_soon") for m in ("Lobby", "Skills", "Shop", "Scout", "Book", "Tutorial")]
-    texts += [("HuntInfo/Box%d/DifficultyCaption" % b, "difficulty") for b in range(5)]
-    out = [(path, cell(key)) for path, key in texts]
-    out += [("Board/Hunt%d/Take/Caption" % h, TAKE_HUNT) for h in range(3)]
-    return [{"label": "@%s:Text" % path, "row": r, "column": c} for path, (r, c) in out]
+LANGUAGE_NAMES = {name for _, name in LANGUAGES}  # each in its own script, in every language
+
+
+def find(node_, name):
+    return next(c for c in node_["children"] if c["name"] == name)
+
+
+def texts(node_, path=""):
+    """(path under the hub, text) of every Text below it."""
+    for child in node_.get("children", []):
+        p = path + "/" + child["name"] if path else child["name"]
+        for comp in child.get("components", []):
+            if comp["type"] == "Text":
+                yield p, comp.get("fields", {}).get("text", "")
+        yield from texts(child, p)
 
 
 def rank_badges(kit):
