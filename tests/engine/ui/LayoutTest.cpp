@@ -188,3 +188,33 @@ TEST(CameraCanvases, WidgetsHaveWorldPlacesUnderTheCamera) {
 }
 
 }  // namespace tf
+
+namespace tf {
+
+TEST(Texts, AskForTheirSizeAndLeastSizeInScreenPixels) {
+  struct Case {
+    float least;  // as the asset sets it; 0 for none
+    float pixels, leastPixels;
+  } cases[] = {{0, 40, 20}, {16, 40, 32}};
+  for (const Case& c : cases) {
+    Engine e;
+    registerUiModule(e);
+    Input::of(e).setScreenSize({1600, 1200});  // twice the canvas's 800 × 600
+    auto& canvas = e.scene().createGameObject("Canvas").addComponent<Canvas>();
+    canvas.setReferenceResolution({800, 600});
+    GameObject& box = testing::widget(e, canvas.gameObject(), "Label", {0, 0}, {200, 50});
+    auto& text = box.addComponent<Text>();
+    text.setFontSize(20);
+    text.setMinFontSize(c.least);
+    EXPECT_FALSE(text.layout());  // nothing to draw yet
+    text.setText("Hunt Board");
+    canvas.layout();
+    const std::optional<TextDraw> draw = text.layout();
+    ASSERT_TRUE(draw);
+    EXPECT_NEAR(draw->fontSize, c.pixels, 1e-3f);
+    EXPECT_NEAR(draw->minFontSize, c.leastPixels, 1e-3f);  // by default half the size
+    EXPECT_NEAR(draw->rect.width, 400, 1e-3f);
+  }
+}
+
+}  // namespace tf
