@@ -8,6 +8,7 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/CatalogueSet.h"
@@ -58,7 +59,12 @@ void HomeScreenUi::reflect(Reflector& r) {
 PlayerState* HomeScreenUi::player() const { return manager ? manager->getPlayer() : nullptr; }
 
 void HomeScreenUi::start() {
-  if (Camera* camera = Camera::main(engine()))
+  // The hub's lists are widgets, so a pixel is measured in the units of the canvas they are drawn
+  // on; the camera's world units are so much smaller there that a list would all but stand still
+  // under the finger.
+  if (const Canvas* canvas = gameObject().getComponentInParent<Canvas>())
+    shared(engine()).unitPerPixel = 1 / canvas->scaleFactor();
+  else if (Camera* camera = Camera::main(engine()))
     shared(engine()).unitPerPixel =
         (camera->screenToWorldPoint({1, 0, 0}) - camera->screenToWorldPoint({0, 0, 0})).length();
   PlayerState* local = player();

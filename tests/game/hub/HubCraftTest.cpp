@@ -515,19 +515,20 @@ TEST(HubCraft, DraggingUpBringsTheFifthIntoTheCardThatLeftTheTopAndStopsAtTheEnd
   EXPECT_EQ(phone.text(CraftPhone::card(1) + "/BowInfo/Attack"), "24");
 }
 
-// A finger on a card drags the carousel; the cards follow its movement in pixels.
+// A finger on a card drags the carousel, the cards following the finger on the screen.
 TEST(HubCraft, AFingerDragsTheCards) {
   CraftPhone phone("finger", [](PlayerData& d) { d.craftableArmor = {1, 2, 3, 4, 5}; });
   ASSERT_TRUE(phone.boot());
   phone.openMenu();
-  const float perPixel = HomeScreenUi::shared(phone.engine).unitPerPixel;
-  const Vec2 from = phone.at(CraftPhone::card(1)).getComponent<RectTransform>()->screenRect().center();
+  const RectTransform& card = *phone.at(CraftPhone::card(1)).getComponent<RectTransform>();
+  const Vec2 from = card.screenRect().center();
   const float top = phone.y(0);
   phone.touches({touch(0, 0, TouchPhase::Began, from), touch(0.05, 0, TouchPhase::Moved, from + Vec2{0, 40}),
                  touch(0.1, 0, TouchPhase::Moved, from + Vec2{0, 80}),
                  touch(0.15, 0, TouchPhase::Ended, from + Vec2{0, 80})});
   phone.engine.runFrames(15);
-  EXPECT_NEAR(phone.y(0), top + 80 * perPixel, 1e-3);
+  EXPECT_GT(phone.y(0), top + 1);
+  EXPECT_NEAR(card.screenRect().center().y, from.y + 80, 0.5);
   EXPECT_EQ(phone.player()->armorOWned, (std::vector<int>{0}));  // a drag is no craft
 }
 

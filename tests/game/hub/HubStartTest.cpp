@@ -50,7 +50,7 @@ TEST(HubStart, TheCataloguesAreThoseOfTheProfilesLanguage) {
   }
 }
 
-TEST(HubStart, TheIconSetsAreEverySpriteOfTheirFoldersAndThePixelIsMeasuredOnTheCamera) {
+TEST(HubStart, TheIconSetsAreEverySpriteOfTheirFoldersAndThePixelIsMeasuredOnTheHubsCanvas) {
   HubPhone phone("icons");
   ASSERT_TRUE(phone.boot());
   EXPECT_EQ(phone.hub().equipment.size(), 9u);  // the fixture's "Player/Equip"
@@ -59,9 +59,15 @@ TEST(HubStart, TheIconSetsAreEverySpriteOfTheirFoldersAndThePixelIsMeasuredOnThe
     baits += e.path().extension() == ".sprite";
   EXPECT_GT(baits, 0u);
   EXPECT_EQ(phone.hub().baits.size(), baits);
-  // An orthographic camera shows twice its size in height over the screen's pixels.
-  EXPECT_NEAR(HomeScreenUi::shared(phone.engine).unitPerPixel,
-              2 * phone.camera->getComponent<Camera>()->orthographicSize() / TestPhone::kHeight, 1e-6);
+  // A widget moved by a hundred pixels' worth of units is a hundred pixels further on the screen,
+  // so that a dragged list follows the finger.
+  const float perPixel = HomeScreenUi::shared(phone.engine).unitPerPixel;
+  ASSERT_GT(perPixel, 0);
+  Transform& button = phone.at("MapButton").transform();
+  const Vec2 before = phone.at("MapButton").getComponent<RectTransform>()->screenRect().center();
+  button.setLocalPosition(button.localPosition() + Vec3{100 * perPixel, 0, 0});
+  const Vec2 after = phone.at("MapButton").getComponent<RectTransform>()->screenRect().center();
+  EXPECT_NEAR(after.x - before.x, 100, 0.01);
 }
 
 TEST(HubStart, TheMusicFadesInOnArrivalAndOutWhenAHuntStarts) {
