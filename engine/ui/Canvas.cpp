@@ -78,6 +78,7 @@ bool Canvas::drawsAfter(const Canvas& o) const {
 void Canvas::reflect(Reflector& r) {
   r.field("referenceResolution", referenceResolution_);
   r.field("matchWidthOrHeight", match_);
+  r.field("screenMatchMode", screenMatchMode_);
   r.field("sortingOrder", sortingOrder_);
   r.field("renderMode", renderMode_);
   r.field("camera", camera_);
@@ -88,6 +89,9 @@ void Canvas::awake() {
   if (renderMode_ != "overlay" && renderMode_ != "camera")
     log::error("canvas \"{}\": unknown render mode \"{}\" (overlay or camera); drawn as overlay", gameObject().name(),
                renderMode_);
+  if (screenMatchMode_ != "match" && screenMatchMode_ != "expand")
+    log::error("canvas \"{}\": unknown screen match mode \"{}\" (match or expand); matched", gameObject().name(),
+               screenMatchMode_);
   if (!getComponent<RectTransform>()) gameObject().addComponent<RectTransform>();
 }
 
@@ -109,6 +113,7 @@ Camera* Canvas::camera() const {
 float Canvas::scaleFactor() const {
   const Vec2 s = Input::of(engine()).screenSize();
   const float w = std::log2(s.x / referenceResolution_.x), h = std::log2(s.y / referenceResolution_.y);
+  if (expands()) return std::exp2(std::min(w, h));
   return std::exp2(w + (h - w) * match_);
 }
 

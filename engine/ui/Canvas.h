@@ -1,11 +1,12 @@
 #pragma once
 // The root of a widget tree. Its size in canvas units is the screen divided by a scale that
 // fits the reference resolution: between matching the width (0) and the height (1), taken
-// geometrically. An overlay canvas lives in screen pixels and is drawn over everything; a
-// camera canvas is placed in front of its camera (the main one unless set), so its widgets
-// have world positions under the camera, and it sorts with the world by its object's sorting
-// layer. Camera canvases assume a camera covering the whole screen. A canvas below another
-// is its own tree; the outer one skips it.
+// geometrically, or, when it expands, the largest scale at which the whole reference fits.
+// An overlay canvas lives in screen pixels and is drawn over everything; a camera canvas is
+// placed in front of its camera (the main one unless set), so its widgets have world
+// positions under the camera, and it sorts with the world by its object's sorting layer.
+// Camera canvases assume a camera covering the whole screen. A canvas below another is its
+// own tree; the outer one skips it.
 #include "engine/camera/Camera.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/RenderList.h"
@@ -29,6 +30,8 @@ class Canvas : public Component {
   void setReferenceResolution(Vec2 r) { referenceResolution_ = r; }
   float matchWidthOrHeight() const { return match_; }
   void setMatchWidthOrHeight(float m) { match_ = m; }
+  bool expands() const { return screenMatchMode_ == "expand"; }
+  void setExpands(bool on) { screenMatchMode_ = on ? "expand" : "match"; }
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int o) { sortingOrder_ = o; }
   RenderMode renderMode() const { return renderMode_ == "camera" ? RenderMode::Camera : RenderMode::Overlay; }
@@ -58,6 +61,7 @@ class Canvas : public Component {
 
   Vec2 referenceResolution_{1920, 1080};
   float match_ = 0.5f;
+  std::string screenMatchMode_ = "match";  // or "expand"
   int sortingOrder_ = 0;
   std::string renderMode_ = "overlay";  // or "camera"
   Ref<Camera> camera_;

@@ -47,7 +47,8 @@ def home_screen(kit):
     # A canvas of its own, under the hunter's parts on the "UI" layer, so that the figure on the
     # equipment stand is drawn whole over the menus; the game manager's curtain stays on top.
     screen = {"name": "HomeScreen", "sortingLayer": "UI", "components": [
-        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "renderMode": "camera", "sortingOrder": -50}},
+        {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "screenMatchMode": "expand", "renderMode": "camera",
+                                      "sortingOrder": -50}},
         {"type": "HomeScreenUi", "fields": home_fields()}], "children": children}
     settings.wire_texts(screen)
     return screen

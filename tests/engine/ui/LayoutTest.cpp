@@ -26,12 +26,17 @@ TEST(Canvases, ScaleToTheScreenFromTheReferenceResolution) {
   struct Case {
     Vec2 screen, reference;
     float match, scale;
+    bool expand = false;
   } cases[] = {
       {{1920, 1080}, {1920, 1080}, 0.5f, 1},
       {{960, 540}, {1920, 1080}, 0.3f, 0.5f},
       {{2340, 1080}, {1920, 1080}, 1, 1},  // match the height: a wider phone shows more
       {{2340, 1080}, {1920, 1080}, 0, 2340.0f / 1920},
       {{1600, 1200}, {800, 300}, 0.5f, 2.8284271f},  // halfway between 2 and 4, geometrically: √8
+      // Expanding, the whole reference stays on screen: the narrower way decides.
+      {{2340, 1080}, {1920, 1080}, 0, 1, true},
+      {{1024, 768}, {1920, 1080}, 1, 1024.0f / 1920, true},
+      {{3840, 2160}, {1920, 1080}, 0.5f, 2, true},
   };
   for (const Case& c : cases) {
     Engine e;
@@ -40,6 +45,7 @@ TEST(Canvases, ScaleToTheScreenFromTheReferenceResolution) {
     auto& canvas = e.scene().createGameObject("c").addComponent<Canvas>();
     canvas.setReferenceResolution(c.reference);
     canvas.setMatchWidthOrHeight(c.match);
+    canvas.setExpands(c.expand);
     EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y;
     EXPECT_NEAR(canvas.size().x * canvas.scaleFactor(), c.screen.x, 1e-2f);
   }

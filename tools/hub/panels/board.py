@@ -4,7 +4,7 @@ children by index: 0-2 target slots, 3 difficulty marks, 4 the map picture, 5 na
 from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, sound)
 from panels.common import difficulty_marks, glyph, menu_panel, target_slot
 
-BOX = (360, 400)
+BOX = (360, 376)
 XS = (-380, 0, 380)
 
 
@@ -13,22 +13,22 @@ def hunt_box(kit, i, x):
     path = "@Board/Hunt%d" % i
     paper = kit.frame("Notice", w, h, [(0, 14, "#7a5f2e"), (3, 12, "#e9dcc0"), (3, 12, "#f3e8d0", 44)])
     pin = kit.disc("BoardPin", 10, [(1.0, "#7a1e18"), (0.6, "#d8473a")])
-    return node("Hunt%d" % i, (x, -52), BOX, [image(paper, raycast=False), {"type": "Huntinfo"}], [
-        target_slot(kit, "Target0", (-88, -84)),
-        target_slot(kit, "Target1", (0, -84)),
-        target_slot(kit, "Target2", (88, -84)),
-        difficulty_marks(kit, "Difficulty", (0, -26)),
-        node("Picture", (0, 130), (320, 116), [image(kit.well(320, 116), raycast=False)]),
-        label("Name", "", (0, 46), (330, 36), BODY, "#2a1c0c"),
-        label("Message", "", (0, 10), (330, 28), SMALL, "#5a4630"),
-        node("Take", (0, -160), (200, 64), [image(kit.button(200, 64, "amber")), button(
+    return node("Hunt%d" % i, (x, -78), BOX, [image(paper, raycast=False), {"type": "Huntinfo"}], [
+        target_slot(kit, "Target0", (-88, -80)),
+        target_slot(kit, "Target1", (0, -80)),
+        target_slot(kit, "Target2", (88, -80)),
+        difficulty_marks(kit, "Difficulty", (0, -28)),
+        node("Picture", (0, 118), (320, 108), [image(kit.well(320, 108), raycast=False)]),
+        label("Name", "", (0, 40), (330, 36), BODY, "#2a1c0c"),
+        label("Message", "", (0, 6), (330, 28), SMALL, "#5a4630"),
+        node("Take", (0, -150), (200, 64), [image(kit.button(200, 64, "amber")), button(
             call(HOME, "MarkOnMap", obj=path), sound(1))], [
             node("Glyph", None, (50, 50), [image(glyph(kit, "take"), raycast=False)])]),
-        node("Pin", (0, 186), (22, 22), [image(pin, raycast=False)])])
+        node("Pin", (0, 176), (22, 22), [image(pin, raycast=False)])])
 
 
 def list_button(kit, name, glyph_name, x):
-    return node(name, (x, 182), (160, 64), [image(kit.button(160, 64, "slate")), button(sound(1))], [
+    return node(name, (x, 164), (160, 60), [image(kit.button(160, 60, "slate")), button(sound(1))], [
         node("Glyph", None, (50, 50), [image(glyph(kit, glyph_name), raycast=False)])])
 
 

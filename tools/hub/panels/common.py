@@ -14,8 +14,9 @@ def title(value, width):
 
 def menu_panel(kit, name, caption, children):
     w, h = MENU_SIZE
+    # Kept under the main buttons on a taller screen: both hold to the top edge.
     return node(name, MENU_POS, MENU_SIZE, [image(kit.panel(w, h, HEADER))], list(children) + [title(caption, w)],
-                active=False)
+                active=False, anchor=(0.5, 1))
 
 
 def glyph(kit, name):
@@ -25,8 +26,20 @@ def glyph(kit, name):
 def target_slot(kit, name, pos, size=72):
     """A monster slot: its image is the portrait, child 0 the frame ring, child 1 the count."""
     return node(name, pos, (size, size), [image(kit.well(size, size))], [
-        node("Frame", None, (size, size), [image(kit.outline("Ring", size, size, 3, BRASS), raycast=False)]),
-        label("Count", "", (size / 2 - 14, -size / 2 + 12), (40, 24), SMALL, INK, "middle-right")])
+        node("Frame", None, (size, size), [image(count_frame(kit, size), raycast=False)]),
+        label("Count", "", (size / 2 - 16, -size / 2 + 13), (28, 22), 18, INK)])
+
+
+def count_frame(kit, size):
+    """A brass edge with a dark tab in the lower right corner for the count."""
+    from kit import poly, s
+    W, t = s(size), s(3)
+    h = W / 2
+    bars = [(-h, -h, h, -h + t), (-h, h - t, h, h), (-h, -h + t, -h + t, h - t), (h - t, -h + t, h, h - t)]
+    shapes = [poly([[a, b], [c, b], [c, d], [a, d]], BRASS) for a, b, c, d in bars]
+    x0, y1 = h - s(32), -h + s(24)
+    shapes.append(poly([[x0, -h + t], [h - t, -h + t], [h - t, y1], [x0 + s(6), y1], [x0, y1 - s(6)]], "#0a0f17e0"))
+    return kit.sprite("CountFrame%d" % size, shapes)
 
 
 def difficulty_marks(kit, name, pos, count=5, gap=24):

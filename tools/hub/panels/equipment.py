@@ -8,8 +8,8 @@ ITEMS = "@Equip/Items:uiItemPanel"
 COLUMN = 205 / 1.5   # canvas units between columns, written at reference size
 ROW = 100
 BOX = (112, 88)
-GRID_POS = (174, 8)
-SLOT = 92
+GRID_POS = (174, -26)
+SLOT = 84
 
 
 def stat_row(name, pos, icon, font=SMALL, width=44):
@@ -20,7 +20,7 @@ def stat_row(name, pos, icon, font=SMALL, width=44):
 
 def stats(kit):
     icons = ["asset:Player/Icons/Defence" + e for e in "FITPAD"] + ["asset:Player/Icons/Attack" + e for e in "FITPAD"]
-    xs = [-132, -66, 0, 66, 132]
+    xs = [-120, -60, 0, 60, 120]
     defence = node("Defence", None, (330, 224), [], [
         label("Base", "0", (-34, 66), (110, 44), 32, INK, "middle-left")] +
         [stat_row("Element%d" % k, (xs[k - 1] - 18, 14), icons[0]) for k in range(1, 6)] +
@@ -45,7 +45,7 @@ def grid_box(kit, i):
 
 
 def slot(kit, i):
-    return node("Slot%d" % i, (40 + 110 * i, -214), (SLOT, SLOT), [
+    return node("Slot%d" % i, (40 + 104 * i, -226), (SLOT, SLOT), [
         image(kit.well(SLOT, SLOT)), {"type": "ItemUi"}, button(call(ITEMS, "unequipItem", i), sound(2))], [
         node("Picture", None, (SLOT - 20, SLOT - 20), [image(raycast=False)], active=False),
         node("Count", (SLOT / 2 - 22, -SLOT / 2 + 14), (40, 24), [], [
@@ -55,7 +55,7 @@ def slot(kit, i):
 
 
 def tab(kit, name, glyph_name, kind, x):
-    return node(name, (x, 178), (120, 64), [image(kit.button(120, 64, "slate")), button(
+    return node(name, (x, 164), (120, 60), [image(kit.button(120, 60, "slate")), button(
         call(ITEMS, "switchItemTYpe", kind), sound(1))], [
         node("Glyph", None, (48, 48), [image(glyph(kit, glyph_name), raycast=False)])])
 
@@ -75,8 +75,8 @@ def build(kit):
         node("StandLight", (-404, 100), (300, 300), [image(light, raycast=False)]),
         node("Plinth", (-404, -34), (150, 40), [image(plinth, raycast=False)]),
         stats(kit),
-        node("SlotsGlyph", (-60, -214), (56, 56), [image(glyph(kit, "potion"), color="#ffffffb0", raycast=False)]),
-        card_node(kit, "GridFrame", (174, 8), (820, 316), fill="#162232"),
+        node("SlotsGlyph", (-50, -226), (56, 56), [image(glyph(kit, "potion"), color="#ffffffb0", raycast=False)]),
+        card_node(kit, "GridFrame", (174, -26), (820, 300), fill="#162232"),
         node("Stand", (-404, -30), (200, 300)),
         items]
     return menu_panel(kit, "Equip", "Equipment", children)

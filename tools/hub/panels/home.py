@@ -34,38 +34,98 @@ def main_button(kit, name, mode, glyph_name, caption, click, x):
 
 
 def backdrop(kit):
-    """Dusk over the hunters' camp: sky bands, two ridges, the lodge and a fire."""
-    W, H = 1280 * 2, 720  # wide enough for 21:9 at the reference height
+    """Dusk over the hunters' lodge: a warm horizon under the night, snow peaks, pine ridges,
+    the lodge with lit windows and a campfire. Wide enough for 21:9 at the reference height."""
+    import math
+    import random
+    rng = random.Random(15)
+    W = 2560
+
+    def P(points, colour):
+        return poly([[s(x), s(y)] for x, y in points], colour)
+
     def band(y0, y1, colour):
-        return poly([[-s(W / 2), s(y0)], [s(W / 2), s(y0)], [s(W / 2), s(y1)], [-s(W / 2), s(y1)]], colour)
-    sky = kit.sprite("Sky", [band(-360, 360, "#1b2b45"), band(-40, 360, "#24385a"), band(80, 360, "#2d4670"),
-                             band(200, 360, "#35527f"), band(290, 360, "#3b5b8a")])
-    ridge_far = [[-W / 2, -120]] + [[x, 40 + 70 * ((x * 7919 // 997) % 5) / 4 - abs(x) * 0.02] for x in range(-1280, 1281, 160)] + [[W / 2, -120]]
-    ridge_near = [[-W / 2, -360]] + [[x, -60 + 50 * ((x * 104729 // 613) % 4) / 3] for x in range(-1280, 1281, 120)] + [[W / 2, -360]]
-    hills = kit.sprite("Ridges", [
-        band(-360, 360, "#00000000"),
-        poly([[s(x), s(y)] for x, y in ridge_far], "#1a2a40"),
-        poly([[s(x), s(y)] for x, y in ridge_near], "#142033"),
-        band(-360, -200, "#101a29")])
-    lodge = kit.sprite("Lodge", [
-        poly([[-s(150), -s(90)], [s(150), -s(90)], [s(150), s(30)], [-s(150), s(30)]], "#3a2a1c"),
-        poly([[-s(185), s(20)], [s(185), s(20)], [0, s(120)]], "#5a3b22"),
-        poly([[-s(170), s(26)], [s(170), s(26)], [0, s(110)]], "#6e4a2a"),
-        poly([[-s(40), -s(90)], [s(40), -s(90)], [s(40), -s(10)], [-s(40), -s(10)]], "#f0b050"),
-        poly([[-s(120), -s(40)], [-s(70), -s(40)], [-s(70), s(0)], [-s(120), s(0)]], "#e39a33"),
-        poly([[s(70), -s(40)], [s(120), -s(40)], [s(120), s(0)], [s(70), s(0)]], "#e39a33")])
+        return P([[-W / 2, y0], [W / 2, y0], [W / 2, y1], [-W / 2, y1]], colour)
+    sky_bands = ["#141f33", "#18253c", "#1d2c46", "#233452", "#2b3c5c", "#3a4563", "#564d68", "#7a5868", "#a66a5e"]
+    sky = [band(-360, 360, sky_bands[0])]
+    for k, colour in enumerate(sky_bands[1:], 1):
+        sky.append(band(-360, 360 - 70 * k, colour))
+    for _ in range(70):  # stars, thinning toward the horizon
+        x, y = rng.uniform(-W / 2, W / 2), rng.uniform(80, 350)
+        sky.append({"center": [s(x), s(y)], "radius": s(rng.choice((1.2, 1.6, 2.2))), "color": "#f4ead6%02x" % int(
+            90 + 120 * (y - 80) / 270), "segments": 6})
+    sky += [{"center": [s(120), s(205)], "radius": s(30), "color": "#f4ead6", "segments": 40},
+            {"center": [s(134), s(217)], "radius": s(27), "color": "#233452", "segments": 40}]
+    sky_sprite = kit.sprite("Sky", sky)
+
+    def ridge(base, top, step, jag, colour, seed_shift):
+        pts = [[-W / 2, base]]
+        x = -W / 2
+        while x < W / 2:
+            pts.append([x, top + jag * math.sin(x * 0.004 + seed_shift) + rng.uniform(-jag, jag) * 0.5])
+            x += step
+        pts += [[W / 2, top], [W / 2, base]]
+        return P(pts, colour)
+    peaks = []
+    for cx, h, w in ((-900, 260, 260), (-560, 320, 300), (-160, 230, 240), (260, 300, 320), (700, 250, 260), (1050, 290, 300)):
+        peaks.append(P([[cx - w, -40], [cx + w, -40], [cx, h - 120]], "#2c3954"))
+        cap = 0.18 * (h + 80)
+        peaks.append(P([[cx - w * cap / (h + 80), h - 120 - cap], [cx - w * cap / (h + 80) * 0.3, h - 120 - cap * 0.7],
+                        [cx + w * cap / (h + 80) * 0.2, h - 120 - cap * 0.85], [cx + w * cap / (h + 80), h - 120 - cap],
+                        [cx, h - 120]], "#8d99b2"))
+    hills = [band(-360, 360, "#00000000")] + peaks + [
+        ridge(-360, -30, 80, 26, "#1f2a40", 0.3),
+        ridge(-360, -90, 60, 18, "#18223a", 1.7)]
+    for k in range(46):  # pines along the near ridge
+        x = -W / 2 + k * (W / 45) + rng.uniform(-14, 14)
+        h = rng.uniform(60, 110)
+        y = -110 + rng.uniform(-12, 12)
+        hills.append(P([[x - h * 0.28, y], [x + h * 0.28, y], [x, y + h]], "#121a2c"))
+    hills.append(band(-360, -170, "#111826"))
+    hills.append(P([[-120, -360], [120, -360], [30, -170], [-30, -170]], "#1a2233"))  # the path up to the lodge
+    ridges_sprite = kit.sprite("Ridges", hills)
+
+    lodge = [
+        P([[-170, -100], [170, -100], [170, 40], [-170, 40]], "#3b2a1c"),
+        P([[-170, -100], [170, -100], [170, -86], [-170, -86]], "#2a1e14"),
+        P([[-200, 30], [200, 30], [40, 150], [-40, 150]], "#4f3320"),
+        P([[-186, 38], [186, 38], [34, 142], [-34, 142]], "#6b4528"),
+        P([[90, 100], [126, 100], [126, 170], [90, 170]], "#2e2218"),  # chimney
+        P([[-34, -100], [34, -100], [34, -6], [-34, -6]], "#f0b050"),
+        P([[-34, -6], [34, -6], [0, 14]], "#e39a33"),
+        P([[-130, -50], [-70, -50], [-70, 0], [-130, 0]], "#e39a33"),
+        P([[70, -50], [130, -50], [130, 0], [70, 0]], "#e39a33"),
+        P([[-102, -50], [-98, -50], [-98, 0], [-102, 0]], "#3b2a1c"),
+        P([[98, -50], [102, -50], [102, 0], [98, 0]], "#3b2a1c"),
+        {"center": [s(108), s(196)], "radius": s(14), "color": "#aab6c630", "segments": 20},
+        {"center": [s(120), s(226)], "radius": s(20), "color": "#aab6c622", "segments": 20},
+        {"center": [s(138), s(262)], "radius": s(26), "color": "#aab6c618", "segments": 20}]
+    lodge_sprite = kit.sprite("Lodge", lodge)
+    banner = kit.sprite("Banner", [
+        P([[-4, -130], [4, -130], [4, 130], [-4, 130]], "#7a5f2e"),
+        P([[4, 120], [84, 110], [70, 70], [84, 30], [4, 40]], "#8a2a22"),
+        {"center": [s(40), s(76)], "radius": s(14), "color": "#c9a45c", "segments": 20}])
     fire = kit.sprite("Campfire", [
-        {"center": [0, 0], "radius": s(60), "color": "#e39a3322", "segments": 32},
-        {"center": [0, 0], "radius": s(36), "color": "#f7c25e33", "segments": 32},
-        poly([[-s(26), -s(22)], [s(26), -s(14)], [s(24), -s(22)], [-s(24), -s(30)]], "#4a3020"),
-        poly([[-s(14), -s(18)], [s(14), -s(18)], [s(4), s(34)]], "#e3562b"),
-        poly([[-s(8), -s(18)], [s(10), -s(18)], [s(2), s(18)]], "#f7c25e")])
+        P([[-70, -70], [70, -70], [70, 70], [-70, 70]], "#00000000"),
+        P([[-60, -44], [60, -44], [40, -30], [-40, -30]], "#3a2a22"),
+        {"center": [-44, -36], "radius": s(8), "color": "#55504a", "segments": 10},
+        {"center": [s(44), -s(36)], "radius": s(8), "color": "#55504a", "segments": 10},
+        P([[-32, -30], [30, -18], [32, -26], [-30, -38]], "#4a3020"),
+        P([[-30, -18], [32, -32], [30, -40], [-32, -26]], "#3a2418"),
+        P([[-18, -22], [18, -22], [10, 10], [2, 40], [-8, 8]], "#e3562b"),
+        P([[-10, -22], [12, -22], [4, 24], [-4, 4]], "#f7c25e")])
+    tent = kit.sprite("Tent", [
+        P([[-130, -75], [130, -75], [0, 75]], "#5a4632"),
+        P([[-130, -75], [-10, -75], [0, 75]], "#6e563c"),
+        P([[-26, -75], [26, -75], [0, 10]], "#1a1410"),
+        P([[-3, 75], [3, 75], [3, 100], [-3, 100]], "#7a5f2e")])
     return node("Backdrop", None, None, [], [
-        node("Sky", None, (0, 0), [image(sky, raycast=False)], stretch=((0, 0), (1, 1))),
-        node("Ridges", (0, -40), (W, 720), [image(hills, raycast=False)], anchor=(0.5, 0)),
-        node("Lodge", (-330, -150), (370, 210), [image(lodge, raycast=False)], anchor=(0.5, 0)),
-        node("Campfire", (-60, -250), (120, 120), [image(fire, raycast=False)], anchor=(0.5, 0)),
-        node("Vignette", (0, -330), (W, 120), [image(color="#0a0f1799", raycast=False)], anchor=(0.5, 0))],
+        node("Sky", None, (0, 0), [image(sky_sprite, raycast=False)], stretch=((0, 0), (1, 1))),
+        node("Ridges", (0, 0), (W, 720), [image(ridges_sprite, raycast=False)], anchor=(0.5, 0)),
+        node("Lodge", (-300, -140), (400, 372), [image(lodge_sprite, raycast=False)], anchor=(0.5, 0)),
+        node("Banner", (-30, -150), (88, 260), [image(banner, raycast=False)], anchor=(0.5, 0)),
+        node("Tent", (380, -200), (260, 150), [image(tent, raycast=False)], anchor=(0.5, 0)),
+        node("Campfire", (110, -250), (140, 140), [image(fire, raycast=False)], anchor=(0.5, 0))],
         stretch=((0, 0), (1, 1)))
 
 

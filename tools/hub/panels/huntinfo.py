@@ -17,8 +17,8 @@ PORTRAITS = 30
 
 def box_positions():
     """Home positions, top to bottom: the last box (hidden under the header), then boxes 0-3."""
-    top = SIZE[1] / 2 - HEADER - STEP / 2 + 4
-    ys = [top - STEP * (i + 1) for i in range(4)] + [top]
+    first = SIZE[1] / 2 - HEADER - 4 - BOX[1] / 2
+    ys = [first - STEP * i for i in range(4)] + [first + STEP]
     return [(0, y) for y in ys]
 
 
@@ -34,9 +34,9 @@ def hunt_box(kit, i, pos):
             label("Caption", "Hunt Alone", (0, 0), (80, 70), SMALL, INK_DARK)]),
         node("Lobby", (422, 0), (84, 76), [image(kit.button(84, 76, "slate")), button(sound(1))], [
             label("Caption", "Hunt Together", (0, 0), (80, 70), SMALL, INK)]),
-        difficulty_marks(kit, "Difficulty", (-31, -28)),
-        label("Name", "", (-236, 20), (280, 34), BODY, INK, "middle-left"),
-        label("Message", "", (-236, -22), (280, 28), SMALL, INK_DIM, "middle-left"),
+        difficulty_marks(kit, "Difficulty", (-31, 0)),
+        label("Name", "", (-236, 28), (280, 36), BODY, INK, "middle-left"),
+        label("Message", "", (-236, -18), (280, 52), SMALL, INK_DIM, "middle-left"),
         node("Take", (376, 0), (176, 76), [image(kit.button(176, 76, "amber")), button(
             call(HOME, "MarkOnMap", obj=path), sound(1))], [
             label("Caption", "Take Hunt", (0, 0), (170, 70), BODY, INK_DARK)], active=False)])
@@ -76,7 +76,7 @@ def build(kit):
         node("Cover", (0, hy), (w, HEADER), [image(cover(kit), raycast=False)]),
         node("CountGlyph", (-w / 2 + 60, hy + 4), (64, 64), [image(glyph(kit, "pin"), raycast=False)]),
         label("Count", "0", (-w / 2 + 150, hy + 4), (100, 60), TITLE, AMBER, "middle-left"),
-        node("Close", (w / 2 - 56, hy + 22), (76, 76), [image(kit.button(76, 76, "red")), button(
+        node("Close", (w / 2 - 66, hy + 4), (76, 76), [image(kit.button(76, 76, "red")), button(
             call(HOME, "noticeOut"), sound(1))], [
             node("Glyph", None, (36, 36), [image(kit.sprite("GlyphClose", icons.close_glyph()), raycast=False)])])],
         active=False)
