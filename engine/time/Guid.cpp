@@ -1,15 +1,15 @@
 #include "engine/time/Guid.h"
 
-#include "engine/math/Random.h"
-
 #include <cstdint>
+#include <random>
 
 namespace tf {
 
-std::string Guid::newGuid(Random& random) {
+std::string Guid::newGuid() {
+  std::random_device entropy;
   std::uint8_t b[16];
   for (int i = 0; i < 16; i += 4) {
-    const std::uint32_t v = random.nextU32();
+    const std::uint32_t v = entropy();
     for (int k = 0; k < 4; ++k) b[i + k] = static_cast<std::uint8_t>(v >> (8 * k));
   }
   b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);  // version 4

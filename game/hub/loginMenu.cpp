@@ -64,7 +64,7 @@ void loginMenu::startGuest() {
     return;
   }
   local->playerName = "GUEST";
-  const std::string id = "GUEST_HUNTER" + Guid::newGuid(engine().random());
+  const std::string id = "GUEST_HUNTER" + Guid::newGuid();
   local->customerId = id;
   log::info("guest start: custom identifier {}", backendManager::redacted(id));
   if (manager->backendManager) manager->backendManager->loginWithClientID(id);

@@ -1,4 +1,3 @@
-#include "engine/math/Random.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Guid.h"
 
@@ -38,11 +37,10 @@ TEST(DateTimeText, RejectsOtherForms) {
 }
 
 TEST(GuidText, IsLowerCaseVersionFourAndUnique) {
-  Random r(1);
   const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
-    const std::string g = Guid::newGuid(r);
+    const std::string g = Guid::newGuid();
     ASSERT_TRUE(std::regex_match(g, form)) << g;
     seen.insert(g);
   }
