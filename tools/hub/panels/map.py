@@ -29,8 +29,8 @@ def land(kit):
             pts.append([s(cx + rx * f * math.cos(a)), s(cy + ry * f * math.sin(a))])
         return poly(pts, colour)
     shapes = [poly([[-s(W / 2), -s(H / 2)], [s(W / 2), -s(H / 2)], [s(W / 2), s(H / 2)], [-s(W / 2), s(H / 2)]], "#1f4a63"),
-              blob(-40, -10, 500, 190, "#c9b58a", 18, 0.1, 2),
-              blob(-40, -10, 480, 175, "#7f9a5a", 18, 0.1, 2),
+              blob(-20, -10, 470, 190, "#c9b58a", 18, 0.1, 2),
+              blob(-20, -10, 452, 175, "#7f9a5a", 18, 0.1, 2),
               blob(-330, 10, 170, 130, "#4f7d43", 12, 0.15, 3),       # forest
               blob(-400, -150, 120, 60, "#55704a", 10, 0.2, 4),       # swamp
               blob(-150, -120, 110, 60, "#7b746d", 10, 0.2, 5),       # cave hills
@@ -41,7 +41,30 @@ def land(kit):
               poly([[s(370), s(118)], [s(390), s(118)], [s(380), s(136)]], "#e3562b"),
               blob(110, 180, 150, 40, "#dfeef5", 10, 0.15, 9),        # snow
               poly([[s(60), s(170)], [s(110), s(220)], [s(160), s(170)]], "#ffffff")]
+    shapes += landmarks()
     return kit.sprite("MapLand", shapes)
+
+
+def landmarks():
+    """Small signs of each ground, so that a pin's place reads without a name."""
+    out = []
+
+    def tri(x, y, w, h, colour):
+        return poly([[s(x - w), s(y)], [s(x + w), s(y)], [s(x), s(y + h)]], colour)
+    for x, y in ((-430, 60), (-390, 100), (-300, 90), (-250, 40), (-420, -20), (-260, -30), (-340, -60)):  # pines
+        out += [tri(x, y, 16, 40, "#2f5a2c"), tri(x, y + 16, 12, 30, "#3b6e36")]
+    for x, y in ((-20, 90), (80, 70), (40, 20), (-40, 40)):  # rain forest canopies
+        out.append({"center": [s(x), s(y)], "radius": s(16), "color": "#2d7a50", "segments": 16})
+    for x, y in ((-460, -150), (-430, -170), (-350, -160), (-380, -140)):  # swamp reeds
+        out += [poly([[s(x), s(y)], [s(x + 3), s(y)], [s(x + 3), s(y + 26)], [s(x), s(y + 26)]], "#3a5a30"),
+                {"center": [s(x + 1.5), s(y + 28)], "radius": s(4), "color": "#6b4a2a", "segments": 8}]
+    for x, y, r in ((-190, -130, 22), (-130, -110, 16), (-100, -140, 12)):  # cave rocks
+        out.append(poly([[s(x - r), s(y - r * 0.6)], [s(x + r), s(y - r * 0.6)], [s(x + r * 0.6), s(y + r * 0.6)],
+                         [s(x - r * 0.4), s(y + r * 0.8)]], "#5e5852"))
+    out.append({"center": [s(-150), s(-146)], "radius": s(10), "color": "#2a2624", "segments": 14})  # the cave mouth
+    for x, y in ((170, -160), (260, -120), (320, -170)):  # dunes
+        out.append(poly([[s(x - 50), s(y)], [s(x + 50), s(y)], [s(x + 20), s(y + 18)], [s(x - 10), s(y + 22)]], "#c79a4e"))
+    return out
 
 
 def build(kit):
