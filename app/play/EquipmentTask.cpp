@@ -172,9 +172,11 @@ HubTask::Step EquipmentTask::fillSlots(BotContext& c, uiItemPanel& panel) {
         return Step::Pressed;
       }
   }
-  std::string slots;
-  for (int s : player->itemsEquipped) slots += (slots.empty() ? "" : " ") + std::to_string(s);
-  c.note("equipment: item slots " + slots);
+  if (!tapped_.empty()) {
+    std::string slots;
+    for (int s : player->itemsEquipped) slots += (slots.empty() ? "" : " ") + std::to_string(s);
+    c.note("equipment: item slots " + slots);
+  }
   next(Stage::Close);
   return Step::Waiting;
 }
