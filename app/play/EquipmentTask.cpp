@@ -116,7 +116,10 @@ HubTask::Step EquipmentTask::showList(BotContext& c, uiItemPanel& panel, int typ
     }
   // No tiles at all: the list pressed for last is shown, and empty.
   if (!tiles && listShown_ == type) return Step::Waiting;
-  if (!c.press(c.view.buttonCalling(panel.gameObject(), "switchItemTYpe", type))) return Step::Done;
+  // The list buttons are the menu's, wherever the panel sits in it.
+  HomeScreenUi* home = c.view.home();
+  GameObject& menu = home && home->menus().equip ? home->menus().equip->gameObject() : panel.gameObject();
+  if (!c.press(c.view.buttonCalling(menu, "switchItemTYpe", type))) return Step::Done;
   listShown_ = type;
   return Step::Pressed;
 }

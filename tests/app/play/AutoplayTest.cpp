@@ -130,3 +130,37 @@ TEST(WholeGameBot, DressesFromTheEquipmentPanelAndSkipsHuntsWithoutTemplates) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+// Plenty of the forest's materials and money, and armour set 1 and bows 1 and 2 open to craft:
+// the bot crafts and upgrades them from the cards and then wears the last of each it made.
+TEST(WholeGameBot, CraftsWhatItCanAffordAndWearsTheBest) {
+  const fs::path profile = profileFolder("autoplay-craft", [](PlayerData& d) {
+    d.craftableArmor = {1};
+    d.craftableWpn = {1, 2};
+    std::map<int, int> plenty{{327, 5000}};
+    for (int m : {0, 1, 6, 7, 18, 19, 20, 21, 22, 23}) plenty[m] = 30;
+    d.materialOwned = plenty;
+  });
+  const Played p = play(TF_ASSET_DIR, profile, 3, 60);
+  checkHonest(p, 60);
+  std::map<std::string, int> last;
+  for (const auto& c : p.dump["crafts"]) last[c["kind"]] = c["code"];
+  ASSERT_TRUE(last.count("armor")) << p.run.output;
+  ASSERT_TRUE(last.count("bow")) << p.run.output;
+  const auto owns = [](const std::vector<int>& list, int code) {
+    return std::count(list.begin(), list.end(), code) > 0;
+  };
+  EXPECT_TRUE(owns(p.saved->armorOWned, last["armor"]));
+  EXPECT_TRUE(owns(p.saved->weaponOwned, last["bow"]));
+  EXPECT_EQ(p.saved->equipedArmor, last["armor"]);
+  EXPECT_EQ(p.saved->equipedWeapon, last["bow"]);
+  EXPECT_LT(p.saved->materialOwned->at(327), 5000);
+  EXPECT_EQ(count(p.run.output, "crafted ") + count(p.run.output, "upgraded "),
+            static_cast<int>(p.dump["crafts"].size()));
+}
+
+}  // namespace
+}  // namespace tf::test
