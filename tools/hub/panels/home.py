@@ -82,7 +82,7 @@ def backdrop(kit):
         y = -110 + rng.uniform(-12, 12)
         hills.append(P([[x - h * 0.28, y], [x + h * 0.28, y], [x, y + h]], "#121a2c"))
     hills.append(band(-360, -170, "#111826"))
-    hills.append(P([[-120, -360], [120, -360], [30, -170], [-30, -170]], "#1a2233"))  # the path up to the lodge
+    hills.append(P([[-160, -360], [80, -360], [-10, -170], [-70, -170]], "#1a2233"))  # the path up to the lodge
     ridges_sprite = kit.sprite("Ridges", hills)
 
     lodge = [
@@ -119,14 +119,18 @@ def backdrop(kit):
         P([[-130, -75], [-10, -75], [0, 75]], "#6e563c"),
         P([[-26, -75], [26, -75], [0, 10]], "#1a1410"),
         P([[-3, 75], [3, 75], [3, 100], [-3, 100]], "#7a5f2e")])
-    return node("Backdrop", None, None, [], [
+    # A canvas of its own on the "Background" layer: the hunter, back home, stands in the camp
+    # in front of it, while the buttons and menus on the hub's canvas stay over the hunter.
+    backdrop = node("Backdrop", None, None, [{"type": "Canvas", "fields": {
+        "referenceResolution": [1920, 1080], "screenMatchMode": "expand", "renderMode": "camera"}}], [
         node("Sky", None, (0, 0), [image(sky_sprite, raycast=False)], stretch=((0, 0), (1, 1))),
         node("Ridges", (0, 0), (W, 720), [image(ridges_sprite, raycast=False)], anchor=(0.5, 0)),
-        node("Lodge", (-300, -140), (400, 372), [image(lodge_sprite, raycast=False)], anchor=(0.5, 0)),
-        node("Banner", (-30, -150), (88, 260), [image(banner, raycast=False)], anchor=(0.5, 0)),
-        node("Tent", (380, -200), (260, 150), [image(tent, raycast=False)], anchor=(0.5, 0)),
-        node("Campfire", (110, -250), (140, 140), [image(fire, raycast=False)], anchor=(0.5, 0))],
-        stretch=((0, 0), (1, 1)))
+        node("Lodge", (-40, -140), (400, 372), [image(lodge_sprite, raycast=False)], anchor=(0.5, 0)),
+        node("Banner", (220, -150), (88, 260), [image(banner, raycast=False)], anchor=(0.5, 0)),
+        node("Tent", (460, -200), (260, 150), [image(tent, raycast=False)], anchor=(0.5, 0)),
+        node("Campfire", (-250, -252), (140, 140), [image(fire, raycast=False)], anchor=(0.5, 0))])
+    backdrop["sortingLayer"] = "Background"
+    return backdrop
 
 
 def build(kit):
