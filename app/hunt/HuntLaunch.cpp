@@ -9,6 +9,7 @@
 #include "game/data/CataloguePaths.h"
 #include "game/data/HuntMonsterInfo.h"
 #include "game/data/JsonHelper.h"
+#include "game/data/MonsterTemplates.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/uiHuntInfoPanel.h"
@@ -49,20 +50,13 @@ bool HuntLaunch::boot(Engine& engine, const GameScene& scene, int maxFrames) {
 }
 
 std::vector<std::string> HuntLaunch::missingTemplates(Engine& engine, const HuntChoice& choice) {
-  std::vector<std::string> missing;
-  auto check = [&](const std::string& file) {
+  std::vector<HuntMonsterInfo> spawnList;
+  for (const std::string& file :
+       {CataloguePaths::huntMonsters(choice.map, choice.hunt), CataloguePaths::mapCommonMonsters(choice.map)}) {
     const auto records = JsonHelper::FromJson<HuntMonsterInfo>(engine.assets().load<TextAsset>(file)->text);
-    for (std::size_t i = 1; i < records.size(); ++i) {
-      const std::string& name = records[i].prefabName;
-      if (std::filesystem::exists(engine.assets().root() / (name + ".prefab"))) continue;
-      bool listed = false;
-      for (const std::string& m : missing) listed = listed || m == name;
-      if (!listed) missing.push_back(name);
-    }
-  };
-  check(CataloguePaths::huntMonsters(choice.map, choice.hunt));
-  check(CataloguePaths::mapCommonMonsters(choice.map));
-  return missing;
+    if (!records.empty()) spawnList.insert(spawnList.end(), records.begin() + 1, records.end());
+  }
+  return MonsterTemplates::missing(engine.assets(), spawnList);
 }
 
 bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error) {

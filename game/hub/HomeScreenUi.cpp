@@ -12,8 +12,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/CatalogueSet.h"
+#include "game/data/MonsterTemplates.h"
+#include "game/hub/AvailableHunts.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/boardUi.h"
 #include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
 #include "game/hub/settingUI.h"
@@ -24,13 +27,15 @@
 #include "game/player/PlayerState.h"
 #include "game/player/StateDisplay.h"
 #include "game/services/LanguageManger.h"
+#include "game/services/progressionManager.h"
 
 #include <array>
 #include <filesystem>
 
 namespace tf {
 namespace {
-constexpr std::size_t kStand = 5;  // the equipment menu's child where the figure stands
+constexpr std::size_t kStand = 5;      // the equipment menu's child where the figure stands
+constexpr float kRefusalShake = 0.5f;  // seconds a refused hunt box shakes
 }  // namespace
 
 HomeScreenUi::HomeScreenUi() : menus_(*this), stand_(*this), audio_(*this), markers_(*this) {}
@@ -54,6 +59,8 @@ void HomeScreenUi::reflect(Reflector& r) {
   r.cue("removeAttention2", &HomeScreenUi::removeAttention2);
   r.cue("seeMapHuntInfo", &HomeScreenUi::seeMapHuntInfo);
   r.cue("MarkOnMap", &HomeScreenUi::MarkOnMap);
+  r.cue("goAlone", &HomeScreenUi::goAlone);
+  r.field("admin", admin);
 }
 
 PlayerState* HomeScreenUi::player() const { return manager ? manager->getPlayer() : nullptr; }
@@ -71,7 +78,8 @@ void HomeScreenUi::start() {
   const int language = local ? local->languageindex : 1;
   if (loadCatalogues(language)) applyLanguage(language);
   toggleBackGroundMustic(true);
-  // The progression's experience step (updateExperience) joins here when the progression has it.
+  if (progressionManager* progression = manager ? manager->progression() : nullptr)
+    progression->updateExperience(*this);
   if (local && local->playerName == "-" && local->customerId == "-") {
     loginMenu::shared(engine()).firstTime = true;
     MenuAppear(HubMenus::kLogin);
@@ -120,9 +128,30 @@ void HomeScreenUi::applyLanguage(int index) {
     manager->LanguageManger->setLanguage(index);
 }
 
-// The progression's story evaluation (determineStoryProgression) is called from here once the
-// progression has it; the first run comes here when the login menu has gone.
-void HomeScreenUi::evaluateStory() {}
+// The first run comes here when the login menu has gone.
+void HomeScreenUi::evaluateStory() {
+  if (progressionManager* progression = manager ? manager->progression() : nullptr)
+    progression->determineStoryProgression(*this);
+}
+
+std::optional<StoryHome::Profile> HomeScreenUi::storyProfile() {
+  PlayerState* local = player();
+  if (!local) return std::nullopt;
+  return Profile{local->tutorialState, local->skillsOwned, local->skillsEquipped, local->huntSearch};
+}
+
+GameObject* HomeScreenUi::namedControl(const std::string& name) { return gameObject().find(name); }
+
+GameObject* HomeScreenUi::tutorialMessage() {
+  GameObject* box = menus_.tutorial ? menus_.tutorial->gameObject().child(1) : nullptr;
+  return box ? box->child(0) : nullptr;
+}
+
+// A hub over an asset set without catalogues has already said so at its start.
+void HomeScreenUi::applyWornStatistics() {
+  PlayerState* local = player();
+  if (local && !armorInfo.empty() && !weaponInfo.empty()) local->applyWornStatistics(*this);
+}
 
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;
@@ -156,6 +185,10 @@ void HomeScreenUi::beforeMenuSlidesIn(int mode) {
 }
 
 void HomeScreenUi::menuSwitchedOn(int mode, RectTransform& panel) {
+  if (mode == HubMenus::kBoard) {
+    if (boardUi* board = panel.getComponent<boardUi>()) board->boardStart();
+    return;
+  }
   if (mode != HubMenus::kEquipment) return;
   PlayerState* local = player();
   GameObject* spot = panel.gameObject().child(kStand);
@@ -195,6 +228,24 @@ Routine HomeScreenUi::shake2(std::vector<Ref<Transform>> toShake, float time) {
 }
 
 // ---- the hunt start ----
+
+void HomeScreenUi::goAlone(Huntinfo& info) {
+  if (!manager || manager->coPlayers.size() != 1 || gameStart) return;
+  const std::vector<std::string> missing = MonsterTemplates::missing(engine().assets(), info.monsterInfo);
+  if (!missing.empty()) {
+    std::string names;
+    for (const std::string& m : missing) names += " " + m;
+    log::warn("hunt {}:{} cannot be played yet; these monsters have no template:{}", info.mapIndex,
+              info.loacalHuntIndex, names);
+    shared(engine()).errorsound = true;
+    startRoutine(shake2({&info.transform()}, kRefusalShake));
+    return;
+  }
+  loadEnvironment(info.mapIndex, info.loacalHuntIndex, info.monsterInfo, info);
+  if (admin) return;
+  if (std::vector<int>* taken = player() ? AvailableHunts::of(*player(), info.mapIndex) : nullptr)
+    std::erase(*taken, info.loacalHuntIndex);
+}
 
 void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex,
                                    const std::vector<HuntMonsterInfo>& huntMonsterInfos, const Huntinfo& info) {

@@ -19,6 +19,7 @@
 #include "game/hub/PlayerStand.h"
 #include "game/huntflow/HomeHub.h"
 #include "game/player/EquipmentCatalogues.h"
+#include "game/services/StoryHome.h"
 
 #include <memory>
 #include <vector>
@@ -40,7 +41,7 @@ namespace net {
 class NetworkManager;
 }
 
-class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogues {
+class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogues, public StoryHome {
  public:
   // Class-wide values of one running game.
   struct Shared {
@@ -54,6 +55,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   Ref<StateDisplay> stateDisplay;  // the equipment menu's statistics
   Ref<uiItemPanel> equipPanel;     // the equipment menu's belongings
   Ref<tf::craftUI> craftUI;        // the crafting menu's cards
+  bool admin = false;              // a solo start keeps its hunt on the map
 
   // Run time.
   Ref<UiManager> manager;
@@ -106,6 +108,9 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   // The refusal shake of the lobby's controls, run as a routine of the caller's.
   Routine shake2(std::vector<Ref<Transform>> toShake, float time);
 
+  // The start-alone control of a hunt info box: with nobody else in the game, starts the box's
+  // hunt and uses it up on its map. A hunt whose monsters have no template yet is refused.
+  void goAlone(Huntinfo& info);
   // Turns a chosen hunt into a running one; a screen starts at most one hunt.
   void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
                        const Huntinfo& info);
@@ -117,6 +122,13 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   void menuSlidIn(int mode);
   void menuSlidingOut(int mode);
   void menuSlidOut(int mode);
+
+  // What the progression reads and does at the screen's start.
+  std::optional<Profile> storyProfile() override;
+  GameObject* namedControl(const std::string& name) override;
+  GameObject* tutorialMessage() override;
+  void openMenu(int mode) override { MenuAppear(mode); }
+  void applyWornStatistics() override;
 
  private:
   PlayerState* player() const;

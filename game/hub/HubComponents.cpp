@@ -4,6 +4,7 @@
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
+#include "game/hub/boardUi.h"
 #include "game/hub/craftMaterialFullfilled.h"
 #include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
@@ -16,7 +17,7 @@ namespace tf {
 void registerHubComponents(Engine& engine) {
   engine.components()
       .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu, craftUI,
-                      craftMaterialFullfilled>();
+                      craftMaterialFullfilled, boardUi>();
 }
 
 }  // namespace tf

@@ -3,9 +3,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,8 +20,10 @@
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -48,6 +52,7 @@ std::vector<HuntMonsterInfo> readHunt(Assets& assets, const std::string& path) {
 }  // namespace
 
 void uiHuntInfoPanel::reflect(Reflector& r) {
+  r.field("marked", marked);
   r.field("nohuntMarked", nohuntMarked);
   r.field("home", home);
   r.field("huntinFoBoxes", huntinFoBoxes);
@@ -55,6 +60,7 @@ void uiHuntInfoPanel::reflect(Reflector& r) {
   r.field("monsterIndex", monsterIndex);
   r.field("originalPos", originalPos);
   r.field("countdisplay", countdisplay);
+  r.cue("scoutMoveDown", &uiHuntInfoPanel::scoutMoveDown);
 }
 
 PlayerState* uiHuntInfoPanel::player() const { return home && home->manager ? home->manager->getPlayer() : nullptr; }
@@ -151,12 +157,113 @@ void uiHuntInfoPanel::drawHunt(GameObject& box, const Huntinfo& info) {
     if (Text* text = name->getComponent<Text>()) text->setText(info.huntName);
   if (GameObject* message = box.child(8))
     if (Text* text = message->getComponent<Text>()) text->setText(info.message);
+  drawTargets(box.transform(), info);
+  if (GameObject* marks = box.child(6)) setDifficulty(marks->transform(), info.difficulty);
+}
+
+void uiHuntInfoPanel::drawTargets(Transform& box, const Huntinfo& info) {
   for (std::size_t i = 0; i < 3; ++i) {
     const bool target = i < info.monsterIndex.size();
     setMonsterImageInfo(static_cast<int>(i), target ? info.monsterIndex[i] : 0,
-                        target && i < info.mCount.size() ? info.mCount[i] : 0, box.transform(), target);
+                        target && i < info.mCount.size() ? info.mCount[i] : 0, box, target);
   }
-  if (GameObject* marks = box.child(6)) setDifficulty(marks->transform(), info.difficulty);
+}
+
+const std::vector<int>* uiHuntInfoPanel::shownList() const {
+  if (currentMap >= 1 && currentMap <= 7) {
+    PlayerState* p = player();
+    return p ? AvailableHunts::of(*p, currentMap) : nullptr;
+  }
+  return &scoutFoundHunt;
+}
+
+void uiHuntInfoPanel::renewInfoToBox(int box, int number) {
+  const std::size_t b = static_cast<std::size_t>(box);
+  Huntinfo* info = b < huntinFoBoxes.size() && huntinFoBoxes[b] ? huntinFoBoxes[b]->getComponent<Huntinfo>() : nullptr;
+  if (!info) return;
+  getHuntInfo(mapMode ? currentMap : number % 10, mapMode ? number : number / 10, *info, box);
+  drawHunt(huntinFoBoxes[b]->gameObject(), *info);
+}
+
+float uiHuntInfoPanel::boxSpacing() const {
+  return originalPos.size() < 2 ? 0 : std::abs(originalPos.back().y - originalPos.front().y);
+}
+
+// The hub is a canvas laid out in canvas units, so the boxes take the finger's pixels in those.
+float uiHuntInfoPanel::canvasUnitsPerPixel() const {
+  const RectTransform* rect = gameObject().getComponent<RectTransform>();
+  const Canvas* canvas = rect ? rect->canvas() : nullptr;
+  return canvas && canvas->scaleFactor() > 0 ? 1 / canvas->scaleFactor() : 1;
+}
+
+void uiHuntInfoPanel::moveHuntInto(const PointerEvent& data) {
+  if (!canMove || originalPos.empty()) return;
+  const std::size_t n = huntinFoBoxes.size();
+  for (const Ref<RectTransform>& box : huntinFoBoxes)
+    if (!box) return;
+  const float dy = data.delta.y;
+  const float step = dy * canvasUnitsPerPixel();
+  for (const Ref<RectTransform>& box : huntinFoBoxes)
+    box->transform().setLocalPosition(box->transform().localPosition() + Vec3{0, step, 0});
+  const std::vector<int>* list = shownList();
+  if (!list || list->empty()) return;
+  const int count = static_cast<int>(list->size());
+  const auto [lowest, highest] = std::minmax_element(originalPos.begin(), originalPos.end(),
+                                                     [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+  const float below = lowest->y - 1, above = highest->y + 1, spacing = boxSpacing();
+  auto place = [&](std::size_t b) -> Transform& { return huntinFoBoxes[b]->transform(); };
+  auto positionOf = [&](std::size_t b) {
+    const auto at = std::find(list->begin(), list->end(), boxStatus[b]);
+    return at == list->end() ? -1 : static_cast<int>(at - list->begin());
+  };
+  if (dy < 0) {
+    for (std::size_t e = 0; e < n; ++e) {
+      if (place(e).localPosition().y >= below) continue;
+      const std::size_t next = (e + 1) % n;
+      place(e).setLocalPosition(place(next).localPosition() + Vec3{0, spacing, 0});
+      int position = positionOf(next) - 1;
+      if (position < 0) position = count - 1;
+      renewInfoToBox(static_cast<int>(e), (*list)[static_cast<std::size_t>(position)]);
+    }
+  } else {
+    for (std::size_t b = 0; b < n; ++b) {
+      if (place(b).localPosition().y <= above) continue;
+      const std::size_t before = b == 0 ? n - 1 : b - 1;
+      place(b).setLocalPosition(place(before).localPosition() - Vec3{0, spacing, 0});
+      renewInfoToBox(static_cast<int>(b), (*list)[static_cast<std::size_t>((positionOf(before) + 1) % count)]);
+    }
+  }
+}
+
+void uiHuntInfoPanel::scoutMoveDown(Transform& self) {
+  if (!marked) return;
+  GameObject& stamp = marked->gameObject();
+  stamp.setParent(self.gameObject().parent(), false);
+  marked->transform().setLocalPosition(self.localPosition() + Vec3{0, 50, 0});
+  // The board's take controls use it while this notice is off; the home screen is always on.
+  Component& runner = home ? static_cast<Component&>(*home) : *this;
+  runner.startRoutine(MarkedAppear());
+}
+
+Routine uiHuntInfoPanel::MarkedAppear() {
+  if (!marked || marked->gameObject().activeSelf()) co_return;
+  Ref<RectTransform> stamp = marked;
+  const Vec3 scale = stamp->transform().localScale();
+  stamp->transform().setLocalScale({0, 0, 0});
+  stamp->gameObject().setActive(true);
+  constexpr float kSmoothTime = 0.1f, kHalf = 0.5f;
+  for (const Vec3 target : {scale, Vec3{0, 0, 0}}) {
+    Vec3 speed;
+    for (float t = 0; t < kHalf && stamp; t += engine().time().deltaTime()) {
+      Transform& at = stamp->transform();
+      at.setLocalScale(mathf::smoothDamp(at.localScale(), target, speed, kSmoothTime,
+                                         std::numeric_limits<float>::infinity(), engine().time().deltaTime()));
+      co_await nextFrame();
+    }
+  }
+  if (!stamp) co_return;
+  stamp->gameObject().setActive(false);
+  stamp->transform().setLocalScale(scale);
 }
 
 void uiHuntInfoPanel::setMonsterImageInfo(int index, int imageIndex, int amount, Transform& parent, bool show) {

@@ -1,14 +1,19 @@
 #pragma once
 // Story and tutorial progression: the class-wide tutorial and story-hunt values that the hunt
-// flow and the hunter read, the home menus' progress signal, the attention markers, and the
-// start of the in-hunt tutorial.
+// flow and the hunter read, the home menus' progress signal, the attention markers, the story
+// hunts the board deals, the skill experience turned into progress at each home start, the
+// story's state evaluated there, and the start of the in-hunt tutorial.
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tf {
 
 class Prefab;
+class StoryBoard;
+class StoryHome;
 
 class progressionManager : public Component {
  public:
@@ -24,7 +29,14 @@ class progressionManager : public Component {
   static Shared& shared(Engine& engine);
 
   // Set in the scene.
-  std::shared_ptr<const Prefab> attention;  // the attention marker
+  std::shared_ptr<const Prefab> attention;                          // the attention marker
+  std::vector<float> levelSkills{0.5f, 0.25f, 0.1f, 0.06f, 0.03f};  // experience factor by skill level
+  std::vector<float> skilltypeReduce{1.0f, 0.6f, 0.3f};             // experience factor by skill tree
+  std::vector<int> baseSkill{10, 20, 30};                           // each tree's base skill
+  std::vector<int> baseSkillRequirement{15, 35, 60};                // levels that complete each base skill
+
+  // Run time: the story step the tutorial menu's next control performs.
+  int storyPoint = 0;
 
   void reflect(Reflector& r) override;
 
@@ -32,6 +44,19 @@ class progressionManager : public Component {
   void triggerTutorial();
   // Puts an attention marker on parentTogo, up and to the right of it; none without a template.
   void bringUpNotification(GameObject& parentTogo);
+
+  // The story hunts on offer, each "code-number"; may move the story state on.
+  std::vector<std::string> determineTribueHunts(StoryBoard& board);
+  // Turns the hits since the last home start into skill progress and base-skill percentages,
+  // unlocks the next skill tree, and applies the worn equipment's statistics.
+  void updateExperience(StoryHome& home);
+  // The story message due, and the markers on the buttons the story points at.
+  void determineStoryProgression(StoryHome& home);
+
+ private:
+  std::vector<std::string> randomStoryHunts(int& state);
+  void showStoryMessage(StoryHome& home, int message, int point);
+  void markControl(StoryHome& home, const std::string& name);
 };
 
 }  // namespace tf

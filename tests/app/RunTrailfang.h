@@ -14,7 +14,8 @@
 
 namespace tf::test {
 
-// A folder of its own holding a named guest's new profile, changed by `edit`.
+// A folder of its own holding a named guest's new profile, changed by `edit`. The guest is past
+// the story's staged steps, so that no story message opens the tutorial menu at the start.
 inline std::filesystem::path profileFolder(const std::string& name, const std::function<void(PlayerData&)>& edit = {}) {
   const std::filesystem::path folder = freshTempFolder("app-profile-" + name);
   Engine engine;
@@ -22,6 +23,7 @@ inline std::filesystem::path profileFolder(const std::string& name, const std::f
   PlayerData data = ProfileDefaults::newProfile(engine.utcNow());
   data.playername = "Ren";
   data.customerId = "GUEST_HUNTER1234";
+  data.tutorialState = -1;
   if (edit) edit(data);
   ProfileFile::save(engine, data);
   return folder;

@@ -35,15 +35,15 @@ def home_fields():
     return f
 
 
-def menus(kit):
+def menus(kit, assets):
     built = {"Map": map_panel.build(kit), "Equip": equipment.build(kit), "Craft": craft.build(kit),
-             "Board": board.build(kit), "Setting": settings.build(kit), "Login": login.build(kit)}
+             "Board": board.build(kit, assets), "Setting": settings.build(kit), "Login": login.build(kit)}
     return [built[name] if name in built else later.build(kit, name) for _, name in MENUS]
 
 
-def home_screen(kit):
+def home_screen(kit, assets):
     huntinfo.map_thumbnails(kit)
-    children = home.build(kit) + menus(kit) + [huntinfo.build(kit), servers.build(kit)] + home.sounds()
+    children = home.build(kit) + menus(kit, assets) + [huntinfo.build(kit), servers.build(kit)] + home.sounds()
     # A canvas of its own, under the hunter's parts on the "UI" layer, so that the figure on the
     # equipment stand is drawn whole over the menus; the game manager's curtain stays on top.
     screen = {"name": "HomeScreen", "sortingLayer": "UI", "components": [
@@ -84,7 +84,7 @@ def dump(prefab):
 
 def build(assets):
     kit = Kit()
-    files = {"UI/HomeScreen.prefab": dump(home_screen(kit)),
+    files = {"UI/HomeScreen.prefab": dump(home_screen(kit, assets)),
              "UI/ItemTile.prefab": dump(equipment.item_tile(kit)),
              "UI/CraftTile.prefab": dump(craft.craft_tile(kit)),
              "UI/Attention.prefab": dump(attention(kit))}

@@ -35,19 +35,25 @@ inline const std::filesystem::path& hubAssets() {
     o.link("OtherItems/baits", assets / "OtherItems/baits");
     o.mirror(fixtures / "game/Player", "Player").link("Player/Equip", fixtures / "core/OtherItems/material");
     o.link("Player/Icons", assets / "Player/Icons");
-    o.link("HuntInfo1", assets / "HuntInfo1");
+    // Map 4 gains a hunt whose header packs two counts around a 0 and a difficulty above five.
+    o.mirror(assets / "HuntInfo1", "HuntInfo1", {"Map4"}).mirror(assets / "HuntInfo1/Map4", "HuntInfo1/Map4");
+    o.link("HuntInfo1/Map4/Hunt26.json", fixtures / "core/HuntInfo1/Map4/Hunt26.json");
+    // The monsters that have templates, so that the hunts of them can be started from the hub.
+    for (const char* m : {"Monsters/Small", "Monsters/Big", "Hazards"}) o.link(m, assets / m);
     return o;
   }();
   return overlay.root();
 }
 
 struct HubPhone : TestPhone {
-  // The profile the phone boots with: a named player on the newest profile's defaults.
+  // The profile the phone boots with: a named player on the newest profile's defaults, past the
+  // story's staged steps, so that no story message opens a menu at the start.
   explicit HubPhone(const std::string& name, const std::function<void(PlayerData&)>& profile = {},
                     const std::filesystem::path& assets = hubAssets())
       : TestPhone({"hub", name, assets}) {
     PlayerData data = ProfileDefaults::newProfile(engine.utcNow());
     data.playername = "Ren";
+    data.tutorialState = -1;
     if (profile) profile(data);
     ProfileFile::save(engine, data);
     addFingers();

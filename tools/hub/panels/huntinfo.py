@@ -30,7 +30,8 @@ def hunt_box(kit, i, pos):
         target_slot(kit, "Target1", (156, 0)),
         target_slot(kit, "Target2", (236, 0)),
         picture_well(kit, "Picture", (-430, 0), (84, 84), "Map", (76, 76)),
-        node("Alone", (330, 0), (84, 76), [image(kit.button(84, 76, "amber")), button(sound(1))], [
+        node("Alone", (330, 0), (84, 76), [image(kit.button(84, 76, "amber")), button(
+            call(HOME, "goAlone", obj=path), sound(1))], [
             label("Caption", "Hunt Alone", (0, 0), (80, 70), SMALL, INK_DARK)]),
         node("Lobby", (422, 0), (84, 76), [image(kit.button(84, 76, "slate")), button(sound(1))], [
             label("Caption", "Hunt Together", (0, 0), (80, 70), SMALL, INK)]),
@@ -65,7 +66,8 @@ def build(kit):
         "nohuntMarked": "@HuntInfo/NoHunt", "home": HOME,
         "huntinFoBoxes": ["@HuntInfo/Box%d" % i for i in range(5)],
         "environmentBg": environments, "monsterIndex": portraits,
-        "originalPos": [[s(x), s(y), 0] for x, y in positions], "countdisplay": "@HuntInfo/Count"}}
+        "originalPos": [[s(x), s(y), 0] for x, y in positions], "countdisplay": "@HuntInfo/Count",
+        "marked": "@Board/Marked"}}
     w, h = SIZE
     frame = kit.frame("Notice", w, h, [(0, 22, BRASS), (3, 20, "#0a0f17"), (6, 18, NIGHT)])
     hy = h / 2 - HEADER / 2
