@@ -2,8 +2,8 @@
 import icons
 from kit import BODY, BRASS, CARD, INK, INK_DIM, SMALL, TITLE, image, label, node, text
 
-MENU_POS = (0, -60)
-MENU_SIZE = (1180, 556)
+MENU_POS = (0, -65)
+MENU_SIZE = (1180, 546)
 HEADER = 64
 
 

@@ -8,7 +8,7 @@ import icons
 
 CARD = (1100, 118)
 STEP = 215 / 1.5
-CARDS_Y = -72
+CARDS_Y = -64
 SLOT = 54
 CRAFT = "@Craft/Cards:craftUI"
 
@@ -61,7 +61,7 @@ def card(kit, j):
 
 
 def tab(kit, name, glyph_name, kind, x):
-    return node(name, (x, 164), (120, 60), [image(kit.button(120, 60, "slate")), button(
+    return node(name, (x, 168), (120, 60), [image(kit.button(120, 60, "slate")), button(
         call(CRAFT, "switchItemTYpe", kind), sound(1))], [
         node("Glyph", None, (46, 46), [image(glyph(kit, glyph_name), raycast=False)])])
 

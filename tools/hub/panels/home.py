@@ -17,9 +17,10 @@ MAIN_BUTTONS = [
     ("SettingButton", 8, "setting", "Settings", 1),
     ("BookButton", 9, "book", "Book", 1),
 ]
-BUTTON_SIZE = (116, 104)
+BUTTON_SIZE = (116, 92)
 BUTTON_GAP = 120
-BUTTON_Y = 360 - 24 - BUTTON_SIZE[1] / 2
+# Low enough that the attention marker the hub puts up and to the right of a button stays on screen.
+BUTTON_Y = 360 - 100
 
 
 def main_button(kit, name, mode, glyph_name, caption, click, x):
@@ -29,8 +30,8 @@ def main_button(kit, name, mode, glyph_name, caption, click, x):
     return node(name, (x, BUTTON_Y), BUTTON_SIZE, [image(face), {"type": "Button", "fields": {"onClick": [
         call(HOME, "MenuAppear", mode), call(HOME, "removeAttention", obj="@" + name), sound(click)],
         "highlightedColor": "#b8b8b8"}}], [
-        node("Icon", (0, 14), (58, 58), [image(glyph(kit, glyph_name), raycast=False)]),
-        label("Label", caption, (0, -34), (w - 4, 28), 17, INK)], anchor=(0.5, 1))
+        node("Icon", (0, 12), (52, 52), [image(glyph(kit, glyph_name), raycast=False)]),
+        label("Label", caption, (0, -29), (w - 4, 26), 17, INK)], anchor=(0.5, 1))
 
 
 def backdrop(kit):
@@ -46,16 +47,19 @@ def backdrop(kit):
 
     def band(y0, y1, colour):
         return P([[-W / 2, y0], [W / 2, y0], [W / 2, y1], [-W / 2, y1]], colour)
+    SW = 1280  # the sky stretches over the screen: drawn at the reference size, so the moon stays round at 16:9
     sky_bands = ["#141f33", "#18253c", "#1d2c46", "#233452", "#2b3c5c", "#3a4563", "#564d68", "#7a5868", "#a66a5e"]
-    sky = [band(-360, 360, sky_bands[0])]
+    def sky_band(y0, y1, colour):
+        return P([[-SW / 2, y0], [SW / 2, y0], [SW / 2, y1], [-SW / 2, y1]], colour)
+    sky = [sky_band(-360, 360, sky_bands[0])]
     for k, colour in enumerate(sky_bands[1:], 1):
-        sky.append(band(-360, 360 - 70 * k, colour))
-    for _ in range(70):  # stars, thinning toward the horizon
-        x, y = rng.uniform(-W / 2, W / 2), rng.uniform(80, 350)
+        sky.append(sky_band(-360, 360 - 70 * k, colour))
+    for _ in range(50):  # stars, thinning toward the horizon
+        x, y = rng.uniform(-SW / 2, SW / 2), rng.uniform(80, 350)
         sky.append({"center": [s(x), s(y)], "radius": s(rng.choice((1.2, 1.6, 2.2))), "color": "#f4ead6%02x" % int(
             90 + 120 * (y - 80) / 270), "segments": 6})
-    sky += [{"center": [s(120), s(205)], "radius": s(30), "color": "#f4ead6", "segments": 40},
-            {"center": [s(134), s(217)], "radius": s(27), "color": "#233452", "segments": 40}]
+    sky += [{"center": [s(340), s(186)], "radius": s(22), "color": "#f4ead6", "segments": 40},
+            {"center": [s(350), s(195)], "radius": s(20), "color": "#233452", "segments": 40}]
     sky_sprite = kit.sprite("Sky", sky)
 
     def ridge(base, top, step, jag, colour, seed_shift):

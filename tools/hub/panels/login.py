@@ -23,7 +23,7 @@ def build(kit):
                       pos=(0, -40), size=(250, 84), gap=(270, 100))
     langs["children"].insert(0, label("Caption", "Choose your language", (0, 140), (600, 40), BODY, INK_DIM))
     panel = menu_panel(kit, "Login", "Welcome, hunter", [
-        card_node(kit, "Backing", (0, -32), (700, 470)),
+        card_node(kit, "Backing", (0, -36), (700, 462)),
         langs,
         node("Start", (0, -40), (440, 300), [], [
             choice(kit, "GuestButton", "Play as a guest", 96, "amber", [call(LOGIN, "startGuest")], active=False),

@@ -13,7 +13,7 @@ def build(kit):
     return node("Servers", (0, -10), SIZE, [image(frame)], rows + [
         label("Searching", "Looking for hunters nearby...", (0, 0), (640, 40), BODY, INK_DIM),
         label("Title", "Join a hunt", (0, h / 2 - 38), (560, 52), TITLE, INK),
-        node("Close", (w / 2 - 50, h / 2 - 38), (72, 72), [image(kit.button(72, 72, "red")), button(
+        node("Close", (w / 2 - 56, h / 2 - 44), (72, 72), [image(kit.button(72, 72, "red")), button(
             call(HOME, "noticeOut"), sound(1))], [
             node("Glyph", None, (34, 34), [image(kit.sprite("GlyphClose", icons.close_glyph()), raycast=False)])])],
         active=False)

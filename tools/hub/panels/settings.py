@@ -16,7 +16,7 @@ CARD_X, OPTIONS_X = -290, 290
 
 
 def player_card(kit):
-    return card_node(kit, "Card", (CARD_X, -32), (540, 470), [
+    return card_node(kit, "Card", (CARD_X, -36), (540, 462), [
         label("Caption", "Hunter", (-120, 196), (260, 30), SMALL, INK_DIM, "middle-left"),
         label("Name", "-", (-120, 160), (260, 48), TITLE, INK, "middle-left"),
         node("ArmorWell", (160, 150), (128, 128), [image(kit.well(128, 128), raycast=False)]),
@@ -57,7 +57,7 @@ def languages(kit, on_press, name="Languages", pos=(OPTIONS_X, -78), size=(210, 
 def build(kit):
     rank_badges(kit)
     panel = menu_panel(kit, "Setting", "Settings", [
-        card_node(kit, "OptionsCard", (OPTIONS_X, -32), (540, 470)),
+        card_node(kit, "OptionsCard", (OPTIONS_X, -36), (540, 462)),
         player_card(kit),
         label("VolumeCaption", "Sound volume", (OPTIONS_X, 150), (500, 36), BODY, INK_DIM),
         volume(kit),
