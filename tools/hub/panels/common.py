@@ -50,7 +50,19 @@ def difficulty_marks(kit, name, pos, count=5, gap=24):
     marks = [node("Mark%d" % i, (x0 + gap * i, 0), (gap - 2, gap - 2), [image(star, raycast=False)], active=False)
              for i in range(count)]
     marks.append(node("Beyond", None, (gap + 8, gap + 8), [image(skull, raycast=False)], active=False))
-    return node(name, pos, (gap * count, gap), [], marks)
+    # The row's own picture: the unlit marks, so that the lit ones read as a share of five.
+    return node(name, pos, (gap * count, gap), [image(unlit_marks(kit, count, gap), raycast=False)], marks)
+
+
+def unlit_marks(kit, count, gap):
+    from kit import s
+    shapes = [icons.rect(-gap * count / 2, -gap / 2, gap * count / 2, gap / 2, "#00000000")]
+    x0 = -gap * (count - 1) / 2
+    for i in range(count):
+        for shape in icons.star_mark(False)[1:]:
+            shapes.append({"polygon": [[round(x0 + gap * i + (gap - 2) * x, 3), round((gap - 2) * y, 3)]
+                                       for x, y in shape["polygon"]], "color": "#00000040"})
+    return kit.sprite("UnlitMarks%d" % count, shapes)
 
 
 def picture_well(kit, name, pos, size, inner_name, inner_size):
