@@ -20,10 +20,11 @@ def choice(kit, name, caption, y, kind="slate", bindings=(), active=True):
 
 def build(kit):
     langs = languages(kit, lambda i: [call("@Setting:settingUI", "setLanguage", i), call(LOGIN, "languageSet"), sound(1)],
-                      pos=(0, -40), size=(250, 84), gap=(270, 100))
+                      pos=(0, -80), size=(250, 84), gap=(270, 100))
     langs["children"].insert(0, label("Caption", "Choose your language", (0, 140), (600, 40), BODY, INK_DIM))
     panel = menu_panel(kit, "Login", "Welcome, hunter", [
-        card_node(kit, "Backing", (0, -36), (700, 462)),
+        card_node(kit, "Backing", (0, -36), (700, 462), [
+            node("Crest", (0, 176), (90, 90), [image("asset:UI/Sprites/Emblem", raycast=False)])]),
         langs,
         node("Start", (0, -40), (440, 300), [], [
             choice(kit, "GuestButton", "Play as a guest", 96, "amber", [call(LOGIN, "startGuest")], active=False),
