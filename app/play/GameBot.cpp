@@ -5,6 +5,7 @@
 #include "app/play/EquipmentTask.h"
 #include "app/play/HuntStartTask.h"
 #include "app/play/LoginTask.h"
+#include "app/play/StoryTask.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -28,9 +29,10 @@ constexpr double kGiveUpAfter = 300;  // game seconds in one hunt
 
 GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed)
     : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
-  // In the order a player goes round the hub: the first run's page, the board, crafting, dress
-  // in the best, then go hunting.
+  // In the order a player goes round the hub: the first run's page, the story's message, the
+  // board, crafting, dress in the best, then go hunting.
   tasks_.push_back(std::make_unique<LoginTask>(seed));
+  tasks_.push_back(std::make_unique<StoryTask>());
   tasks_.push_back(std::make_unique<BoardTask>());
   tasks_.push_back(std::make_unique<CraftTask>());
   tasks_.push_back(std::make_unique<EquipmentTask>());

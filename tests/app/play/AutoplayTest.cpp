@@ -164,3 +164,30 @@ TEST(WholeGameBot, CraftsWhatItCanAffordAndWearsTheBest) {
 
 }  // namespace
 }  // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+// Past the training hunt (tutorialState 2) the board deals the story: the bot takes the first
+// story hunt, starts it alone from the map's hunt info box, wins it with the hunter bot and comes
+// home with its pay.
+TEST(WholeGameBot, TakesAStoryHuntFromTheBoardAndWinsItAlone) {
+  const fs::path profile = profileFolder("autoplay-story", [](PlayerData& d) {
+    d.playername = "GUEST";
+    d.tutorialState = 2;
+  });
+  const Played p = play(TF_ASSET_DIR, profile, 1, 240);
+  checkHonest(p, 240);
+  ASSERT_GE(p.dump["hunts"].size(), 1u) << p.run.output;
+  const auto& first = p.dump["hunts"][0];
+  EXPECT_EQ(first["result"], "won") << p.run.output;
+  const std::string code =
+      std::to_string(first["map"].get<int>()) + ":" + std::to_string(first["localIndex"].get<int>());
+  EXPECT_NE(p.run.output.find("board: taking story hunt " + code), std::string::npos) << p.run.output;
+  EXPECT_NE(p.run.output.find("tapping start alone on hunt " + code), std::string::npos) << p.run.output;
+  EXPECT_GT(p.saved->materialOwned->at(327), 500);  // the hunt's pay
+  EXPECT_NE(p.saved->tutorialState, 2);             // the story moved on
+}
+
+}  // namespace
+}  // namespace tf::test

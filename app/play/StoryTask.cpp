@@ -1,0 +1,26 @@
+#include "app/play/StoryTask.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/hub/HomeScreenUi.h"
+
+namespace tf::app {
+namespace {
+constexpr int kMaxPresses = 4;
+}  // namespace
+
+HubTask::Step StoryTask::step(BotContext& c) {
+  HomeScreenUi* home = c.view.home();
+  if (!home) return Step::Waiting;
+  HubMenus& menus = home->menus();
+  if (menus.MenuMode != HubMenus::kTutorial || !menus.tutorial || pressed_ >= kMaxPresses) return Step::Done;
+  if (c.press(c.view.buttonCalling(menus.tutorial->gameObject(), "storyNext"))) {
+    ++pressed_;
+    c.note("story: next");
+    return Step::Pressed;
+  }
+  if (!saidNoControl_) c.note("story: the tutorial menu has no next control; the story waits");
+  saidNoControl_ = true;
+  return Step::Done;
+}
+
+}  // namespace tf::app
