@@ -26,18 +26,19 @@ def hunt_box(kit, i, pos):
     w, h = BOX
     path = "@HuntInfo/Box%d" % i
     return node("Box%d" % i, pos, BOX, [image(kit.card(w, h), raycast=False), {"type": "Huntinfo"}], [
-        target_slot(kit, "Target0", (76, 0)),
-        target_slot(kit, "Target1", (156, 0)),
-        target_slot(kit, "Target2", (236, 0)),
+        target_slot(kit, "Target0", (60, 0)),
+        target_slot(kit, "Target1", (140, 0)),
+        target_slot(kit, "Target2", (220, 0)),
         picture_well(kit, "Picture", (-430, 0), (84, 84), "Map", (76, 76)),
-        node("Alone", (330, 0), (84, 76), [image(kit.button(84, 76, "amber")), button(
+        # Wide enough for the longest caption of the four languages on one line.
+        node("Alone", (318, 0), (100, 76), [image(kit.button(100, 76, "amber")), button(
             call(HOME, "goAlone", obj=path), sound(1))], [
-            label("Caption", "Hunt Alone", (0, 0), (80, 70), SMALL, INK_DARK)]),
-        node("Lobby", (422, 0), (84, 76), [image(kit.button(84, 76, "slate")), button(sound(1))], [
-            label("Caption", "Hunt Together", (0, 0), (80, 70), SMALL, INK)]),
-        difficulty_marks(kit, "Difficulty", (-31, 0)),
-        label("Name", "", (-236, 28), (280, 36), BODY, INK, "middle-left"),
-        label("Message", "", (-236, -18), (280, 52), SMALL, INK_DIM, "middle-left"),
+            label("Caption", "Hunt Alone", (0, 0), (96, 70), SMALL, INK_DARK)]),
+        node("Lobby", (424, 0), (100, 76), [image(kit.button(100, 76, "slate")), button(sound(1))], [
+            label("Caption", "Hunt Together", (0, 0), (96, 70), SMALL, INK)]),
+        difficulty_marks(kit, "Difficulty", (-45, 0)),
+        label("Name", "", (-241, 28), (270, 36), BODY, INK, "middle-left"),
+        label("Message", "", (-241, -18), (270, 52), SMALL, INK_DIM, "middle-left"),
         node("Take", (376, 0), (176, 76), [image(kit.button(176, 76, "amber")), button(
             call(HOME, "MarkOnMap", obj=path), sound(1))], [
             label("Caption", "Take Hunt", (0, 0), (170, 70), BODY, INK_DARK)], active=False)])
