@@ -4,6 +4,7 @@
 #include "app/hunt/HuntRunner.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
+#include "app/hunt/ParseNumber.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -22,12 +23,6 @@
 
 namespace tf::app {
 namespace {
-
-template <class T> bool number(const char* s, T& out) {
-  const char* end = s + std::strlen(s);
-  auto [p, ec] = std::from_chars(s, end, out);
-  return ec == std::errc{} && p == end;
-}
 
 bool writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
@@ -67,10 +62,10 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     else if (arg == "--autoplay") a.autoplay = true;
     else if (arg == "--no-vsync") a.vsync = false;
     else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
-    else if (arg == "--seed") { if (!need() || !number(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
-    else if (arg == "--max-seconds") { if (!need() || !number(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
-    else if (arg == "--frames") { if (!need() || !number(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
-    else if (arg == "--hash-every") { if (!need() || !number(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
+    else if (arg == "--seed") { if (!need() || !parseNumber(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
+    else if (arg == "--max-seconds") { if (!need() || !parseNumber(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
+    else if (arg == "--frames") { if (!need() || !parseNumber(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
+    else if (arg == "--hash-every") { if (!need() || !parseNumber(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
     else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
     else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
     else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
@@ -81,7 +76,7 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
       if (!need()) return std::nullopt;
       const std::string v = value;
       const auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x).c_str(), a.width) || !number(v.substr(x + 1).c_str(), a.height) ||
+      if (x == std::string::npos || !parseNumber(v.substr(0, x).c_str(), a.width) || !parseNumber(v.substr(x + 1).c_str(), a.height) ||
           a.width <= 0 || a.height <= 0) {
         error = "--size wants WxH";
         return std::nullopt;

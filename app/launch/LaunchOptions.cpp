@@ -1,21 +1,16 @@
 #include "app/launch/LaunchOptions.h"
 
-#include <charconv>
+#include "app/hunt/ParseNumber.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace tf::app {
 namespace {
 
-template <class T> bool number(const char* s, T& out) {
-  const char* end = s + std::strlen(s);
-  auto [p, ec] = std::from_chars(s, end, out);
-  return ec == std::errc{} && p == end;
-}
-
 std::optional<int> whole(const char* s, int low, int high) {
   int v = 0;
-  if (!number(s, v) || v < low || v > high) return std::nullopt;
+  if (!parseNumber(s, v) || v < low || v > high) return std::nullopt;
   return v;
 }
 
@@ -50,14 +45,14 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
       o.autoplay = true;
       autoplayOnly = true;
     } else if (a == "--seed") {
-      if (!value || !number(value, o.seed)) {
+      if (!value || !parseNumber(value, o.seed)) {
         error = "--seed wants a whole number";
         return std::nullopt;
       }
       ++i;
       autoplayOnly = true;
     } else if (a == "--max-seconds") {
-      if (!value || !number(value, o.maxSeconds) || !(o.maxSeconds > 0)) {
+      if (!value || !parseNumber(value, o.maxSeconds) || !(o.maxSeconds > 0)) {
         error = "--max-seconds wants a positive number";
         return std::nullopt;
       }
