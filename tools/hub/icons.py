@@ -103,12 +103,6 @@ def login_glyph():  # a key
             rect(0.26, -0.22, 0.34, -0.06), rect(0.38, -0.18, 0.44, -0.06)]
 
 
-def tutorial_glyph():  # a scroll
-    return [box(), rect(-0.3, -0.34, 0.3, 0.34), c(-0.3, 0.34, 0.08, SHADE), c(0.3, 0.34, 0.08, SHADE),
-            c(-0.3, -0.34, 0.08, SHADE), c(0.3, -0.34, 0.08, SHADE),
-            rect(-0.2, 0.14, 0.2, 0.18, SHADE), rect(-0.2, 0.0, 0.2, 0.04, SHADE), rect(-0.2, -0.14, 0.1, -0.1, SHADE)]
-
-
 def star_mark(filled=True):
     import math
     pts = []

@@ -1,5 +1,5 @@
-"""The menus a later update fills (lobby, skills, shop, scouting, book, tutorial): each stands
-framed and titled so that the hub reads whole."""
+"""The menus a later update fills (lobby, skills, shop, scouting, book): each stands framed
+and titled so that the hub reads whole."""
 from panels.common import placeholder
 
 PANELS = [
@@ -8,7 +8,6 @@ PANELS = [
     ("Shop", "Shop", "shop"),
     ("Scout", "Scouting", "scout"),
     ("Book", "Monster book", "book"),
-    ("Tutorial", "Tutorial", "tutorial"),
 ]
 
 
