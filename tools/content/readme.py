@@ -336,7 +336,9 @@ prefab a hunt names once its class folder (`Monsters/Small`, `Monsters/Mid`, `Mo
 `Monsters/Legendary`, `Monsters/Minions`) exists, except in a folder still being filled
 (`Monsters/Big`), and lists the ones still to come. The big monsters' bodies, animator controllers,
 hazards and sounds are written by `tools/maps/generate.py` from the tuning table
-`tools/content/big_tuning.py` (attacks, chances calm and raging, distances, rests, damage, wind-ups).
+`tools/content/big_tuning.py` (attacks, chances calm and raging, distances, rests, damage and the
+element it carries, wind-ups). A big monster's attacks are built from the kinds swipe, bite, slam,
+volley, breath, bolt, burrow and charge; more stars hit harder, with less rest between attacks.
 
 ## Materials
 

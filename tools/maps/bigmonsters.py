@@ -51,6 +51,74 @@ def bear(k):
 BODIES = {"bear": bear}
 
 
+# ---- the walkers' and chargers' bodies ----
+
+def stump(k):
+    """A walking tree stump, tall and narrow: a maw in its trunk, a crown of poisoned twigs, root
+    feet and two tendrils for arms."""
+    c, bark, a = k["color"], k["bark"], k["accent"]
+    dark = mix(bark, (0, 0, 0), 0.4)
+    grooves = [poly([(x - 0.04, -0.95), (x + 0.04, -0.95), (x + 0.06 + 0.05 * i, 1.2), (x - 0.02 + 0.05 * i, 1.2)], bark)
+               for i, x in enumerate((-0.55, -0.15, 0.3))]
+    crown = [poly([(x - 0.08, 0), (x + 0.08, 0), (x + 0.4 * d, 0.6 + 0.1 * (i % 2))], bark)
+             for i, (x, d) in enumerate([(-0.7, -1), (-0.3, -0.4), (0.05, 0.3), (0.4, 1)])]
+    leaves = [circle(x, y, r, a, 12) for x, y, r in [(-0.95, 0.55, 0.22), (-0.45, 0.75, 0.26), (0.2, 0.72, 0.24),
+                                                      (0.75, 0.55, 0.22), (-0.1, 0.95, 0.2)]]
+    spread = [(-0.28, 0.1), (0.28, 0.1), (0.35, -0.55), (0.75, -1.05), (0.2, -1.1), (-0.1, -0.75), (-0.45, -1.1), (-0.5, -1.02)]
+    root = lambda col, d: [poly(spread if d > 0 else [(-x, y) for x, y in reversed(spread)], col)]
+    tendril = lambda col: [poly([(-0.12, 0.1), (0.14, 0.1), (0.3, -0.6), (0.2, -1.2), (0.42, -1.45), (0.1, -1.35),
+                                 (-0.05, -0.7)], col), poly([(0.2, -1.3), (0.5, -1.55), (0.3, -1.25)], a)]
+    teeth = [poly([(x, 0.12), (x + 0.08, -0.12), (x + 0.16, 0.12)], (0.85, 0.8, 0.6)) for x in (-0.3, -0.1, 0.1, 0.3)]
+    return [("Body", None, (0, 2.05), [ellipse(0, 0.1, 0.95, 1.25, c)] + grooves, 3),
+            ("Spines", "Body", (0, 1.2), crown + leaves, 2),
+            ("Head", "Body", (0.62, 0.25), [ellipse(0, 0, 0.55, 0.5, c), ellipse(0.1, -0.05, 0.4, 0.28, dark)] + teeth
+             + [circle(-0.15, 0.35, 0.1, a, 10), circle(0.2, 0.35, 0.1, a, 10), circle(-0.15, 0.35, 0.04, (0.1, 0.1, 0.05), 8),
+                circle(0.2, 0.35, 0.04, (0.1, 0.1, 0.05), 8)], 4),
+            ("Jaw", "Head", (0.1, -0.3), [poly([(-0.45, 0.05), (0.5, 0.05), (0.4, -0.22), (-0.35, -0.2)], bark)]
+             + [poly([(x, -0.02), (x + 0.07, 0.16), (x + 0.14, -0.02)], (0.85, 0.8, 0.6)) for x in (-0.25, 0, 0.25)], 3),
+            ("ArmB", "Body", (-0.55, 0.55), tendril(dark), 1),
+            ("LegB", "Body", (-0.35, -0.95), root(dark, -1), 1),
+            ("ArmF", "Body", (0.7, 0.45), tendril(bark), 5),
+            ("LegF", "Body", (0.35, -0.95), root(bark, 1), 5)]
+
+
+def croc(k):
+    """A long, low, rock-plated crawler with a heavy jaw, a tail and geodes along its back."""
+    c, rock, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 1, 1), 0.2)
+    dark = mix(c, (0, 0, 0), 0.35)
+    plates = [poly([(x - 0.35, 0.3), (x - 0.15, 0.62), (x + 0.25, 0.6), (x + 0.38, 0.28)], rock) for x in (-1.2, -0.45, 0.3, 1.05)]
+    tail = poly([(-1.6, 0.35), (-3.4, 0.05), (-3.6, -0.05), (-1.7, -0.35)], c)
+    gems = [poly([(x - 0.14, 0), (x - 0.05, 0.38 + 0.12 * (i % 2)), (x + 0.06, 0.42), (x + 0.14, 0)], a)
+            for i, x in enumerate((-1.5, -0.8, -0.1, 0.6))]
+    leg = lambda col: [poly([(-0.22, 0.15), (0.22, 0.15), (0.3, -0.45), (0.45, -0.55), (-0.25, -0.55)], col),
+                       poly([(0.25, -0.55), (0.5, -0.62), (0.35, -0.5)], (0.9, 0.88, 0.8))]
+    teeth = [poly([(x, 0), (x + 0.06, -0.14), (x + 0.12, 0)], (0.95, 0.93, 0.85)) for x in (0.1, 0.35, 0.6, 0.85)]
+    return [("Body", None, (0, 0.95), [tail, ellipse(0, 0, 1.9, 0.58, c), ellipse(0.2, -0.25, 1.4, 0.28, light)] + plates, 3),
+            ("Spines", "Body", (0, 0.55), gems, 2),
+            ("Head", "Body", (1.75, 0.15), [poly([(-0.4, 0.35), (0.45, 0.3), (1.3, 0.05), (1.25, -0.1), (-0.4, -0.2)], c),
+                                           poly([(-0.2, 0.38), (0.35, 0.55), (0.5, 0.3)], rock)] + teeth
+             + eye(0.2, 0.22, 0.08), 4),
+            ("Jaw", "Head", (0.0, -0.15), [poly([(-0.35, 0.05), (1.2, 0.02), (1.1, -0.18), (-0.3, -0.3)], dark)]
+             + [poly([(x, 0.0), (x + 0.06, 0.13), (x + 0.12, 0.0)], (0.95, 0.93, 0.85)) for x in (0.25, 0.55, 0.85)], 3),
+            ("ArmB", "Body", (0.9, -0.3), leg(dark), 1),
+            ("LegB", "Body", (-1.15, -0.3), leg(dark), 1),
+            ("ArmF", "Body", (1.15, -0.3), leg(c), 5),
+            ("LegF", "Body", (-0.9, -0.3), leg(c), 5)]
+
+
+BODIES.update({"stump": stump, "croc": croc})
+
+# Hit zones of a body: (size, offset) of the head zone (on the head bone, it stuns), the body zone
+# and the leg zone (on the body bone), and the height of the stun stars over the head.
+ZONES = {"bear": {"head": ((1.1, 0.9), (0.15, 0)), "body": ((3.0, 1.5), (0, 0.05)), "legs": ((2.8, 0.9), (0, -0.95)),
+                  "stars": 0.75},
+         "stump": {"head": ((1.2, 1.1), (0.05, 0)), "body": ((1.9, 2.5), (0, 0.1)), "legs": ((1.8, 0.9), (0, -1.5)),
+                   "stars": 0.8},
+         "croc": {"head": ((1.7, 0.75), (0.45, 0.05)), "body": ((3.8, 1.1), (-0.3, 0.05)), "legs": ((3.0, 0.55), (0, -0.6)),
+                  "stars": 0.7}}
+
+
 def bone_path(parts, bone):
     parent = {p[0]: p[1] for p in parts}
     chain = [bone]
@@ -102,7 +170,8 @@ def gait(rig, length, swing, steps):
 
 
 # ---- attack kinds: the clip of each and the hazard it creates ----
-# Sound clip indices (CLIP_ORDER below): 7 swipe, 8 slam, 9 volley, 10 charge, 11 growl (wind-up).
+# Sound clip indices (CLIP_ORDER below): 7 swipe, 8 slam, 9 volley, 10 charge, 11 growl (wind-up),
+# 15 breath, 16 bolt, 17 burrow.
 
 def strike(a, slot, length, shots, sound, bones):
     """One attack clip: it stops the walk, growls through the wind-up, strikes with its shots and
@@ -167,8 +236,25 @@ def charge_states(word):
     return [(word + "Up", word + "Up"), (word, word), (word + "End", word + "End")]
 
 
-def area_hazard(name, at, size, damage, time, visible, color):
-    """A box that hurts for `time` seconds where the monster strikes, then goes."""
+# The colour an attack's hazard shows for the element it carries.
+ELEMENT_COLORS = {"fireDamge": (1.0, 0.45, 0.10), "iceDamage": (0.70, 0.90, 1.0), "thunderDamage": (1.0, 0.95, 0.35),
+                  "posionDamage": (0.62, 0.30, 0.78), "acidDamage": (0.65, 0.92, 0.30), "darkDamage": (0.50, 0.25, 0.72)}
+
+
+def hurt(a):
+    """The DamagePlayerObject damage fields of an attack: its raw damage and its element's."""
+    return {"damage": a["damage"], **a.get("element", {})}
+
+
+def tint(a, plain):
+    """The attack's element colour, or `plain` for a raw attack."""
+    elements = [e for e in a.get("element", {}) if e in ELEMENT_COLORS]
+    return ELEMENT_COLORS[elements[0]] if elements else plain
+
+
+def area_hazard(name, at, size, damage, time, visible, color, delay=0, extra=()):
+    """A box that hurts for `time` seconds (after `delay`) where the monster strikes, then goes;
+    `damage` holds the DamagePlayerObject damage fields."""
     children = [{"name": "Dust", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
         "looping": False, "playOnAwake": True, "duration": 0.2, "startLifetime": 0.45, "startSpeed": 2.6, "startSize": 0.16,
         "startColor": hexcolor(color), "emissionRate": 0, "bursts": [{"time": 0, "count": 16}], "spread": 70,
@@ -179,17 +265,18 @@ def area_hazard(name, at, size, damage, time, visible, color):
     return {"name": name, "layer": "EnemyAttack", "sortingLayer": "Effects", "transform": {"position": [at[0], at[1], 0]},
             "components": [
                 {"type": "Rigidbody2D", "fields": {"isKinematic": True}},
-                {"type": "BoxCollider2D", "fields": {"size": list(size), "isTrigger": True}},
+                {"type": "BoxCollider2D", "fields": {"size": list(size), "isTrigger": True}, **({"enabled": False} if delay else {})},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
-                {"type": "DamagePlayerObject", "fields": {"damage": damage, "effect": "@Dust:ParticleSystem", "bullet": False,
+                {"type": "DamagePlayerObject", "fields": {**damage, "effect": "@Dust:ParticleSystem", "bullet": False,
                                                           "rock": False, "hitSound": "@:AudioSource"}},
-                {"type": "AOeDamageScript", "fields": {"damageBox": "@:BoxCollider2D", "damageTime": time, "delayTime": 0,
+                {"type": "AOeDamageScript", "fields": {"damageBox": "@:BoxCollider2D", "damageTime": time, "delayTime": delay,
                                                        "destroyAfterDamage": True, "effect": "@Dust:ParticleSystem"}}],
-            "children": children}
+            "children": children + list(extra)}
 
 
 def swipe_hazard(name, k, a):
-    return area_hazard(name + "Swipe", (2.2, 1.1), (2.0, 1.8), a["damage"], 0.2, name + "/Slash", (0.9, 0.85, 0.7))
+    return area_hazard(name + "Swipe", a.get("at", (2.2, 1.1)), a.get("size", (2.0, 1.8)), hurt(a), 0.2, name + "/Slash",
+                       tint(a, (0.9, 0.85, 0.7)))
 
 
 def slam_hazard(name, k, a):
@@ -200,35 +287,36 @@ def slam_hazard(name, k, a):
                 {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.6], "isTrigger": True}},
                 {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Wave", "sortingOrder": 25}},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
-                {"type": "DamagePlayerObject", "fields": {"damage": a["damage"], "effect": "@Dust:ParticleSystem",
+                {"type": "DamagePlayerObject", "fields": {**hurt(a), "effect": "@Dust:ParticleSystem",
                                                           "bullet": False, "rock": False, "hitSound": "@:AudioSource"}},
                 {"type": "moveForwardBullet", "fields": {"speed": a.get("waveSpeed", 8), "timeBeforeDestroy": 1.4}}],
             "children": [{"name": "Dust", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
                 "looping": True, "playOnAwake": True, "duration": 1.4, "startLifetime": 0.4, "startSpeed": 1.6,
-                "startSize": 0.14, "startColor": hexcolor(mix(k["color"], (0.6, 0.5, 0.3), 0.5)), "emissionRate": 30,
+                "startSize": 0.14, "startColor": hexcolor(tint(a, mix(k["color"], (0.6, 0.5, 0.3), 0.5))), "emissionRate": 30,
                 "angle": 90, "spread": 50, "sortingOrder": 30}}]}]}
 
 
 def volley_hazard(name, k, a):
     return {"name": name + "Thorn", "layer": "EnemyAttack", "sortingLayer": "Effects",
-            "transform": {"position": [0.2, 2.3, 0]},
+            "transform": {"position": list(a.get("at", (0.2, 2.3))) + [0]},
             "components": [
                 {"type": "Rigidbody2D", "fields": {"gravityScale": 1, "mass": 1, "freezeRotation": True}},
-                {"type": "CircleCollider2D", "fields": {"radius": 0.16, "isTrigger": True}},
+                {"type": "CircleCollider2D", "fields": {"radius": a.get("radius", 0.16), "isTrigger": True}},
                 {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Thorn", "sortingOrder": 22}},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
-                {"type": "DamagePlayerObject", "fields": {"damage": a["damage"], "rb": "@:Rigidbody2D",
+                {"type": "DamagePlayerObject", "fields": {**hurt(a), "rb": "@:Rigidbody2D",
                                                           "effect": "@Burst:ParticleSystem", "bullet": True,
                                                           "longestTime": 3, "hitSound": "@:AudioSource"}},
                 {"type": "ThrowrableObject", "fields": {"gravity": 1, "zoom": False}}],
             "children": [{"name": "Burst", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
                 "looping": False, "playOnAwake": False, "duration": 0.3, "startLifetime": 0.35, "startSpeed": 2.2,
-                "startSize": 0.09, "startColor": hexcolor(k["accent"]), "emissionRate": 0,
+                "startSize": 0.09, "startColor": hexcolor(tint(a, k["accent"])), "emissionRate": 0,
                 "bursts": [{"time": 0, "count": 10}], "spread": 360, "sortingOrder": 30}}]}]}
 
 
 def charge_hazard(name, k, a):
-    return area_hazard(name + "Ram", (1.9, 1.3), (1.3, 1.9), a["damage"], 0.45, None, (0.55, 0.45, 0.3))
+    return area_hazard(name + "Ram", a.get("at", (1.9, 1.3)), a.get("size", (1.3, 1.9)), hurt(a), 0.45, None,
+                       tint(a, (0.55, 0.45, 0.3)))
 
 
 ATTACK_KINDS = {
@@ -239,15 +327,139 @@ ATTACK_KINDS = {
 }
 
 
+# ---- the walkers' and chargers' own attack kinds ----
+
+def bite_clip(rig, a, slot, shot):
+    """The head draws back with the jaw wide, then snaps forward."""
+    w, end = a["windup"], a["windup"] + 0.6
+    return strike(a, slot, end, [(0.05, str(shot))], "0|7|8", [
+        rig.rot("Head", [(0, 0), (w * 0.7, 24), (w, 28), (w + 0.1, -12), (w + 0.35, -8), (end, 0)]),
+        rig.move("Head", [(0, 0, 0), (w, -0.35, 0.15), (w + 0.1, 0.55, -0.1), (w + 0.35, 0.45, -0.05), (end, 0, 0)]),
+        rig.rot("Jaw", [(0, 0), (w * 0.7, -40), (w, -45), (w + 0.1, 0), (end, 0)]),
+        rig.rot("Body", [(0, 0), (w, 7), (w + 0.1, -5), (end, 0)])])
+
+
+def bite_hazard(name, k, a):
+    return area_hazard(name + "Bite", a.get("at", (2.4, 1.3)), a.get("size", (1.5, 1.3)), hurt(a), 0.15, None,
+                       tint(a, (0.9, 0.85, 0.7)))
+
+
+def breath_clip(rig, a, slot, shot):
+    """The head rears with the chest filling, then lowers and pours out its element for `blow` seconds."""
+    w, blow = a["windup"], a["blow"]
+    end = w + blow + 0.35
+    return strike(a, slot, end, [(0, str(shot))], "0|15|16", [
+        rig.rot("Head", [(0, 0), (w * 0.8, 30), (w, 32), (w + 0.12, -8), (w + blow, -8), (end, 0)]),
+        rig.rot("Jaw", [(0, 0), (w * 0.5, -10), (w, -15), (w + 0.1, -45), (w + blow, -45), (end, 0)]),
+        rig.rot("Body", [(0, 0), (w, 8), (w + 0.12, -4), (w + blow, -4), (end, 0)]),
+        rig.scl("Body", [(0, 1, 1), (w, 1.05, 1.1), (w + 0.12, 1, 0.97), (end, 1, 1)])])
+
+
+def breath_hazard(name, k, a):
+    c = tint(a, k["accent"])
+    puffs = [{"name": "Puff%d" % i, "sortingLayer": "Effects", "transform": {"position": [x, 0, 0]},
+              "components": [{"type": "ParticleSystem", "fields": {
+                  "looping": True, "playOnAwake": True, "duration": a["blow"], "startLifetime": 0.5, "startSpeed": 1.2 + 0.4 * i,
+                  "startSize": 0.16 + 0.05 * i, "startColor": hexcolor(mix(c, (1, 1, 1), 0.25), 0.8), "emissionRate": 22,
+                  "angle": 90, "spread": 140, "sortingOrder": 31}}]} for i, x in enumerate((-1.2, 0, 1.2))]
+    return area_hazard(name + "Breath", a.get("at", (3.4, 1.2)), a.get("size", (3.6, 1.2)), hurt(a), a["blow"],
+                       name + "/Breath", c, extra=puffs)
+
+
+def bolt_clip(rig, a, slot, shot):
+    """The monster rears and its crest swells with the charge, then it stamps and calls the bolt down."""
+    w, end = a["windup"], a["windup"] + 0.75
+    return strike(a, slot, end, [(0, str(shot))], "0|16|17", [
+        rig.rot("Body", [(0, 0), (w * 0.8, 16), (w, 18), (w + 0.1, -4), (end, 0)]),
+        rig.move("Body", [(0, 0, 0), (w, 0, 0.25), (w + 0.1, 0, -0.05), (end, 0, 0)]),
+        rig.rot("Head", [(0, 0), (w, 28), (w + 0.1, -15), (end, 0)]),
+        rig.scl("Spines", [(0, 1, 1), (w * 0.6, 1.2, 1.5), (w, 1.3, 1.7), (w + 0.15, 1, 1), (end, 1, 1)])])
+
+
+def bolt_hazard(name, k, a):
+    """A bolt from above where the mark stands, striking after `delay` seconds."""
+    return area_hazard(name + "Bolt", a.get("at", (6.5, 2.5)), a.get("size", (1.4, 5.0)), hurt(a), 0.25, name + "/Bolt",
+                       tint(a, (1, 1, 0.6)), delay=a["delay"])
+
+
+def burrow_clip(rig, a, slot, shot):
+    """It sinks into the ground through the wind-up, comes through under the target (`offset` in
+    front of it) and, after `under` seconds in which the ground there heaves, bursts out."""
+    w, under = a["windup"], a["under"]
+    up = w + under
+    end = up + 0.6
+    clip = strike(a, slot, end, [(0.02, str(shot))], "0|17|18", [
+        rig.move("Body", [(0, 0, 0), (w, 0, -1.3), (up, 0, -1.3), (up + 0.2, 0, 0.3), (end, 0, 0)]),
+        rig.scl("Body", [(0, 1, 1), (w, 1.1, 0.3), (up, 1.1, 0.3), (up + 0.2, 0.95, 1.1), (end, 1, 1)]),
+        rig.rot("Head", [(0, 0), (w, -20), (up, -20), (up + 0.2, 30), (end, 0)])])
+    clip[0]["events"] = sorted(clip[0]["events"] + [ev(w, "teleportToX", float(a["offset"])), ev(up, "playSound", "0|8|9")],
+                               key=lambda e: e["time"])
+    return clip
+
+
+def burrow_hazard(name, k, a):
+    heave = [{"name": "Heave", "sortingLayer": "Effects", "transform": {"position": [0, -0.9, 0]}, "components": [
+        {"type": "ParticleSystem", "fields": {
+            "looping": True, "playOnAwake": True, "duration": a["under"], "startLifetime": 0.4, "startSpeed": 2.2,
+            "startSize": 0.14, "startColor": hexcolor(mix(k["color"], (0.85, 0.75, 0.5), 0.5)), "emissionRate": 40,
+            "angle": 90, "spread": 70, "sortingOrder": 30}}]}]
+    return area_hazard(name + "Burst", a.get("at", (1.2, 1.1)), a.get("size", (2.8, 2.2)), hurt(a), 0.3, name + "/Crack",
+                       tint(a, (0.85, 0.75, 0.5)), delay=a["under"], extra=heave)
+
+
+ATTACK_KINDS.update({
+    "bite": (bite_clip, bite_hazard),
+    "breath": (breath_clip, breath_hazard),
+    "bolt": (bolt_clip, bolt_hazard),
+    "burrow": (burrow_clip, burrow_hazard),
+})
+
+
+MISSILES = {
+    "thorn": lambda k: [poly([(-0.22, -0.05), (0.26, 0), (-0.22, 0.05)], k["accent"]),
+                        poly([(-0.26, -0.07), (-0.16, 0), (-0.26, 0.07)], k["bark"])],
+    "glob": lambda k: [circle(0, 0, 0.2, k["accent"], 14), circle(0.06, 0.06, 0.07, mix(k["accent"], (1, 1, 1), 0.6), 10)],
+    "rock": lambda k: [poly([(-0.2, -0.12), (0.05, -0.2), (0.22, -0.02), (0.1, 0.18), (-0.15, 0.15)], k["bark"]),
+                       poly([(-0.08, 0.02), (0.08, -0.06), (0.12, 0.08)], k["accent"])],
+    "shard": lambda k: [poly([(-0.28, 0), (0, 0.1), (0.3, 0), (0, -0.1)], k["accent"]),
+                        poly([(-0.12, 0), (0, 0.04), (0.14, 0), (0, -0.04)], (1, 1, 1))],
+    "ember": lambda k: [circle(0, 0, 0.2, k["accent"], 14), circle(0.03, 0.02, 0.12, (1, 0.9, 0.5), 12)],
+}
+
+
+def breath_sprite(c):
+    cone = lambda h0, h1, x0, x1, col, alpha: {"polygon": [[x0, -h0], [x1, -h1], [x1 + 0.2, 0], [x1, h1], [x0, h0]],
+                                               "color": hexcolor(col, alpha)}
+    return {"shapes": [cone(0.2, 0.6, -1.8, 1.6, c, 0.55), cone(0.1, 0.35, -1.8, 1.2, mix(c, (1, 1, 1), 0.5), 0.75)]}
+
+
+def bolt_sprite(c):
+    zig = [(0.1, 2.5), (-0.35, 1.2), (0.15, 1.0), (-0.3, -0.4), (0.2, -0.6), (0, -2.5), (0.45, -0.3), (-0.05, -0.1),
+           (0.4, 1.3), (-0.05, 1.5), (0.45, 2.5)]
+    return {"shapes": [{"polygon": [[x * 1.6, y] for x, y in zig], "color": hexcolor(c, 0.5)},
+                       {"polygon": [[x, y] for x, y in zig], "color": hexcolor(mix(c, (1, 1, 1), 0.6))}]}
+
+
+def crack_sprite(c):
+    return {"shapes": [poly([(-1.3, -1.1), (-0.5, -0.95), (-0.2, -0.8), (0.1, -0.97), (0.6, -0.85), (1.3, -1.1)], mix(c, (0, 0, 0), 0.4)),
+                       poly([(-0.6, -1.1), (-0.3, -0.7), (-0.1, -1.1)], c), poly([(0.3, -1.1), (0.55, -0.75), (0.75, -1.1)], c)]}
+
+
+# The pictures of a kind's hazard, by kind.
+KIND_SPRITES = {"breath": ("Breath", lambda k, a: breath_sprite(tint(a, k["accent"]))),
+                "bolt": ("Bolt", lambda k, a: bolt_sprite(tint(a, (1, 1, 0.6)))),
+                "burrow": ("Crack", lambda k, a: crack_sprite(tint(a, (0.85, 0.75, 0.5))))}
+
+
 def attack_sprites(name, k):
-    a = k["accent"]
-    return {
+    own = {name + "/" + KIND_SPRITES[a["kind"]][0]: KIND_SPRITES[a["kind"]][1](k, a) for a in k["attacks"]
+           if a["kind"] in KIND_SPRITES}
+    return {**own,
         name + "/Slash": {"shapes": [poly([(-0.6 + 0.25 * i, 0.8), (-0.2 + 0.25 * i, 0.85), (0.55 + 0.25 * i, -0.7),
                                            (0.4 + 0.25 * i, -0.75)], (1, 1, 0.95)) for i in range(3)]},
         name + "/Wave": {"shapes": [poly([(-0.35, -0.3), (-0.2, 0.2), (-0.05, -0.05), (0.1, 0.45), (0.25, 0.0), (0.35, -0.3)],
                                          mix(k["bark"], (0.5, 0.4, 0.25), 0.4))]},
-        name + "/Thorn": {"shapes": [poly([(-0.22, -0.05), (0.26, 0), (-0.22, 0.05)], a),
-                                     poly([(-0.26, -0.07), (-0.16, 0), (-0.26, 0.07)], k["bark"])]},
+        name + "/Thorn": {"shapes": MISSILES[k.get("missile", "thorn")](k)},
     }
 
 
@@ -288,11 +500,20 @@ def sounds_for(name):
         {"wave": "noise", "frequency": 700, "amplitude": 0.1, "length": 1.1, "envelope": env(0.1, 0.3, 0.5, 0.3)}]}
     out["Die"] = {"sampleRate": 22050, "length": 1.4, "seed": 18, "layers": [
         {"wave": "triangle", "frequency": base * 1.8, "frequencyEnd": base * 0.4, "amplitude": 0.3, "length": 1.3, "envelope": env(0.02, 0.4, 0.5, 0.4)}]}
+    out["Breath"] = {"sampleRate": 22050, "length": 1.0, "seed": 19, "layers": [
+        {"wave": "noise", "frequency": 900, "frequencyEnd": 1500, "amplitude": 0.3, "length": 0.95, "envelope": env(0.05, 0.2, 0.7, 0.3)},
+        {"wave": "saw", "frequency": base * 0.9, "amplitude": 0.1, "length": 0.9, "envelope": env(0.05, 0.2, 0.5, 0.3)}]}
+    out["Bolt"] = {"sampleRate": 22050, "length": 0.6, "seed": 20, "layers": [
+        {"wave": "noise", "frequency": 4000, "frequencyEnd": 600, "amplitude": 0.4, "length": 0.3, "envelope": env(0.001, 0.1, 0.3, 0.1)},
+        {"wave": "sine", "frequency": 70, "frequencyEnd": 35, "amplitude": 0.35, "start": 0.05, "length": 0.5, "envelope": env(0.005, 0.2, 0.3, 0.2)}]}
+    out["Burrow"] = {"sampleRate": 22050, "length": 0.9, "seed": 21, "layers": [
+        {"wave": "noise", "frequency": 250, "amplitude": 0.3, "length": 0.85, "envelope": env(0.1, 0.3, 0.6, 0.3)},
+        {"wave": "sine", "frequency": base * 0.5, "frequencyEnd": base * 0.3, "amplitude": 0.25, "length": 0.8, "envelope": env(0.1, 0.3, 0.5, 0.3)}]}
     return out
 
 
 CLIP_ORDER = ["Move0", "Move1", "Move2", "Move3", "Hit0", "Hit1", "Hit2", "Swipe", "Slam", "Volley", "Charge", "Growl", "Hurt",
-              "Roar", "Die"]
+              "Roar", "Die", "Breath", "Bolt", "Burrow"]
 
 
 # ---- the animator controller ----
@@ -344,10 +565,10 @@ def controller(k, parts):
         if a["chance"] == 0 and a["rage"] == 0:
             continue
         make_clips, make_hazard = ATTACK_KINDS[a["kind"]]
-        same = [i for i, b in enumerate(bullets) if b[0] == a["kind"] and b[1] == a["damage"]]
+        same = [i for i, b in enumerate(bullets) if b[0] == a["kind"] and b[1] == hurt(a)]
         index = same[0] if same else len(bullets)
         if not same:
-            bullets.append((a["kind"], a["damage"], make_hazard, a))
+            bullets.append((a["kind"], hurt(a), make_hazard, a))
         clips += make_clips(rig, a, slot, index)
         word = WORDS[slot + 2]
         if a["kind"] == "charge":
@@ -393,10 +614,11 @@ def hit_zone(name, size, offset, multiplier, stun):
 
 def monster(record, k, parts, bullets):
     name = record["name"]
-    zones = {"Head": [hit_zone("HeadZone", (1.1, 0.9), (0.15, 0), 1.5, True)],
-             "Body": [hit_zone("BodyZone", (3.0, 1.5), (0, 0.05), 1.0, False),
-                      hit_zone("LegZone", (2.8, 0.9), (0, -0.95), 0.75, False)]}
-    zones["Head"].append({"name": "StunStars", "sortingLayer": "Effects", "transform": {"position": [0, 0.75, 0]}, "active": False,
+    z = ZONES[k["body"]]
+    zones = {"Head": [hit_zone("HeadZone", *z["head"], 1.5, True)],
+             "Body": [hit_zone("BodyZone", *z["body"], 1.0, False),
+                      hit_zone("LegZone", *z["legs"], 0.75, False)]}
+    zones["Head"].append({"name": "StunStars", "sortingLayer": "Effects", "transform": {"position": [0, z["stars"], 0]}, "active": False,
                           "components": [{"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/StunStars" % (AT, name),
                                                                                "sortingOrder": 30}}]})
     attacks = k["attacks"]
@@ -426,7 +648,7 @@ def monster(record, k, parts, bullets):
     particles = lambda looping, rate, color, size, life, speed, spread, angle: {"type": "ParticleSystem", "fields": {
         "looping": looping, "playOnAwake": looping, "duration": 1, "startLifetime": life, "startSpeed": speed, "startSize": size,
         "startColor": color, "emissionRate": rate, "angle": angle, "spread": spread, "sortingOrder": 31}}
-    aura = particles(True, 28, hexcolor((1.0, 0.35, 0.15), 0.85), 0.16, 0.9, 1.4, 60, 90)
+    aura = particles(True, 28, hexcolor(k.get("rageGlow", (1.0, 0.35, 0.15)), 0.85), 0.16, 0.9, 1.4, 60, 90)
     aura["fields"]["playOnAwake"] = False
     children = [
         {"name": PICTURE, "children": bone_nodes(name, parts, None, AT, zones)},
@@ -453,7 +675,7 @@ def monster(record, k, parts, bullets):
             {"type": "EnemyState", "fields": state},
             {"type": "BigMonsterAttacker", "fields": behaviour},
             {"type": "RageLook", "fields": {"behaviour": "@:BigMonsterAttacker", "body": "@" + PICTURE,
-                                            "aura": "@RageAura:ParticleSystem", "tint": [1.0, 0.55, 0.45, 1.0]}}],
+                                            "aura": "@RageAura:ParticleSystem", "tint": list(k.get("rageTint", (1.0, 0.55, 0.45))) + [1.0]}}],
         "children": children}
 
 
@@ -475,7 +697,7 @@ def files(roster, tuning):
         parts = BODIES[k["body"]](k)
         for bone, _, _, shapes, _ in parts:
             out[AT + name + "/" + bone + ".sprite"] = compact({"shapes": shapes})
-        out[AT + name + "/Shadow.sprite"] = compact({"shapes": [ellipse(0, 0, 1.9, 0.16, (0, 0, 0))]})
+        out[AT + name + "/Shadow.sprite"] = compact({"shapes": [ellipse(0, 0, k.get("shadow", 1.9), 0.16, (0, 0, 0))]})
         out[AT + name + "/StunStars.sprite"] = compact(stun_stars())
         for path, sprite in attack_sprites(name, k).items():
             out[AT + path + ".sprite"] = compact(sprite)

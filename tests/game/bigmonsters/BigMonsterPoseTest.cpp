@@ -6,6 +6,7 @@
 #include "engine/platform/OffscreenRun.h"
 #include "game/monsters/BigMonsterAttacker.h"
 #include "tests/TempFolder.h"
+#include "tests/game/bigmonsters/BigRoster.h"
 #include "tests/game/monsters/DamagePhone.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace tf::test {
 namespace {
@@ -38,23 +40,19 @@ long changedPixels(const SDL_Surface& a, const SDL_Surface& b) {
   return changed;
 }
 
-struct Pose {
-  const char* word;
-  float windup;  // seconds into the attack that show its wind-up
-};
+struct BigMonsterPoses : ::testing::TestWithParam<BigMonster> {};
 
-TEST(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
+TEST_P(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
+  const BigMonster& monster = GetParam();
   DamagePhone phone("poses");
-  phone.network->registerPrefab(phone.engine.assets().load<Prefab>("Monsters/Big/Thornhide"));
+  phone.network->registerPrefab(phone.engine.assets().load<Prefab>(monster.prefab));
   ASSERT_TRUE(phone.boot());
   phone.hunt(-6);
-  const std::filesystem::path folder = freshTempFolder("big-poses");
+  const std::filesystem::path folder = freshTempFolder("big-poses-" + monster.name());
   std::cout << "pictures in " << folder << "\n";
   const Vec2 size{640, 360};
-  const Pose poses[] = {{"WeakAttack", 0.35f},   {"NormalAttack1", 0.6f},  {"NormalAttack2", 0.55f},
-                        {"ChargeAttack1", 0.6f}, {"ChargeAttack2", 0.45f}, {"Rage", 0.5f}};
-  for (const Pose& p : poses) {
-    GameObject& go = phone.network->instantiate(*phone.network->findPrefab("Monsters/Big/Thornhide"));
+  for (const BigPose& p : monster.poses) {
+    GameObject& go = phone.network->instantiate(*phone.network->findPrefab(monster.prefab));
     go.transform().setPosition({1, 0, 0});
     auto& m = *go.getComponent<BigMonsterAttacker>();
     m.controller->Flip();
@@ -74,6 +72,63 @@ TEST(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
     phone.engine.runFrames(2);
   }
 }
+
+// Pixels where the picture differs from the same scene without the monster.
+std::vector<bool> silhouette(const SDL_Surface& empty, const SDL_Surface& with) {
+  std::vector<bool> mask(static_cast<std::size_t>(with.w * with.h));
+  const auto* pa = static_cast<const Uint8*>(empty.pixels);
+  const auto* pb = static_cast<const Uint8*>(with.pixels);
+  for (int y = 0; y < with.h; ++y)
+    for (int x = 0; x < with.w; ++x) {
+      const int i = y * with.pitch + x * 4;
+      const int d = std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]);
+      mask[static_cast<std::size_t>(y * with.w + x)] = d > 30;
+    }
+  return mask;
+}
+
+// A recoloured body would cast the same shadow: at rest, no two big monsters may share more
+// than two thirds of their outlines.
+TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
+  DamagePhone phone("outlines");
+  for (const BigMonster& m : bigRoster()) phone.network->registerPrefab(phone.engine.assets().load<Prefab>(m.prefab));
+  ASSERT_TRUE(phone.boot());
+  phone.hunt(-6);
+  const std::filesystem::path folder = freshTempFolder("big-outlines");
+  const Vec2 size{640, 360};
+  ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, folder / "empty.png"));
+  const Surface empty = picture(folder / "empty.png");
+  ASSERT_TRUE(empty);
+  std::vector<std::vector<bool>> outlines;
+  for (const BigMonster& m : bigRoster()) {
+    GameObject& go = phone.network->instantiate(*phone.network->findPrefab(m.prefab));
+    go.transform().setPosition({1, 0, 0});
+    go.getComponent<BigMonsterAttacker>()->autoStub = true;
+    phone.network->spawn(go);
+    const auto file = folder / (m.name() + ".png");
+    ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, file));
+    const Surface with = picture(file);
+    ASSERT_TRUE(with);
+    outlines.push_back(silhouette(*empty, *with));
+    phone.engine.scene().destroy(go);
+    phone.engine.runFrames(2);
+  }
+  const auto& roster = bigRoster();
+  for (std::size_t i = 0; i < outlines.size(); ++i)
+    for (std::size_t j = i + 1; j < outlines.size(); ++j) {
+      long both = 0, either = 0;
+      for (std::size_t p = 0; p < outlines[i].size(); ++p) {
+        both += outlines[i][p] && outlines[j][p];
+        either += outlines[i][p] || outlines[j][p];
+      }
+      ASSERT_GT(either, 0);
+      EXPECT_LT(static_cast<double>(both) / static_cast<double>(either), 2.0 / 3.0)
+          << roster[i].prefab << " and " << roster[j].prefab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, BigMonsterPoses, ::testing::ValuesIn(bigRoster()),
+                         [](const ::testing::TestParamInfo<BigMonster>& info) { return info.param.name(); });
 
 }  // namespace
 }  // namespace tf::test

@@ -1,0 +1,61 @@
+#pragma once
+// The big monsters as the tests meet them: the prefab, its stars and element as the roster gives
+// them (assets/README.md), and a moment inside each attack's wind-up (a little before the
+// tuning's "windup" ends; a charge's in its wind-up clip) and in the rage.
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tf::test {
+
+struct BigPose {
+  const char* word;
+  float windup;  // seconds into the action
+};
+
+struct BigMonster {
+  const char* prefab;
+  int stars;
+  const char* element;  // the damage field its element hazards fill, empty for a raw monster
+  std::vector<BigPose> poses;
+
+  std::string name() const { return std::filesystem::path(prefab).filename().string(); }
+};
+
+inline void PrintTo(const BigMonster& m, std::ostream* os) { *os << m.prefab; }
+
+inline const std::vector<BigMonster>& bigRoster() {
+  static const std::vector<BigMonster> roster{
+      {"Monsters/Big/Thornhide",
+       1,
+       "",
+       {{"WeakAttack", 0.35f},
+        {"NormalAttack1", 0.6f},
+        {"NormalAttack2", 0.55f},
+        {"ChargeAttack1", 0.6f},
+        {"ChargeAttack2", 0.45f},
+        {"Rage", 0.5f}}},
+      {"Monsters/Big/Rootmaw",
+       2,
+       "posionDamage",
+       {{"WeakAttack", 0.4f},
+        {"NormalAttack1", 0.65f},
+        {"NormalAttack2", 0.55f},
+        {"ChargeAttack1", 0.65f},
+        {"ChargeAttack2", 0.5f},
+        {"Rage", 0.5f}}},
+      {"Monsters/Big/Cragjaw",
+       2,
+       "",
+       {{"WeakAttack", 0.4f},
+        {"NormalAttack1", 0.65f},
+        {"NormalAttack2", 0.55f},
+        {"ChargeAttack1", 0.6f},
+        {"ChargeAttack2", 0.45f},
+        {"Rage", 0.5f}}},
+  };
+  return roster;
+}
+
+}  // namespace tf::test
