@@ -251,6 +251,12 @@ void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex,
                                    const std::vector<HuntMonsterInfo>& huntMonsterInfos, const Huntinfo& info) {
   if (gameStart) return;
   gameStart = true;
+  // The story number goes with the hunt that starts: the last story hunt taken may not be this
+  // one, and a win of another hunt would otherwise be written into the story.
+  progressionManager::Shared& progress = progressionManager::shared(engine());
+  const auto story = progress.takenStoryHunts.find(mapIndex + 10 * localHuntIndex);
+  progress.tribueHuntIndex = story == progress.takenStoryHunts.end() ? 0 : story->second;
+  if (story != progress.takenStoryHunts.end()) progress.takenStoryHunts.erase(story);
   std::array<int, 3> targets{-1, -1, -1};
   std::array<int, 3> counts{};
   std::array<std::shared_ptr<const Sprite>, 3> icons{};

@@ -203,7 +203,10 @@ void boardUi::dailyhuntTaken(int index) {
   const std::size_t i = static_cast<std::size_t>(index);
   if (index < 0 || i >= kBoxes) return;
   if (!inDaily) {
-    if (i < tribueHuntsIndex.size()) progressionManager::shared(engine()).tribueHuntIndex = tribueHuntsIndex[i];
+    if (i >= tribueHuntsIndex.size() || i >= tribeAvaliableHunt.size()) return;
+    progressionManager::Shared& progress = progressionManager::shared(engine());
+    progress.tribueHuntIndex = tribueHuntsIndex[i];
+    progress.takenStoryHunts[tribeAvaliableHunt[i]] = tribueHuntsIndex[i];
     return;
   }
   PlayerState* local = player();

@@ -5,6 +5,7 @@
 // story's state evaluated there, and the start of the in-hunt tutorial.
 #include "engine/scene/Component.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,12 +20,13 @@ class progressionManager : public Component {
  public:
   // Class-wide values of one running game; none of them is saved.
   struct Shared {
-    bool tutorialInprogress = false;  // the next hunt is the in-hunt tutorial
-    int tribueHuntIndex = 0;          // story hunt number of the story hunt being played, 0 for none
-    int overallExperiencegained = 0;  // arrow hits on monsters since the home screen last started
-    bool tutorialNext = false;        // a step of the in-hunt tutorial is done
-    bool turnOffUiTutorial = false;   // a home menu has opened since the hub's first overlay came up
-    int buttonClicked = 0;            // the last progress signal: the home menu opened, or a panel's step
+    bool tutorialInprogress = false;     // the next hunt is the in-hunt tutorial
+    int tribueHuntIndex = 0;             // story hunt number of the story hunt being played, 0 for none
+    std::map<int, int> takenStoryHunts;  // hunt code -> story number of each story hunt taken, until it starts
+    int overallExperiencegained = 0;     // arrow hits on monsters since the home screen last started
+    bool tutorialNext = false;           // a step of the in-hunt tutorial is done
+    bool turnOffUiTutorial = false;      // a home menu has opened since the hub's first overlay came up
+    int buttonClicked = 0;               // the last progress signal: the home menu opened, or a panel's step
   };
   static Shared& shared(Engine& engine);
 

@@ -312,5 +312,43 @@ TEST(HubHuntInfo, AHuntWhoseMonstersHaveNoTemplateYetIsRefused) {
   EXPECT_TRUE(phone.ui->curtain().home);
 }
 
+TEST(HubHuntInfo, TheStartedHuntCarriesItsOwnStoryNumber) {
+  struct Case {
+    const char* start;  // the hunt info box started, after story hunts 1 (11) and 2 (21) were taken
+    int storyNumber;
+  };
+  const Case cases[] = {{"HuntInfo/Box0", 0}, {"HuntInfo/Box1", 1}, {"HuntInfo/Box2", 2}};  // hunts 3, 1, 2
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    HubPhone phone("story-start", [](PlayerData& d) {
+      d.tutorialState = 2;
+      d.map1AvaHunt = {3};  // a hunt of the map that is no story hunt
+    });
+    ASSERT_TRUE(phone.boot());
+    openBoard(phone);
+    phone.tap("Board/Hunt0/Take");
+    phone.tap("Board/Hunt1/Take");
+    EXPECT_EQ(progressionManager::shared(phone.engine).tribueHuntIndex, 2);  // the last one taken
+    phone.tap("BoardButton");
+    phone.settle();
+    openMap(phone, "M1");
+    ASSERT_EQ(phone.hub().huntInfoPanelScrip->boxStatus, (std::array<int, 5>{3, 1, 2, 3, 2}));
+    phone.tap(c.start + std::string("/Alone"));
+    ASSERT_TRUE(phone.hub().gameStart);
+    EXPECT_EQ(progressionManager::shared(phone.engine).tribueHuntIndex, c.storyNumber);
+  }
+}
+
+TEST(HubHuntInfo, WithAnotherPlayerInTheGameStartAloneDoesNothing) {
+  HubPhone phone("alone-two", [](PlayerData& d) { d.map1AvaHunt = {1}; });
+  ASSERT_TRUE(phone.boot());
+  phone.ui->coPlayers.push_back(phone.ui->coPlayers.front());  // a second player joined
+  openMap(phone, "M1");
+  phone.tap("HuntInfo/Box0/Alone");
+  EXPECT_FALSE(phone.hub().gameStart);
+  EXPECT_EQ(phone.player()->readyStatus, 0);
+  EXPECT_EQ(phone.player()->map1AvaHunt, (std::vector<int>{1}));
+}
+
 }  // namespace
 }  // namespace tf::test
