@@ -282,6 +282,25 @@ TEST(HubHuntInfo, ACarouselOfTwoStandsStillAndOneOfFourScrolls) {
   EXPECT_EQ(panel.boxStatus[3], 12);
 }
 
+TEST(HubHuntInfo, TheWheelScrollsTheCarouselUpAsAFingerDraggingUpWould) {
+  auto moved = [](const std::string& name, bool wheel) {
+    HubPhone phone(name, [](PlayerData& d) { d.map4AvaHunt = {5, 8, 9, 12}; });
+    EXPECT_TRUE(phone.boot());
+    openMap(phone, "M4");
+    const float before = phone.at("HuntInfo/Box1").transform().localPosition().y;
+    const Vec2 p = phone.at("HuntInfo/Box1").getComponent<RectTransform>()->screenRect().center();
+    if (wheel)
+      phone.fingers->turnWheel({p, {-30, 0}});  // a turn down
+    else
+      dragCarousel(phone, 30 / phone.at("HuntInfo").getComponent<RectTransform>()->canvas()->scaleFactor());
+    phone.engine.runFrames(12);
+    return phone.at("HuntInfo/Box1").transform().localPosition().y - before;
+  };
+  const float byWheel = moved("wheel-info", true), byFinger = moved("wheel-info-finger", false);
+  EXPECT_GT(byFinger, 0);
+  EXPECT_NEAR(byWheel, byFinger, 0.5);
+}
+
 TEST(HubHuntInfo, StartingAHuntAloneFromItsBoxBeginsTheHuntAndUsesItUp) {
   HubPhone phone("alone", [](PlayerData& d) { d.map1AvaHunt = {1, 4}; });
   ASSERT_TRUE(phone.boot());
