@@ -85,8 +85,8 @@ TEST(Progression, BaseSkillsShowHowFarTheTreesLevelsReachAndACompleteOneOpensThe
     home.skillsEquipped = {10};
     home.skillsOwned = {10, 40011, 40012, 40013, 30014};
     p.manager.updateExperience(home);
-    EXPECT_EQ(home.skillsOwned, (std::vector<int>{10010, 40011, 40012, 40013, 30014, 20, 10021, 10022, 10023, 10024,
-                                                  10025}));
+    EXPECT_EQ(home.skillsOwned,
+              (std::vector<int>{10010, 40011, 40012, 40013, 30014, 20, 10021, 10022, 10023, 10024, 10025}));
     EXPECT_EQ(home.skillsEquipped, (std::vector<int>{10, 20}));
     EXPECT_EQ(home.opened, (std::vector<int>{11}));
     EXPECT_EQ(p.manager.storyPoint, 3);
