@@ -10,31 +10,21 @@
 #include "game/data/HuntMonsterInfo.h"
 #include "game/data/JsonHelper.h"
 #include "game/data/MonsterTemplates.h"
+#include "game/data/TextParts.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/huntflow/UiManager.h"
 #include "game/scene/GameScene.h"
 
-#include <charconv>
 #include <filesystem>
 
 namespace tf::app {
-namespace {
-
-std::optional<int> number(std::string_view s) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-}  // namespace
 
 std::optional<HuntChoice> HuntChoice::parse(std::string_view text) {
   const auto colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
-  const auto map = number(text.substr(0, colon)), hunt = number(text.substr(colon + 1));
+  const auto map = TextParts::number(text.substr(0, colon)), hunt = TextParts::number(text.substr(colon + 1));
   if (!map || !hunt || *map < 1 || *map > 8 || *hunt < 1) return std::nullopt;
   return HuntChoice{*map, *hunt};
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/RenewalSlot.h"
+#include "game/data/TextParts.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/uiHuntInfoPanel.h"
@@ -17,7 +18,6 @@
 #include "game/player/PlayerState.h"
 #include "game/services/progressionManager.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -28,13 +28,6 @@ constexpr std::size_t kBoxes = 3;
 constexpr std::size_t kMarks = 3, kPicture = 4, kName = 5, kMessage = 6;
 constexpr float kSmoothTime = 0.2f, kButtonSeconds = 2, kOutSeconds = 0.5f, kInSeconds = 1, kAside = 2500;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
-
-std::optional<int> number(std::string_view s) {
-  int v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
 
 }  // namespace
 
@@ -97,8 +90,9 @@ void boardUi::setTribueHunts() {
   tribueHuntsIndex.assign(kBoxes, 0);
   for (std::size_t i = 0; i < kBoxes && i < offer.size(); ++i) {
     const auto dash = offer[i].find('-');
-    const auto code = number(std::string_view(offer[i]).substr(0, dash));
-    const auto story = dash == std::string::npos ? std::nullopt : number(std::string_view(offer[i]).substr(dash + 1));
+    const auto code = TextParts::number(std::string_view(offer[i]).substr(0, dash));
+    const auto story =
+        dash == std::string::npos ? std::nullopt : TextParts::number(std::string_view(offer[i]).substr(dash + 1));
     if (!code || !story) {
       log::error("story offer \"{}\" is not code-number; its box stays empty", offer[i]);
       continue;

@@ -15,6 +15,7 @@
 #include "game/data/CataloguePaths.h"
 #include "game/data/HuntMonsterInfo.h"
 #include "game/data/JsonHelper.h"
+#include "game/data/TextParts.h"
 #include "game/hub/AvailableHunts.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
@@ -28,21 +29,6 @@
 
 namespace tf {
 namespace {
-
-std::vector<std::string> splitSkippingEmpty(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
-}
 
 std::vector<HuntMonsterInfo> readHunt(Assets& assets, const std::string& path) {
   auto records = JsonHelper::FromJson<HuntMonsterInfo>(assets.load<TextAsset>(path)->text);
@@ -91,7 +77,7 @@ void uiHuntInfoPanel::getHuntInfo(int mapIndex, int localMapIndex, Huntinfo& ref
 }
 
 void uiHuntInfoPanel::parseQuestInfo(const std::string& info, Huntinfo& reference) {
-  const auto parts = splitSkippingEmpty(info, '/');
+  const auto parts = TextParts::splitSkippingEmpty(info, '/');
   reference.huntName = parts.size() > 0 ? parts[0] : "";
   reference.message = parts.size() > 1 ? parts[1] : "";
   reference.monsterIndex.clear();
@@ -101,7 +87,7 @@ void uiHuntInfoPanel::parseQuestInfo(const std::string& info, Huntinfo& referenc
 // The counts are written one after another with 0 between them: 102 is [1, 2].
 void uiHuntInfoPanel::parseMonsterNumber(int numbers, Huntinfo& reference) {
   reference.mCount.clear();
-  for (const std::string& part : splitSkippingEmpty(std::to_string(numbers), '0'))
+  for (const std::string& part : TextParts::splitSkippingEmpty(std::to_string(numbers), '0'))
     reference.mCount.push_back(std::atoi(part.c_str()));
 }
 

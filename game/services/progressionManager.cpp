@@ -6,12 +6,12 @@
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
+#include "game/data/TextParts.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/StoryBoard.h"
 #include "game/services/StoryHome.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,31 +27,9 @@ constexpr int kFirstMessage = 0, kTutorialDoneMessage = 17, kFirstSkillMessage =
 // Local hunt indices a random story hunt is drawn from on maps 1-7 (1 up to the bound, exclusive).
 constexpr std::array<int, 7> kStoryHuntBound{22, 22, 25, 26, 25, 22, 19};
 
-std::vector<std::string> splitSkippingEmpty(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
-}
-
-std::optional<long long> wholeNumber(std::string_view s) {
-  long long v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
 // A story state written as text back into the profile's 32-bit integer; none if it does not fit.
 std::optional<int> stateOf(const std::string& text) {
-  const auto v = wholeNumber(text);
+  const auto v = TextParts::number<long long>(text);
   if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(*v);
 }
@@ -112,7 +90,7 @@ std::vector<std::string> progressionManager::determineTribueHunts(StoryBoard& bo
     if (text.size() < 3) return randomStoryHunts(*state);
     std::vector<std::string> offer;
     for (std::size_t at = 2, k = 1; at + 3 <= text.size(); at += 3, ++k)
-      offer.push_back(std::to_string(*wholeNumber(text.substr(at, 3))) + "-" + std::to_string(k));
+      offer.push_back(std::to_string(*TextParts::number<long long>(text.substr(at, 3))) + "-" + std::to_string(k));
     return offer;
   }
   const int stage = *state % 10;
@@ -123,9 +101,9 @@ std::vector<std::string> progressionManager::determineTribueHunts(StoryBoard& bo
   };
   std::vector<Row> rows;
   for (const std::string& line : board.storyTable()) {
-    const auto fields = splitSkippingEmpty(line, '-');
-    const auto rowStage = fields.size() == 3 ? wholeNumber(fields[0]) : std::nullopt;
-    if (!rowStage || !wholeNumber(fields[1]) || !wholeNumber(fields[2])) {
+    const auto fields = TextParts::splitSkippingEmpty(line, '-');
+    const auto rowStage = fields.size() == 3 ? TextParts::number<long long>(fields[0]) : std::nullopt;
+    if (!rowStage || !TextParts::number<long long>(fields[1]) || !TextParts::number<long long>(fields[2])) {
       log::error("story table row \"{}\" is not stage-code-number; left out", line);
       continue;
     }
@@ -232,8 +210,8 @@ void progressionManager::determineStoryProgression(StoryHome& home) {
       if (marks.find(mark) == std::string::npos) markControl(home, button);
   }
   for (const auto& entry : profile->huntSearch) {
-    const auto fields = splitSkippingEmpty(entry.value_or(""), '-');
-    const auto value = fields.empty() ? std::nullopt : wholeNumber(fields[0]);
+    const auto fields = TextParts::splitSkippingEmpty(entry.value_or(""), '-');
+    const auto value = fields.empty() ? std::nullopt : TextParts::number<long long>(fields[0]);
     if (value && *value % 10 == 0) {
       markControl(home, "ScoutButton");
       break;
