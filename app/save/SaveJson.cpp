@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace tf {
@@ -16,13 +20,32 @@ using nrbf::MemberValue;
 
 std::string quoted(const std::string& s) { return json(s).dump(-1, ' ', false, json::error_handler_t::strict); }
 
+std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
+
 std::string shortest(float f) {
+  if (std::isinf(f)) return f > 0 ? "\"inf\"" : "\"-inf\"";
+  if (std::isnan(f)) return fmt::format("\"nan:0x{:08x}\"", bitsOf(f));
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, f);
   std::string s(buf, r.ptr);
   // Keep it a JSON number that reads back as a float-valued number.
-  if (s.find_first_of(".eE") == std::string::npos && s.find_first_of("ni") == std::string::npos) s += ".0";
+  if (s.find_first_of(".eE") == std::string::npos) s += ".0";
   return s;
+}
+
+// The forms shortest() gives a float that JSON has no number for.
+std::optional<float> nonFinite(const std::string& s) {
+  if (s == "inf") return std::numeric_limits<float>::infinity();
+  if (s == "-inf") return -std::numeric_limits<float>::infinity();
+  constexpr std::string_view kNan = "nan:0x";
+  if (s.size() != kNan.size() + 8 || s.compare(0, kNan.size(), kNan) != 0) return std::nullopt;
+  std::uint32_t bits = 0;
+  const char* end = s.data() + s.size();
+  const auto r = std::from_chars(s.data() + kNan.size(), end, bits, 16);
+  if (r.ec != std::errc() || r.ptr != end) return std::nullopt;
+  const float f = std::bit_cast<float>(bits);
+  if (!std::isnan(f)) return std::nullopt;
+  return f;
 }
 
 std::string text(const MemberValue& v) {
@@ -78,6 +101,10 @@ std::optional<MemberValue> value(const json& j, MemberKind kind) {
       if (!j.is_string()) return std::nullopt;
       return MemberValue(j.get<std::string>());
     case MemberKind::Single:
+      if (j.is_string()) {
+        const auto f = nonFinite(j.get<std::string>());
+        return f ? std::optional<MemberValue>(*f) : std::nullopt;
+      }
       if (!j.is_number()) return std::nullopt;
       return MemberValue(j.get<float>());
     case MemberKind::Int32: {
@@ -124,19 +151,28 @@ std::optional<MemberValue> value(const json& j, MemberKind kind) {
 
 }  // namespace
 
-std::string SaveJson::dump(const PlayerData& data) {
+std::string SaveJson::dump(std::span<const MemberValue> values) {
   const auto& members = PlayerDataMembers::shape().members();
-  const auto values = PlayerDataMembers::toValues(data);
   std::string out = "{\n";
-  for (std::size_t i = 0; i < members.size(); ++i)
+  for (std::size_t i = 0; i < members.size() && i < values.size(); ++i)
     out += "  " + quoted(members[i].name) + ": " + text(values[i]) + (i + 1 < members.size() ? ",\n" : "\n");
   return out + "}\n";
 }
 
-std::optional<PlayerData> SaveJson::parse(std::string_view text, std::string& error) {
-  const json j = json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "not a JSON object";
+std::optional<std::vector<MemberValue>> SaveJson::parse(std::string_view text, std::string& error) {
+  json j;
+  try {
+    j = json::parse(text);
+  } catch (const json::exception& e) {
+    // nlohmann's text names the place (line, column or byte) and the reason.
+    const std::string what = e.what();
+    const auto tag = what.find("] ");
+    error = "not JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
+    error = std::string("the JSON is ") + (j.is_array() ? "an " : "a ") + j.type_name() +
+            ", not an object of the profile's members";
     return std::nullopt;
   }
   const auto& members = PlayerDataMembers::shape().members();
@@ -161,7 +197,7 @@ std::optional<PlayerData> SaveJson::parse(std::string_view text, std::string& er
       return std::nullopt;
     }
   }
-  return PlayerDataMembers::fromValues(std::move(values));
+  return values;
 }
 
 }  // namespace tf

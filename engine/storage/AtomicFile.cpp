@@ -3,11 +3,10 @@
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace tf {
 namespace {
@@ -61,19 +60,54 @@ bool AtomicFile::write(const std::filesystem::path& path, std::string_view bytes
   return true;
 }
 
-std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open " + path.string();
+std::optional<std::string> AtomicFile::read(const std::filesystem::path& path, std::string& error,
+                                            std::uintmax_t maxBytes) {
+  // Non-blocking, so that opening a pipe with no writer does not wait for one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot open " + path.string() + ": " + errnoText();
     return std::nullopt;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    error = "cannot read " + path.string();
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = "cannot read " + path.string() + ": " + errnoText();
     return std::nullopt;
   }
-  return s.str();
+  if (S_ISDIR(st.st_mode)) {
+    error = path.string() + " is a folder, not a file";
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = path.string() + " is not a regular file";
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes) {
+    error = fmt::format("{} holds {} bytes, more than the {} accepted", path.string(), size, maxBytes);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read " + path.string() + ": " + errnoText();
+      return std::nullopt;
+    }
+    if (n == 0) return bytes;
+    // The file may have grown since it was measured.
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      error = fmt::format("{} holds more than the {} bytes accepted", path.string(), maxBytes);
+      return std::nullopt;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(n));
+  }
 }
 
 std::optional<std::filesystem::path> AtomicFile::keepAside(const std::filesystem::path& path, DateTime now) {

@@ -51,10 +51,9 @@ Member intMap(const char* name, PlayerData::IntMap PlayerData::*m) {
   return {name, MemberKind::Int32Map,
           [m](const PlayerData& d) -> MemberValue { return d.*m ? MemberValue(*(d.*m)) : MemberValue(nrbf::Null{}); },
           [m](PlayerData& d, MemberValue&& v) {
-            if (auto* map = std::get_if<nrbf::Int32Map>(&v))
-              d.*m = std::move(*map);
-            else
-              d.*m = std::nullopt;
+            // As for lists: a profile read from a file always has its maps, so that it is saved again.
+            auto* map = std::get_if<nrbf::Int32Map>(&v);
+            d.*m = map ? std::move(*map) : nrbf::Int32Map{};
           }};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "game/data/PlayerDataCodec.h"
+#include "game/data/PlayerDataMembers.h"
 
 namespace tf {
 
@@ -19,7 +20,7 @@ std::optional<PlayerData> ProfileFile::load(Engine& engine) {
   std::error_code ec;
   if (!file || !std::filesystem::exists(*file, ec)) return std::nullopt;
   std::string error;
-  const auto bytes = AtomicFile::read(*file, error);
+  const auto bytes = AtomicFile::read(*file, error, PlayerDataCodec::kMaxFileBytes);
   if (bytes) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes->data());
     if (auto data = PlayerDataCodec::decode({p, bytes->size()}, error)) return data;
@@ -38,9 +39,13 @@ bool ProfileFile::save(Engine& engine, const PlayerData& data) {
     log::error("The profile is not saved: the damaged save file {} is still in its place", file->string());
     return false;
   }
-  const std::vector<std::uint8_t> bytes = PlayerDataCodec::encode(data);
   std::string error;
-  if (!AtomicFile::write(*file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error)) {
+  const auto bytes = PlayerDataCodec::write(PlayerDataMembers::toValues(data), error);
+  if (!bytes) {
+    log::error("The profile is not saved, {}; the previous save file is kept", error);
+    return false;
+  }
+  if (!AtomicFile::write(*file, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error)) {
     log::error("The profile could not be saved: {}", error);
     return false;
   }

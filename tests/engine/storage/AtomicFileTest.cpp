@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -43,6 +44,40 @@ TEST(AtomicFileWrites, ReplaceReadAndKeepAside) {
   EXPECT_EQ(AtomicFile::read(*aside, error), "second");
   EXPECT_FALSE(AtomicFile::write(dir / "missing" / "x.dat", "y", error));
   EXPECT_NE(error.find("missing"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+// What is not a regular file, or is larger than the bound, is refused before a byte is read:
+// a pipe would hang and a device or a huge file would eat memory.
+TEST(AtomicFileWrites, ReadRefusesWhatIsNotABoundedRegularFile) {
+  const auto dir = freshFolder("bounded");
+  std::string error;
+  ASSERT_TRUE(AtomicFile::write(dir / "small", "12345678", error));
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  struct Case {
+    std::filesystem::path path;
+    std::uintmax_t bound;
+    const char* mentions;  // nothing: read whole
+  };
+  const Case cases[] = {
+      {dir / "small", 8, nullptr},
+      {dir / "small", 7, "8 bytes, more than the 7 accepted"},
+      {dir / "pipe", 100, "is not a regular file"},
+      {"/dev/zero", 100, "is not a regular file"},
+      {dir / "folder", 100, "is a folder"},
+      {dir / "none", 100, "cannot open"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    const auto bytes = AtomicFile::read(c.path, error, c.bound);
+    if (!c.mentions) {
+      EXPECT_EQ(bytes, "12345678") << c.path << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(bytes) << c.path;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.path << ": " << error;
+  }
   std::filesystem::remove_all(dir);
 }
 
