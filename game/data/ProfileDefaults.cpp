@@ -7,9 +7,9 @@ PlayerData ProfileDefaults::newProfile(DateTime utcNow) {
   d.playername = "-";
   d.customerId = "-";
   d.soundvolume = 0.7f;
-  d.equipedArmor = 0;
-  d.equipedWeapon = 0;
-  d.languageIndex = 1;
+  d.equipedArmor = kStarterEquipment;
+  d.equipedWeapon = kStarterEquipment;
+  d.languageIndex = kFirstLanguage;
   d.tutorialState = 0;
   d.armorOWned = {0};
   d.weaponOwned = {0};

@@ -14,6 +14,7 @@
 #include "game/data/EquipmentPaths.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/data/ProfileFile.h"
+#include "game/data/ProfileMend.h"
 #include "game/data/WeaponInfo.h"
 #include "game/net/CorvaneTouchSyn.h"
 #include "game/player/BowDamage.h"
@@ -25,6 +26,7 @@
 #include "game/player/WearArmor.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -53,6 +55,8 @@ Routine PlayerState::clockRoutine() {
 void PlayerState::loadData() {
   if (!isLocalPlayer()) return;  // only the local player's copy owns the file
   if (std::optional<PlayerData> d = ProfileFile::load(engine())) {
+    // Not saved now: the file stays as it is until the next save moment.
+    ProfileMend::mend(*d, engine().assets());
     fromData(std::move(*d));
     return;
   }
@@ -115,8 +119,14 @@ void PlayerState::addMaterialOwned(const std::vector<int>& indexes, const std::v
     log::error("addMaterialOwned: {} materials but only {} amounts; the extra materials are skipped", indexes.size(),
                number.size());
   const std::size_t n = std::min(indexes.size(), number.size());
-  for (std::size_t i = 0; i < n; ++i) (*materialowned)[indexes[i]] += number[i];
-  (*materialowned)[ProfileDefaults::kMoneyKey] += money;
+  // A count stops at the limits of its saved 32-bit field instead of wrapping round.
+  auto add = [this](int key, int amount) {
+    int& count = (*materialowned)[key];
+    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + amount,
+                                                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  for (std::size_t i = 0; i < n; ++i) add(indexes[i], number[i]);
+  add(ProfileDefaults::kMoneyKey, money);
 }
 
 void PlayerState::addCraftable(int index) {

@@ -3,13 +3,17 @@
 #include "engine/storage/AtomicFile.h"
 #include "game/data/EquipmentPaths.h"
 #include "game/data/PlayerDataCodec.h"
+#include "game/data/PlayerDataMembers.h"
 #include "game/data/ProfileDefaults.h"
 #include "tests/game/player/ProfilePeer.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <csignal>
+#include <fstream>
+#include <limits>
 #include <random>
 
 namespace tf {
@@ -26,6 +30,26 @@ PlayerData readFile(const std::filesystem::path& file) {
       PlayerDataCodec::decode({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
   EXPECT_TRUE(data) << error;
   return data.value_or(PlayerData{});
+}
+
+void writeValues(const std::filesystem::path& file, const std::vector<nrbf::MemberValue>& values) {
+  std::string error;
+  const auto bytes = PlayerDataCodec::write(values, error);
+  ASSERT_TRUE(bytes) << error;
+  ASSERT_TRUE(AtomicFile::write(file, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error)) << error;
+}
+
+std::size_t memberIndex(const std::string& name) {
+  const auto& m = PlayerDataMembers::shape().members();
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (m[i].name == name) return i;
+  ADD_FAILURE() << "no member " << name;
+  return 0;
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::string error;
+  return AtomicFile::read(file, error).value_or("");
 }
 
 }  // namespace
@@ -150,6 +174,156 @@ TEST(PlayerProfile, AddMaterialOwnedPairsByPositionWithNoLowerBound) {
   EXPECT_EQ(p.materialowned->at(1), 9);
   EXPECT_FALSE(p.materialowned->count(2));
   EXPECT_TRUE(logs.containsPart("only 1 amounts"));
+}
+
+// Counts live in 32-bit fields: near the limit they stop there instead of wrapping round.
+TEST(PlayerProfile, AddMaterialOwnedSaturatesAtTheLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int held, added, expected;
+  };
+  const Case cases[] = {
+      {kMax, 4, kMax},    {kMax - 3, 4, kMax},  {kMax, kMax, kMax}, {kMin + 1, -5, kMin},
+      {kMin, kMin, kMin}, {kMax, -1, kMax - 1}, {5, -7, -2},
+  };
+  test::TestPhone phone(test::profileOptions("bare"));
+  Engine& e = phone.engine;
+  auto& p = e.scene().createGameObject("p").addComponent<PlayerState>();
+  for (const Case& c : cases) {
+    p.fromData(ProfileDefaults::newProfile(e.utcNow()));
+    (*p.materialowned)[4] = c.held;
+    (*p.materialowned)[327] = c.held;
+    p.addMaterialOwned({4}, {c.added}, c.added);
+    EXPECT_EQ(p.materialowned->at(4), c.expected) << c.held << " + " << c.added;
+    EXPECT_EQ(p.materialowned->at(327), c.expected) << "money " << c.held << " + " << c.added;
+  }
+}
+
+// A value that names nothing the assets have is one flipped bit away in a real file; the game
+// starts on the new-profile default, logs it once, and saves the mend only at a save moment.
+TEST(PlayerProfile, CodesThatNameNothingFallBackToTheStarterOnes) {
+  struct Case {
+    int armor, weapon, language;
+    int wornArmor, wornWeapon, language2;
+    const char* armorPath;
+  };
+  const Case cases[] = {
+      {99, 0, 1, 0, 0, 1, "Player/00/00Armor"},         {-1, 0, 1, 0, 0, 1, "Player/00/00Armor"},
+      {0, -7, 1, 0, 0, 1, "Player/00/00Armor"},         {0, 0, 9, 0, 0, 1, "Player/00/00Armor"},
+      {0, 0, -1, 0, 0, 1, "Player/00/00Armor"},         {-2147483647, -100, 0, 0, 0, 1, "Player/00/00Armor"},
+      {3, 2, 4, 3, 0, 4, "Player/03/03Armor"},          {103, 101, 2, 103, 101, 2, "Player/03/03Armor"},
+      {2147483602, 1, 1, 0, 1, 1, "Player/00/00Armor"}, {2, 15, 3, 0, 15, 3, "Player/00/00Armor"},
+  };
+  for (const Case& c : cases) {
+    const std::string name =
+        std::to_string(c.armor) + "/" + std::to_string(c.weapon) + "/" + std::to_string(c.language);
+    const auto folder = test::freshTempFolder("mend");
+    PlayerData d = ProfileDefaults::newProfile(*DateTime::fromParts(2026, 1, 1));
+    d.equipedArmor = c.armor;
+    d.equipedWeapon = c.weapon;
+    d.languageIndex = c.language;
+    writeValues(folder / ProfileFile::kFileName, PlayerDataMembers::toValues(d));
+    const std::string written = bytesOf(folder / ProfileFile::kFileName);
+    log::LogCapture logs;
+    ProfilePeer peer(folder);
+    PlayerState* p = nullptr;
+    ASSERT_NO_THROW(p = peer.start()) << name;
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_EQ(p->equipedArmor, c.wornArmor) << name;
+    EXPECT_EQ(p->equipedWeapon, c.wornWeapon) << name;
+    EXPECT_EQ(p->languageindex, c.language2) << name;
+    ASSERT_TRUE(p->armor && p->weapon) << name;
+    EXPECT_EQ(p->armor->path(), c.armorPath) << name;
+    const int mends = (c.armor != c.wornArmor) + (c.weapon != c.wornWeapon) + (c.language != c.language2);
+    int logged = 0;
+    for (const auto& entry : logs.entries())
+      logged += entry.text.find("names nothing the game has") != std::string::npos;
+    EXPECT_EQ(logged, mends) << name;
+    EXPECT_EQ(bytesOf(peer.file()), written) << name << ": the file is replaced only at a save moment";
+    peer.engine.pause(true);
+    const PlayerData saved = readFile(peer.file());
+    EXPECT_EQ(saved.equipedArmor, c.wornArmor) << name;
+    EXPECT_EQ(saved.equipedWeapon, c.wornWeapon) << name;
+    EXPECT_EQ(saved.languageIndex, c.language2) << name;
+    peer.network->stopServer();
+  }
+}
+
+// The format allows null collections; read from a file they are empty, so the profile is saved
+// again (with them empty) and rewards are kept.
+TEST(PlayerProfile, NullCollectionsReadAsEmptyAndTheProfileIsSavedAgain) {
+  const auto folder = test::freshTempFolder("nulls");
+  auto values = PlayerDataMembers::toValues(ProfileDefaults::newProfile(*DateTime::fromParts(2026, 1, 1)));
+  for (const char* m : {"materialOwned", "baitOwned", "itemsOwned", "dailyHunts", "map4AvaHunt"})
+    values[memberIndex(m)] = nrbf::Null{};
+  writeValues(folder / ProfileFile::kFileName, values);
+  ProfilePeer peer(folder);
+  PlayerState* p = peer.start();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->materialowned && p->baitOwned);
+  EXPECT_TRUE(p->materialowned->empty() && p->baitOwned->empty() && p->itemsOwned.empty());
+  p->addMaterialOwned({4}, {2}, 10);
+  peer.engine.pause(true);
+  std::string error;
+  const auto bytes = AtomicFile::read(peer.file(), error);
+  ASSERT_TRUE(bytes) << error;
+  const auto saved =
+      PlayerDataCodec::read({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ((*saved)[memberIndex("materialOwned")], nrbf::MemberValue(nrbf::Int32Map{{4, 2}, {327, 10}}));
+  EXPECT_EQ((*saved)[memberIndex("baitOwned")], nrbf::MemberValue(nrbf::Int32Map{}));
+  EXPECT_EQ((*saved)[memberIndex("dailyHunts")], nrbf::MemberValue(nrbf::StringList{}));
+  peer.network->stopServer();
+}
+
+// More than a reader takes is never written: the save is refused with a log line and the
+// previous file stays.
+TEST(PlayerProfile, AProfileBeyondTheReaderLimitsIsNotSavedAndThePreviousFileStays) {
+  const auto folder = test::freshTempFolder("limits");
+  ProfilePeer peer(folder);
+  PlayerState* p = peer.start();
+  ASSERT_NE(p, nullptr);
+  const std::string before = bytesOf(peer.file());
+  ASSERT_FALSE(before.empty());
+  const std::vector<int> saneItems = p->itemsOwned;
+  for (int round = 0; round < 2; ++round) {
+    log::LogCapture logs;
+    if (round == 0)
+      p->itemsOwned.assign(70000, 506);
+    else
+      p->playerName = std::string(17u << 20, 'a');
+    ASSERT_NO_THROW(p->SaveState()) << round;
+    EXPECT_TRUE(logs.containsPart("The profile is not saved")) << round;
+    EXPECT_EQ(bytesOf(peer.file()), before) << round;
+    p->itemsOwned = saneItems;
+    p->playerName = "-";
+  }
+  peer.network->stopServer();
+}
+
+// A save file that is not a regular file, or far larger than any profile, is refused before
+// it is read (a pipe would hang the start, a device or huge file exhaust memory); it is kept
+// aside and a new profile starts.
+TEST(PlayerProfile, ASaveFileThatIsNotABoundedRegularFileIsKeptAside) {
+  for (const char* kind : {"pipe", "folder", "huge"}) {
+    const auto folder = test::freshTempFolder(std::string("odd") + kind);
+    const auto file = folder / ProfileFile::kFileName;
+    if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    if (kind == std::string("folder")) std::filesystem::create_directory(file);
+    if (kind == std::string("huge")) {
+      std::ofstream{file};
+      std::filesystem::resize_file(file, 17u << 20);
+    }
+    log::LogCapture logs;
+    ProfilePeer peer(folder);
+    PlayerState* p = peer.start();
+    ASSERT_NE(p, nullptr) << kind;
+    EXPECT_EQ(p->materialowned->at(327), 500) << kind;
+    EXPECT_TRUE(logs.containsPart("cannot be read")) << kind;
+    EXPECT_TRUE(std::filesystem::exists(folder / "playerData.dat.damaged-20261221-100000")) << kind;
+    EXPECT_EQ(readFile(file), p->toData()) << kind;
+    peer.network->stopServer();
+  }
 }
 
 TEST(PlayerProfile, ADamagedFileIsKeptAsideAndReplaced) {

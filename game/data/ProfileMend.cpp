@@ -1,0 +1,53 @@
+#include "game/data/ProfileMend.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/log/Log.h"
+#include "game/data/CataloguePaths.h"
+#include "game/data/EquipmentPaths.h"
+#include "game/data/ProfileDefaults.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <initializer_list>
+
+namespace tf {
+namespace {
+
+bool hasPrefab(const Assets& assets, const std::string& path) {
+  const auto slash = path.rfind('/');
+  const auto names = assets.listFolder(typeid(Prefab), path.substr(0, slash));
+  return std::find(names.begin(), names.end(), path) != names.end();
+}
+
+// Negative codes first: they would build paths such as "Player/0-7/0-7Armor".
+bool armorExists(const Assets& assets, int code) { return code >= 0 && hasPrefab(assets, EquipmentPaths::armor(code)); }
+
+bool bowExists(const Assets& assets, int code) {
+  return code >= 0 && hasPrefab(assets, EquipmentPaths::weapon(code)) &&
+         hasPrefab(assets, EquipmentPaths::arrow(code)) && hasPrefab(assets, EquipmentPaths::charge(code));
+}
+
+// A language is one the assets have catalogues or hunt texts for.
+bool languageExists(const Assets& assets, int L) {
+  if (L < 1) return false;
+  std::error_code ec;
+  return std::filesystem::exists(assets.root() / (CataloguePaths::armorInfo(L) + ".json"), ec) ||
+         std::filesystem::is_directory(assets.root() / ("HuntInfo" + std::to_string(L)), ec);
+}
+
+void fallBack(int& value, bool exists, int fallback, const char* what) {
+  if (exists) return;
+  log::error("The profile's {} {} names nothing the game has; {} is used instead", what, value, fallback);
+  value = fallback;
+}
+
+}  // namespace
+
+void ProfileMend::mend(PlayerData& data, const Assets& assets) {
+  using namespace ProfileDefaults;
+  fallBack(data.equipedArmor, armorExists(assets, data.equipedArmor), kStarterEquipment, "armour");
+  fallBack(data.equipedWeapon, bowExists(assets, data.equipedWeapon), kStarterEquipment, "bow");
+  fallBack(data.languageIndex, languageExists(assets, data.languageIndex), kFirstLanguage, "language");
+}
+
+}  // namespace tf
