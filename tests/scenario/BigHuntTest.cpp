@@ -39,7 +39,10 @@ TEST_P(BigHunt, ItKillsAHunterWhoStandsStillAndNothingIsLoggedAsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, BigHunt,
                          ::testing::Values(BigHuntCase{"Thornhide", {1, 8}}, BigHuntCase{"Rootmaw", {1, 11}},
-                                           BigHuntCase{"Cragjaw", {2, 4}}),
+                                           BigHuntCase{"Cragjaw", {2, 4}}, BigHuntCase{"Bogmother", {3, 6}},
+                                           BigHuntCase{"Duneback", {4, 3}}, BigHuntCase{"Sunscale", {4, 7}},
+                                           BigHuntCase{"Thundercrest", {5, 7}}, BigHuntCase{"Magmaul", {6, 4}},
+                                           BigHuntCase{"Glacitusk", {7, 4}}),
                          [](const ::testing::TestParamInfo<BigHuntCase>& info) { return info.param.monster; });
 
 }  // namespace

@@ -107,7 +107,144 @@ def croc(k):
             ("LegF", "Body", (-0.9, -0.3), leg(c), 5)]
 
 
-BODIES.update({"stump": stump, "croc": croc})
+def toad(k):
+    """A squat, wide swamp toad: a broad flat head with eyes on top, acid glands on its back, big
+    folded hind legs and short arms."""
+    c, dark, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 1, 0.8), 0.3)
+    warts = [circle(x, y, 0.08, dark, 8) for x, y in [(-0.9, 0.3), (-0.4, 0.7), (0.3, 0.6), (-1.1, -0.2), (0.7, 0.2)]]
+    glands = sum([[circle(x, y, r, a, 14), circle(x + 0.05, y + 0.06, r * 0.4, mix(a, (1, 1, 1), 0.5), 10)]
+                  for x, y, r in [(-0.7, 0, 0.24), (-0.15, 0.18, 0.28), (0.4, 0.05, 0.2)]], [])
+    thigh = lambda col: [ellipse(0, -0.05, 0.62, 0.42, col), poly([(-0.25, -0.35), (0.25, -0.4), (0.8, -0.74), (0.85, -0.8),
+                                                                  (-0.3, -0.8)], col)]
+    arm = lambda col: [poly([(-0.13, 0.1), (0.13, 0.1), (0.18, -0.52), (0.38, -0.6), (-0.15, -0.6)], col)]
+    return [("Body", None, (0, 1.05), [ellipse(0, 0, 1.75, 0.85, c), ellipse(0.3, -0.38, 1.2, 0.4, light)] + warts, 3),
+            ("Spines", "Body", (-0.3, 0.65), glands, 2),
+            ("Head", "Body", (1.4, 0.15), [ellipse(0.25, 0, 1.0, 0.45, c), circle(0.0, 0.42, 0.2, light, 14),
+                                          circle(0.5, 0.38, 0.18, light, 14)] + eye(0.03, 0.45, 0.1) + eye(0.52, 0.4, 0.09), 4),
+            ("Jaw", "Head", (0.35, -0.28), [poly([(-0.55, 0.05), (0.75, 0.1), (0.6, -0.15), (-0.45, -0.2)], dark),
+                                            ellipse(0.55, -0.02, 0.18, 0.07, mix(a, (1, 0.4, 0.5), 0.5))], 3),
+            ("ArmB", "Body", (1.0, -0.45), arm(dark), 1),
+            ("LegB", "Body", (-1.3, -0.25), thigh(dark), 1),
+            ("ArmF", "Body", (1.3, -0.45), arm(c), 5),
+            ("LegF", "Body", (-1.0, -0.3), thigh(c), 5)]
+
+
+def shell(k):
+    """A sand swimmer under a high banded dome, a tall fin on its back, a shovel snout and stubby legs."""
+    c, bark, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 1, 0.9), 0.3)
+    dome = [(1.7 * math.cos(math.pi * i / 16), -0.3 + 1.25 * math.sin(math.pi * i / 16)) for i in range(17)]
+    bands = [poly([(1.7 * math.cos(t - 0.05), -0.3 + 1.25 * math.sin(t - 0.05)), (1.7 * math.cos(t + 0.05), -0.3 + 1.25 * math.sin(t + 0.05)),
+                   (1.2 * math.cos(t + 0.05), -0.3 + 0.85 * math.sin(t + 0.05)), (1.2 * math.cos(t - 0.05), -0.3 + 0.85 * math.sin(t - 0.05))], bark)
+             for t in (0.5, 1.0, 1.5, 2.0, 2.5)]
+    fin = [poly([(-0.7, 0), (0.5, 0), (-0.15, 1.45), (-0.55, 1.35)], a),
+           poly([(-0.35, 0), (-0.25, 0), (-0.3, 1.3)], mix(a, (0, 0, 0), 0.3)), poly([(0.0, 0), (0.1, 0), (-0.2, 1.2)], mix(a, (0, 0, 0), 0.3))]
+    stub = lambda col: [poly([(-0.3, 0.1), (0.3, 0.1), (0.36, -0.62), (-0.36, -0.62)], col)]
+    return [("Body", None, (0, 1.35), [ellipse(0, -0.4, 1.65, 0.42, light), poly(dome, c)] + bands, 3),
+            ("Spines", "Body", (-0.1, 0.85), fin, 2),
+            ("Head", "Body", (1.65, -0.3), [poly([(-0.3, 0.3), (0.5, 0.25), (1.0, -0.05), (0.95, -0.3), (-0.3, -0.3)], c),
+                                           poly([(0.55, 0.22), (1.1, -0.02), (1.05, -0.12), (0.5, 0.1)], bark)] + eye(0.25, 0.1, 0.07), 4),
+            ("Jaw", "Head", (0.35, -0.28), [poly([(-0.4, 0.05), (0.55, 0.05), (0.45, -0.1), (-0.35, -0.12)], bark)], 3),
+            ("ArmB", "Body", (0.7, -0.72), stub(bark), 1),
+            ("LegB", "Body", (-1.3, -0.72), stub(bark), 1),
+            ("ArmF", "Body", (1.0, -0.72), stub(c), 5),
+            ("LegF", "Body", (-1.0, -0.72), stub(c), 5)]
+
+
+def drake(k):
+    """A long-legged sun lizard: a neck raised high, swept horns, a spined sail and a tail to the ground."""
+    c, dark, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 1, 0.8), 0.35)
+    tail = poly([(-1.0, 0.3), (-3.2, -0.95), (-3.6, -1.25), (-3.0, -1.1), (-1.0, -0.35)], c)
+    neck = poly([(0.7, 0.35), (1.4, 1.2), (1.8, 0.95), (1.05, -0.15)], c)
+    sail = [poly([(-1.0, 0), (-0.75, 0.9), (-0.3, 1.25), (0.2, 1.15), (0.6, 0.75), (0.8, 0)], a)] + \
+           [poly([(x - 0.04, 0), (x + 0.04, 0), (x * 0.8 + 0.02, h)], dark) for x, h in [(-0.7, 0.85), (-0.3, 1.2), (0.15, 1.1), (0.5, 0.75)]]
+    leg = lambda col: [poly([(-0.22, 0.15), (0.22, 0.15), (0.2, -0.8), (0.12, -1.45), (0.42, -1.55), (0.42, -1.62),
+                             (-0.2, -1.62), (-0.12, -0.8)], col)]
+    return [("Body", None, (0, 2.0), [tail, neck, ellipse(0, 0, 1.25, 0.62, c), ellipse(0.15, -0.3, 0.95, 0.28, light)], 3),
+            ("Spines", "Body", (-0.2, 0.45), sail, 2),
+            ("Head", "Body", (1.65, 1.1), [poly([(-0.3, 0.2), (0.2, 0.3), (0.8, 0.05), (0.8, -0.1), (-0.3, -0.2)], c),
+                                          poly([(-0.25, 0.2), (-0.7, 0.62), (-0.05, 0.28)], a),
+                                          poly([(-0.1, 0.25), (-0.4, 0.7), (0.05, 0.3)], mix(a, (0, 0, 0), 0.2))] + eye(0.15, 0.1, 0.07), 4),
+            ("Jaw", "Head", (0.2, -0.15), [poly([(-0.3, 0), (0.65, -0.02), (0.55, -0.15), (-0.25, -0.15)], dark)], 3),
+            ("ArmB", "Body", (0.55, -0.4), leg(dark), 1),
+            ("LegB", "Body", (-0.95, -0.4), leg(dark), 1),
+            ("ArmF", "Body", (0.8, -0.4), leg(c), 5),
+            ("LegF", "Body", (-0.7, -0.4), leg(c), 5)]
+
+
+def stag(k):
+    """A tall storm stag on long thin legs, its head high on a maned neck under branching antlers."""
+    c, dark, a = k["color"], k["bark"], k["accent"]
+    light = mix(c, (1, 1, 1), 0.3)
+    neck = poly([(0.75, 0.25), (1.35, 1.1), (1.75, 0.92), (1.2, -0.25)], c)
+    mane = [poly([(0.8 + 0.18 * i, 0.35 + 0.28 * i), (0.95 + 0.18 * i, 0.5 + 0.28 * i), (0.7 + 0.18 * i, 0.6 + 0.28 * i)], a)
+            for i in range(3)]
+    beam = lambda dx, col: [poly([(dx - 0.06, 0), (dx + 0.06, 0), (dx - 0.45, 1.35)], col),
+                            poly([(dx - 0.2, 0.5), (dx - 0.14, 0.56), (dx + 0.28, 1.0)], col),
+                            poly([(dx - 0.33, 0.92), (dx - 0.28, 0.98), (dx + 0.02, 1.4)], col),
+                            poly([(dx - 0.1, 0.3), (dx - 0.05, 0.36), (dx - 0.8, 0.9)], col)]
+    leg = lambda col: [poly([(-0.16, 0.15), (0.16, 0.15), (0.1, -1.0), (0.08, -2.1), (-0.08, -2.1), (-0.08, -1.0)], col),
+                       poly([(-0.12, -2.05), (0.14, -2.05), (0.2, -2.25), (-0.12, -2.25)], dark)]
+    return [("Body", None, (0, 2.6), [neck, ellipse(0, 0, 1.35, 0.55, c), ellipse(0.1, -0.25, 1.0, 0.25, light)] + mane, 3),
+            ("Head", "Body", (1.6, 1.05), [poly([(-0.25, 0.2), (0.25, 0.22), (0.75, -0.1), (0.7, -0.25), (-0.2, -0.2)], c),
+                                          poly([(-0.2, 0.15), (-0.45, 0.4), (-0.05, 0.22)], dark)] + eye(0.15, 0.05, 0.06), 4),
+            ("Spines", "Head", (-0.05, 0.2), beam(0, a) + beam(0.2, mix(a, (0, 0, 0), 0.25)), 2),
+            ("Jaw", "Head", (0.3, -0.2), [poly([(-0.3, 0.02), (0.4, 0), (0.35, -0.1), (-0.25, -0.1)], dark)], 3),
+            ("ArmB", "Body", (0.7, -0.35), leg(dark), 1),
+            ("LegB", "Body", (-1.1, -0.35), leg(dark), 1),
+            ("ArmF", "Body", (0.95, -0.35), leg(c), 5),
+            ("LegF", "Body", (-0.85, -0.35), leg(c), 5)]
+
+
+def brute(k):
+    """A hunched basalt ape walking on two hammer fists, lava in its cracks and vents on its shoulders."""
+    c, rock, a = k["color"], k["bark"], k["accent"]
+    cracks = [poly([(x, y), (x + 0.35, y - 0.25), (x + 0.38, y - 0.2), (x + 0.05, y + 0.04)], a)
+              for x, y in [(-0.8, 0.4), (-0.3, -0.2), (0.2, 0.5), (-0.6, -0.6), (0.5, -0.3)]]
+    vents = sum([[poly([(x - 0.25, 0), (x + 0.25, 0), (x + 0.09, 0.5), (x - 0.09, 0.5)], rock), circle(x, 0.5, 0.08, a, 10)]
+                 for x in (-0.7, -0.15, 0.4)], [])
+    arm = lambda col: [poly([(-0.3, 0.25), (0.3, 0.25), (0.28, -1.95), (-0.25, -1.95)], col),
+                       poly([(-0.55, -1.9), (0.6, -1.9), (0.62, -2.75), (-0.55, -2.75)], rock),
+                       poly([(-0.4, -2.2), (0.4, -2.25), (0.42, -2.18), (-0.38, -2.12)], a)]
+    leg = lambda col: [poly([(-0.3, 0.15), (0.3, 0.15), (0.35, -1.45), (-0.35, -1.45)], col),
+                       ellipse(0.05, -1.45, 0.4, 0.1, rock)]
+    return [("Body", None, (0, 2.3), [ellipse(0.1, 0, 1.25, 1.05, c, rot=-0.3), ellipse(0.45, -0.35, 0.6, 0.45, rock)] + cracks, 3),
+            ("Spines", "Body", (-0.2, 0.85), vents, 2),
+            ("Head", "Body", (1.0, 0.0), [ellipse(0, 0, 0.45, 0.38, c), poly([(-0.35, 0.2), (0.45, 0.22), (0.42, 0.05), (-0.3, 0.08)], rock),
+                                         circle(0.15, 0.02, 0.07, a, 10), circle(0.35, 0.02, 0.06, a, 10)], 4),
+            ("Jaw", "Head", (0.15, -0.25), [poly([(-0.3, 0.05), (0.4, 0.05), (0.35, -0.15), (-0.25, -0.15)], rock),
+                                            poly([(0.22, 0.02), (0.3, 0.2), (0.35, 0.02)], (0.9, 0.85, 0.75))], 3),
+            ("ArmB", "Body", (0.35, 0.5), arm(rock), 1),
+            ("LegB", "Body", (-0.9, -0.8), leg(rock), 1),
+            ("ArmF", "Body", (0.9, 0.5), arm(c), 5),
+            ("LegF", "Body", (-0.6, -0.8), leg(c), 5)]
+
+
+def mammoth(k):
+    """A shaggy ice mammoth: a high domed back ridged with ice, a great head, a trunk between long
+    curved tusks, and pillar legs."""
+    c, shade, a = k["color"], k["bark"], k["accent"]
+    fringe = poly([(-1.55, -0.3)] + [(-1.4 + 0.25 * i, -0.75 - 0.2 * (i % 2)) for i in range(12)] + [(1.55, -0.3)], shade)
+    ice = [poly([(x - 0.14, 0), (x + 0.14, 0), (x + 0.02, 0.45 + 0.15 * (i % 2))], a) for i, x in enumerate((-1.0, -0.55, -0.1, 0.35))]
+    pillar = lambda col: [poly([(-0.32, 0.15), (0.32, 0.15), (0.3, -1.42), (-0.3, -1.42)], col),
+                          ellipse(0, -1.42, 0.36, 0.1, shade)]
+    return [("Body", None, (0, 2.4), [ellipse(0, 0, 1.6, 1.1, c), ellipse(-0.4, 0.45, 1.0, 0.7, c), fringe], 3),
+            ("Spines", "Body", (-0.3, 1.0), ice, 2),
+            ("Head", "Body", (1.45, 0.2), [ellipse(0, 0, 0.7, 0.65, c), ellipse(-0.3, -0.05, 0.35, 0.5, shade)] + eye(0.25, 0.15, 0.07), 4),
+            ("Jaw", "Head", (0.45, -0.35), [poly([(-0.15, 0.1), (0.15, 0.1), (0.25, -0.9), (0.45, -1.3), (0.3, -1.4), (0.05, -1.0),
+                                                  (-0.1, -0.4)], c),
+                                            poly([(-0.1, -0.1), (0.6, -0.5), (1.2, -0.2), (1.3, 0.15), (1.1, -0.05), (0.6, -0.3),
+                                                  (0.0, 0.05)], (0.95, 0.97, 1.0))], 5),
+            ("ArmB", "Body", (0.65, -0.9), pillar(shade), 1),
+            ("LegB", "Body", (-1.25, -0.9), pillar(shade), 1),
+            ("ArmF", "Body", (1.0, -0.9), pillar(c), 5),
+            ("LegF", "Body", (-0.9, -0.9), pillar(c), 5)]
+
+
+BODIES.update({"stump": stump, "croc": croc, "toad": toad, "shell": shell, "drake": drake, "stag": stag, "brute": brute,
+               "mammoth": mammoth})
 
 # Hit zones of a body: (size, offset) of the head zone (on the head bone, it stuns), the body zone
 # and the leg zone (on the body bone), and the height of the stun stars over the head.
@@ -116,7 +253,14 @@ ZONES = {"bear": {"head": ((1.1, 0.9), (0.15, 0)), "body": ((3.0, 1.5), (0, 0.05
          "stump": {"head": ((1.2, 1.1), (0.05, 0)), "body": ((1.9, 2.5), (0, 0.1)), "legs": ((1.8, 0.9), (0, -1.5)),
                    "stars": 0.8},
          "croc": {"head": ((1.7, 0.75), (0.45, 0.05)), "body": ((3.8, 1.1), (-0.3, 0.05)), "legs": ((3.0, 0.55), (0, -0.6)),
-                  "stars": 0.7}}
+                  "stars": 0.7},
+         "toad": {"head": ((1.8, 0.8), (0.25, 0.1)), "body": ((3.3, 1.6), (0, 0)), "legs": ((3.0, 0.5), (0, -0.8)), "stars": 0.9},
+         "shell": {"head": ((1.2, 0.7), (0.35, 0)), "body": ((3.4, 1.6), (-0.1, 0.3)), "legs": ((3.0, 0.7), (0, -0.9)), "stars": 0.6},
+         "drake": {"head": ((1.1, 0.6), (0.25, 0.05)), "body": ((2.8, 1.3), (-0.1, 0.05)), "legs": ((2.2, 1.4), (0, -1.2)),
+                   "stars": 0.7},
+         "stag": {"head": ((1.0, 0.6), (0.25, 0)), "body": ((2.8, 1.2), (0, 0.1)), "legs": ((2.4, 2.0), (0, -1.4)), "stars": 1.6},
+         "brute": {"head": ((0.9, 0.8), (0, 0)), "body": ((2.6, 2.2), (0, 0)), "legs": ((2.4, 1.0), (0, -1.6)), "stars": 0.6},
+         "mammoth": {"head": ((1.3, 1.2), (0.1, 0)), "body": ((3.2, 2.1), (0, 0.1)), "legs": ((2.8, 1.2), (0, -1.5)), "stars": 0.9}}
 
 
 def bone_path(parts, bone):
@@ -345,11 +489,12 @@ def bite_hazard(name, k, a):
 
 
 def breath_clip(rig, a, slot, shot):
-    """The head rears with the chest filling, then lowers and pours out its element for `blow` seconds."""
-    w, blow = a["windup"], a["blow"]
+    """The head rears with the chest filling, then dips `dip` degrees and pours out its element for
+    `blow` seconds."""
+    w, blow, dip = a["windup"], a["blow"], -a.get("dip", 8)
     end = w + blow + 0.35
     return strike(a, slot, end, [(0, str(shot))], "0|15|16", [
-        rig.rot("Head", [(0, 0), (w * 0.8, 30), (w, 32), (w + 0.12, -8), (w + blow, -8), (end, 0)]),
+        rig.rot("Head", [(0, 0), (w * 0.8, 30), (w, 32), (w + 0.12, dip), (w + blow, dip), (end, 0)]),
         rig.rot("Jaw", [(0, 0), (w * 0.5, -10), (w, -15), (w + 0.1, -45), (w + blow, -45), (end, 0)]),
         rig.rot("Body", [(0, 0), (w, 8), (w + 0.12, -4), (w + blow, -4), (end, 0)]),
         rig.scl("Body", [(0, 1, 1), (w, 1.05, 1.1), (w + 0.12, 1, 0.97), (end, 1, 1)])])

@@ -96,11 +96,12 @@ TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
   phone.hunt(-6);
   const std::filesystem::path folder = freshTempFolder("big-outlines");
   const Vec2 size{640, 360};
-  ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, folder / "empty.png"));
-  const Surface empty = picture(folder / "empty.png");
-  ASSERT_TRUE(empty);
   std::vector<std::vector<bool>> outlines;
   for (const BigMonster& m : bigRoster()) {
+    const auto before = folder / (m.name() + "-before.png");  // the scene as it is without it
+    ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, before));
+    const Surface empty = picture(before);
+    ASSERT_TRUE(empty);
     GameObject& go = phone.network->instantiate(*phone.network->findPrefab(m.prefab));
     go.transform().setPosition({1, 0, 0});
     go.getComponent<BigMonsterAttacker>()->autoStub = true;

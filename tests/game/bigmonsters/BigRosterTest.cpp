@@ -14,9 +14,9 @@ namespace tf::test {
 namespace {
 
 struct Tuning {
-  float meanHit = 0;     // raw and element damage of a hazard, over the monster's hazards
-  float attackGap = 0;   // seconds from one attack to the next at the soonest
-  int elementHits = 0;   // hazards that deal the monster's element
+  float meanHit = 0;    // raw and element damage of a hazard, over the monster's hazards
+  float attackGap = 0;  // seconds from one attack to the next at the soonest
+  int elementHits = 0;  // hazards that deal the monster's element
   int hazards = 0;
 };
 
