@@ -102,6 +102,13 @@ const nrbf::RecordShape& PlayerDataMembers::shape() {
   return kShape;
 }
 
+std::size_t PlayerDataMembers::position(std::string_view name) {
+  const auto& all = members();
+  std::size_t i = 0;
+  while (i < all.size() && all[i].name != name) ++i;
+  return i;
+}
+
 std::vector<MemberValue> PlayerDataMembers::toValues(const PlayerData& data) {
   std::vector<MemberValue> values;
   for (const Member& m : members()) values.push_back(m.get(data));

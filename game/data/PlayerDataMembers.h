@@ -5,6 +5,8 @@
 #include "engine/serial/nrbf/RecordShape.h"
 #include "game/data/PlayerData.h"
 
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace tf {
@@ -13,6 +15,8 @@ namespace PlayerDataMembers {
 
 const nrbf::RecordShape& shape();
 std::vector<nrbf::MemberValue> toValues(const PlayerData& data);
+// A member's place in shape order; the member count for a name that is none.
+std::size_t position(std::string_view name);
 // Values in shape order and of the shape's kinds (as the reader returns them).
 PlayerData fromValues(std::vector<nrbf::MemberValue> values);
 

@@ -41,6 +41,17 @@ void fallBack(int& value, bool exists, int fallback, const char* what) {
   value = fallback;
 }
 
+// A map's unlocked hunt that has no hunt file would fail the hunt reader when the map opens.
+void dropMissingHunts(std::vector<int>& hunts, int map, const Assets& assets) {
+  std::erase_if(hunts, [&](int hunt) {
+    std::error_code ec;
+    if (hunt >= 0 && std::filesystem::exists(assets.root() / (CataloguePaths::huntMonsters(map, hunt) + ".json"), ec))
+      return false;
+    log::error("The profile's hunt {} of map {} names nothing the game has; it is dropped", hunt, map);
+    return true;
+  });
+}
+
 }  // namespace
 
 void ProfileMend::mend(PlayerData& data, const Assets& assets) {
@@ -48,6 +59,10 @@ void ProfileMend::mend(PlayerData& data, const Assets& assets) {
   fallBack(data.equipedArmor, armorExists(assets, data.equipedArmor), kStarterEquipment, "armour");
   fallBack(data.equipedWeapon, bowExists(assets, data.equipedWeapon), kStarterEquipment, "bow");
   fallBack(data.languageIndex, languageExists(assets, data.languageIndex), kFirstLanguage, "language");
+  int map = 1;
+  for (std::vector<int>* hunts : {&data.map1AvaHunt, &data.map2AvaHunt, &data.map3AvaHunt, &data.map4AvaHunt,
+                                  &data.map5AvaHunt, &data.map6AvaHunt, &data.map7AvaHunt})
+    dropMissingHunts(*hunts, map++, assets);
 }
 
 }  // namespace tf

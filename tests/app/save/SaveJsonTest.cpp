@@ -14,14 +14,6 @@ using nrbf::MemberValue;
 
 std::vector<MemberValue> values(const PlayerData& d) { return PlayerDataMembers::toValues(d); }
 
-std::size_t indexOf(const std::string& name) {
-  const auto& m = PlayerDataMembers::shape().members();
-  for (std::size_t i = 0; i < m.size(); ++i)
-    if (m[i].name == name) return i;
-  ADD_FAILURE() << "no member " << name;
-  return 0;
-}
-
 }  // namespace
 
 TEST(SaveJson, RoundTripsEveryKindIncludingNulls) {
@@ -34,8 +26,8 @@ TEST(SaveJson, RoundTripsEveryKindIncludingNulls) {
   (*d.materialOwned)[-4] = -7;
   d.map3AvaHunt = {2, 5};
   std::vector<MemberValue> v = values(d);
-  v[indexOf("weaponOwned")] = nrbf::Null{};
-  v[indexOf("promotitems")] = nrbf::Null{};
+  v[PlayerDataMembers::position("weaponOwned")] = nrbf::Null{};
+  v[PlayerDataMembers::position("promotitems")] = nrbf::Null{};
   const std::string text = SaveJson::dump(v);
   EXPECT_NE(text.find("\"playername\": null"), std::string::npos) << text;
   EXPECT_NE(text.find("\"baitOwned\": null"), std::string::npos) << text;
@@ -106,7 +98,9 @@ TEST(SaveJson, NonFiniteVolumesRoundTripBitExact) {
     std::string error;
     const auto back = SaveJson::parse(text, error);
     ASSERT_TRUE(back) << c.form << ": " << error;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>((*back)[indexOf("soundvolume")])), c.bits) << c.form;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>((*back)[PlayerDataMembers::position("soundvolume")])),
+              c.bits)
+        << c.form;
   }
 }
 

@@ -39,14 +39,6 @@ void writeValues(const std::filesystem::path& file, const std::vector<nrbf::Memb
   ASSERT_TRUE(AtomicFile::write(file, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, error)) << error;
 }
 
-std::size_t memberIndex(const std::string& name) {
-  const auto& m = PlayerDataMembers::shape().members();
-  for (std::size_t i = 0; i < m.size(); ++i)
-    if (m[i].name == name) return i;
-  ADD_FAILURE() << "no member " << name;
-  return 0;
-}
-
 std::string bytesOf(const std::filesystem::path& file) {
   std::string error;
   return AtomicFile::read(file, error).value_or("");
@@ -249,13 +241,31 @@ TEST(PlayerProfile, CodesThatNameNothingFallBackToTheStarterOnes) {
   }
 }
 
+// A map's unlocked hunt with no hunt file would fail the hunt reader when the map opens.
+TEST(PlayerProfile, UnlockedHuntsWithNoHuntFileAreDropped) {
+  const auto folder = test::freshTempFolder("hunts");
+  PlayerData d = ProfileDefaults::newProfile(*DateTime::fromParts(2026, 1, 1));
+  d.map2AvaHunt = {3, 7, -1, 0};
+  d.map5AvaHunt = {1};
+  writeValues(folder / ProfileFile::kFileName, PlayerDataMembers::toValues(d));
+  log::LogCapture logs;
+  ProfilePeer peer(folder);
+  PlayerState* p = peer.start();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->map2AvaHunt, (std::vector<int>{3, 0}));
+  EXPECT_TRUE(p->map5AvaHunt.empty());
+  EXPECT_TRUE(logs.containsPart("hunt 7 of map 2 names nothing"));
+  EXPECT_TRUE(logs.containsPart("hunt 1 of map 5 names nothing"));
+  peer.network->stopServer();
+}
+
 // The format allows null collections; read from a file they are empty, so the profile is saved
 // again (with them empty) and rewards are kept.
 TEST(PlayerProfile, NullCollectionsReadAsEmptyAndTheProfileIsSavedAgain) {
   const auto folder = test::freshTempFolder("nulls");
   auto values = PlayerDataMembers::toValues(ProfileDefaults::newProfile(*DateTime::fromParts(2026, 1, 1)));
   for (const char* m : {"materialOwned", "baitOwned", "itemsOwned", "dailyHunts", "map4AvaHunt"})
-    values[memberIndex(m)] = nrbf::Null{};
+    values[PlayerDataMembers::position(m)] = nrbf::Null{};
   writeValues(folder / ProfileFile::kFileName, values);
   ProfilePeer peer(folder);
   PlayerState* p = peer.start();
@@ -270,9 +280,10 @@ TEST(PlayerProfile, NullCollectionsReadAsEmptyAndTheProfileIsSavedAgain) {
   const auto saved =
       PlayerDataCodec::read({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
   ASSERT_TRUE(saved) << error;
-  EXPECT_EQ((*saved)[memberIndex("materialOwned")], nrbf::MemberValue(nrbf::Int32Map{{4, 2}, {327, 10}}));
-  EXPECT_EQ((*saved)[memberIndex("baitOwned")], nrbf::MemberValue(nrbf::Int32Map{}));
-  EXPECT_EQ((*saved)[memberIndex("dailyHunts")], nrbf::MemberValue(nrbf::StringList{}));
+  EXPECT_EQ((*saved)[PlayerDataMembers::position("materialOwned")],
+            nrbf::MemberValue(nrbf::Int32Map{{4, 2}, {327, 10}}));
+  EXPECT_EQ((*saved)[PlayerDataMembers::position("baitOwned")], nrbf::MemberValue(nrbf::Int32Map{}));
+  EXPECT_EQ((*saved)[PlayerDataMembers::position("dailyHunts")], nrbf::MemberValue(nrbf::StringList{}));
   peer.network->stopServer();
 }
 
