@@ -17,7 +17,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
-#include <set>
+#include <unordered_set>
 
 namespace tf {
 namespace {
@@ -211,7 +211,7 @@ TEST(SaveMutationCampaign, EveryMutantIsRefusedWithAMessageOrStartsTheGame) {
   ASSERT_TRUE(phone.engine.runUntil([&] { return phone.player() != nullptr; }, 10));
   PlayerState* p = phone.player();
   int refused = 0;
-  std::set<Bytes> accepted;
+  std::unordered_set<std::string> accepted;  // as text: one start per distinct file
   std::vector<std::pair<int, Bytes>> forHub;
   for (int i = 0; i < kMutants; ++i) {
     const Bytes& seed = seeds[static_cast<std::size_t>(i) % seeds.size()];
@@ -224,7 +224,7 @@ TEST(SaveMutationCampaign, EveryMutantIsRefusedWithAMessageOrStartsTheGame) {
       ++refused;
       continue;
     }
-    if (!accepted.insert(m).second) continue;
+    if (!accepted.insert(std::string(m.begin(), m.end())).second) continue;
     expectToolKeepsIt(*values, i);
     expectPlayerStarts(phone, *p, m, i);
     if (m != seed && forHub.size() < kHubBoots) forHub.emplace_back(i, m);
