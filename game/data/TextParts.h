@@ -25,8 +25,7 @@ inline std::vector<std::string> splitSkippingEmpty(std::string_view text, char s
 }
 
 // The whole of `s` as a decimal number; none for anything else (signs, spaces, overflow).
-template <class T = int>
-std::optional<T> number(std::string_view s) {
+template <class T = int> std::optional<T> number(std::string_view s) {
   T v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;

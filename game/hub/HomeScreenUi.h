@@ -115,8 +115,8 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   void loadEnvironment(int mapIndex, int localHuntIndex, const std::vector<HuntMonsterInfo>& huntMonsterInfos,
                        const Huntinfo& info);
 
-  // Each menu's own work around its slides, called by the menus. The equipment, settings and
-  // login menus have theirs; the other menus' panels bring theirs.
+  // Each menu's own work around its slides, called by the menus. The equipment, crafting, board,
+  // settings and login menus have theirs; the other menus' panels bring theirs.
   void beforeMenuSlidesIn(int mode);
   void menuSwitchedOn(int mode, RectTransform& panel);
   void menuSlidIn(int mode);

@@ -24,6 +24,7 @@
 #include "game/services/backendManager.h"
 #include "game/services/progressionManager.h"
 
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -127,6 +128,9 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
                                      AdsManager* ads) {
   Scene& s = engine.scene();
   auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
+  // The hub's attention marker; asset sets made for hunts alone have no hub and no marker.
+  if (std::filesystem::exists(engine.assets().root() / "UI/Attention.prefab"))
+    progression.attention = engine.assets().load<Prefab>("UI/Attention");
   auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
   auto& backend = s.createGameObject("Backend").addComponent<backendManager>();
   GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);

@@ -90,6 +90,25 @@ TEST(HubBoard, OpeningTheBoardDealsTheStoryHuntsOfTheStage) {
   EXPECT_EQ(phone.player()->tutorialState, 2);
 }
 
+TEST(HubBoard, TheStoryMarksTheButtonsItPointsAtWhenTheHubComesUp) {
+  const char* const buttons[] = {"MapButton",  "EquipButton", "SkillButton", "CraftButton",
+                                 "ShopButton", "ScoutButton", "BoardButton", "BookButton"};
+  const std::pair<int, std::string> cases[] = {
+      {2, "EquipButton BoardButton"},  // stage 2: the board and the equipment tutorial
+      {123, "SkillButton CraftButton ShopButton ScoutButton BookButton"},  // stage 3: the five hub tutorials
+      {-1, ""}};
+  for (const auto& [state, expected] : cases) {
+    SCOPED_TRACE(state);
+    HubPhone phone("story-marks", [&](PlayerData& d) { d.tutorialState = state; });
+    ASSERT_TRUE(phone.boot());
+    std::string marked;
+    for (const char* b : buttons)
+      if (phone.at(b).childCount() > 2) marked += (marked.empty() ? "" : " ") + std::string(b);
+    EXPECT_EQ(marked, expected);
+    EXPECT_EQ(phone.menus().MenuMode, -1);
+  }
+}
+
 TEST(HubBoard, TheStoryOfferFollowsTheMarksAndTheStages) {
   struct Case {
     int state;

@@ -63,7 +63,6 @@ struct HubPhone : TestPhone {
     addMapControllers();
     addAdvertComponent();
     addGameManager();
-    ui->progression()->attention = engine.assets().load<Prefab>("UI/Attention");
   }
 
   // A networked player with the profile side and the hunter's first children, so that what
