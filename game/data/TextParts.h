@@ -24,7 +24,7 @@ inline std::vector<std::string> splitSkippingEmpty(std::string_view text, char s
   return parts;
 }
 
-// The whole of `s` as a decimal number; none for anything else (signs, spaces, overflow).
+// The whole of `s` as a decimal number, a minus sign allowed; none for anything else.
 template <class T = int> std::optional<T> number(std::string_view s) {
   T v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
