@@ -16,6 +16,7 @@
 #include "game/hub/AvailableHunts.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/UnsavedProfileNotice.h"
 #include "game/hub/boardUi.h"
 #include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
@@ -78,6 +79,7 @@ void HomeScreenUi::start() {
   const int language = local ? local->languageindex : 1;
   if (loadCatalogues(language)) applyLanguage(language);
   toggleBackGroundMustic(true);
+  UnsavedProfileNotice::show(gameObject());
   if (progressionManager* progression = manager ? manager->progression() : nullptr)
     progression->updateExperience(*this);
   if (local && local->playerName == "-" && local->customerId == "-") {
