@@ -405,6 +405,7 @@ BodyRecord* PhysicsWorld::addBody(Rigidbody2D& rb) {
   def.linearVelocity = toB2(rb.velocity_);
   def.angularVelocity = rb.angularVelocity_ * mathf::kDeg2Rad;
   def.gravityScale = rb.gravityScale_;
+  def.linearDamping = rb.linearDamping_;
   def.fixedRotation = rb.freezeRotation_;
   def.enabled = rb.simulated_;
   b.body = w.world.CreateBody(&def);

@@ -39,6 +39,11 @@ void Rigidbody2D::setGravityScale(float scale) {
   if (record_) record_->body->SetGravityScale(scale);
 }
 
+void Rigidbody2D::setLinearDamping(float damping) {
+  linearDamping_ = damping;
+  if (record_) record_->body->SetLinearDamping(damping);
+}
+
 void Rigidbody2D::setMass(float mass) {
   mass_ = mass;
   if (record_) world_->applyBodyType(*record_);
@@ -83,6 +88,7 @@ void Rigidbody2D::wakeUp() {
 void Rigidbody2D::reflect(Reflector& r) {
   r.field("isKinematic", isKinematic_);
   r.field("gravityScale", gravityScale_);
+  r.field("linearDamping", linearDamping_);
   r.field("mass", mass_);
   r.field("freezeRotation", freezeRotation_);
   r.field("simulated", simulated_);

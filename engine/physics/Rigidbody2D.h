@@ -23,6 +23,9 @@ class Rigidbody2D : public Component {
   float angularVelocity() const;  // degrees per second, counter-clockwise
   void setAngularVelocity(float degreesPerSecond);
   float gravityScale() const { return gravityScale_; }
+  // Slows the body in proportion to its speed (per second), as air does a flying monster.
+  float linearDamping() const { return linearDamping_; }
+  void setLinearDamping(float damping);
   void setGravityScale(float scale);
   float mass() const { return mass_; }
   void setMass(float mass);
@@ -50,6 +53,7 @@ class Rigidbody2D : public Component {
 
   bool isKinematic_ = false;
   float gravityScale_ = 1;
+  float linearDamping_ = 0;
   float mass_ = 1;
   bool freezeRotation_ = false;
   bool simulated_ = true;

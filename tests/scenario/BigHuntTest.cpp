@@ -19,8 +19,8 @@ void PrintTo(const BigHuntCase& c, std::ostream* os) { *os << c.monster; }
 
 struct BigHunt : ::testing::TestWithParam<BigHuntCase> {};
 
-// The monster finds a hunter who never moves, walks up to it and strikes until it falls; every
-// cue its animations call and every hazard it makes exists.
+// The monster finds a hunter who never moves, walks or flies up to it and strikes until it falls;
+// every cue its animations call and every hazard it makes exists.
 TEST_P(BigHunt, ItKillsAHunterWhoStandsStillAndNothingIsLoggedAsAnError) {
   log::LogCapture capture;
   app::HuntRunOptions o;
@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Roster, BigHunt,
                                            BigHuntCase{"Cragjaw", {2, 4}}, BigHuntCase{"Bogmother", {3, 6}},
                                            BigHuntCase{"Duneback", {4, 3}}, BigHuntCase{"Sunscale", {4, 7}},
                                            BigHuntCase{"Thundercrest", {5, 7}}, BigHuntCase{"Magmaul", {6, 4}},
-                                           BigHuntCase{"Glacitusk", {7, 4}}),
+                                           BigHuntCase{"Glacitusk", {7, 4}}, BigHuntCase{"Hollowwing", {2, 7}},
+                                           BigHuntCase{"Pyrewing", {6, 5}}, BigHuntCase{"Whitegale", {7, 5}}),
                          [](const ::testing::TestParamInfo<BigHuntCase>& info) { return info.param.monster; });
 
 }  // namespace

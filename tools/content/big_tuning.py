@@ -12,6 +12,13 @@ An attack's "element" holds the element damage its hazard deals besides the raw 
 
 Stars show in the tuning: from one star to five the raw hits grow about a third per star, the
 rest between attacks and the state check shorten, and the element monsters add their element.
+
+Flyers ("moves": "fly", see tools/maps/bigflyers.py) take off for "takeOff" seconds and cruise
+"cruise" units over the ground, held up by "lift" against their weight ("mass", "gravityScale")
+and slowed by the air ("drag"); their attacks from the air rise for "rise" seconds to "height".
+A row's "reference" is where distance and facing are measured from (over the feet for a flyer,
+which lands right by the hunter: a point ahead of the feet would leave a hunter between the two
+behind it after every turn).
 """
 
 # What the walkers and chargers share.
@@ -213,6 +220,92 @@ BIG_MONSTERS = {
             {"kind": "charge", "chance": 0.0, "rage": 0.4, "range": [4, 18], "rest": 9, "damage": 55,
              "element": {"iceDamage": 12}, "windup": 0.5, "fatigue": 0.6, "loops": 5, "speed": 54, "at": (2.4, 1.5),
              "size": (1.6, 2.8)},
+        ],
+    },
+    # ---- the flyers ----
+    # Three stars: a dark cave bat that spits shadow and drops on the hunter.
+    "Hollowwing": {
+        "body": "bat", "moves": "fly", "reference": (0, 1.2),
+        "color": (0.24, 0.20, 0.30), "membrane": (0.42, 0.28, 0.50), "accent": (0.80, 0.50, 1.0),
+        "bark": (0.14, 0.11, 0.18),
+        "walkSpeed": 16, "runSpeed": 30, "takeOff": 0.6, "cruise": 2.6,
+        "mass": 4, "gravityScale": 1.2, "lift": 110, "drag": 3,
+        **STARS[3], "fixPlayerDuration": 10,
+        "flinchChance": 0.07, "maxArrowOnBody": 10, "shakeDuration": 1.0, "shakeBuffer": 8,
+        "fatiqueLimit": 1.0, "fatiqueTiredDuration": 4,
+        "runIncrease": [7, 0.25, 0.01],
+        "attacks": [
+            {"kind": "swipe", "chance": 0.55, "rage": 0.6, "range": [0, 3.2], "rest": 1.2, "damage": 18,
+             "windup": 0.45, "fatigue": 0.1, "element": {"darkDamage": 6}},
+            {"kind": "spit", "chance": 0.35, "rage": 0.45, "range": [3, 12], "rest": 5, "damage": 14,
+             "windup": 0.8, "fatigue": 0.2, "rise": 0.6, "height": 2.8, "color": (0.70, 0.35, 1.0),
+             "throws": [[420, -60]], "element": {"darkDamage": 10}},
+            {"kind": "dive", "chance": 0.3, "rage": 0.4, "range": [2, 10], "rest": 7, "damage": 24,
+             "windup": 1.4, "fatigue": 0.3, "rise": 0.7, "height": 3.2, "offset": 0.9, "fall": 1.1,
+             "element": {"darkDamage": 8}},
+            {"kind": "swoop", "chance": 0.2, "rage": 0.3, "range": [5, 16], "rest": 9, "damage": 22,
+             "windup": 0.8, "fatigue": 0.45, "rise": 0.4, "height": 0.9, "loops": 3, "speed": 40,
+             "element": {"darkDamage": 6}},
+            {"kind": "swoop", "chance": 0.0, "rage": 0.0, "range": [0, 0], "rest": 0, "damage": 0,
+             "windup": 0.8, "fatigue": 0, "rise": 0.4, "height": 0.9, "loops": 1, "speed": 0},
+        ],
+    },
+    # Five stars: a fire wyvern raining fireballs, diving in flame and sweeping the ground in rage.
+    "Pyrewing": {
+        "body": "wyvern", "moves": "fly", "reference": (0, 1.2),
+        "color": (0.70, 0.20, 0.10), "membrane": (0.95, 0.50, 0.15), "accent": (1.0, 0.82, 0.25),
+        "bark": (0.40, 0.10, 0.06),
+        "walkSpeed": 20, "runSpeed": 40, "takeOff": 0.5, "cruise": 3.0,
+        "mass": 4, "gravityScale": 1.2, "lift": 115, "drag": 3,
+        **STARS[5], "fixPlayerDuration": 9,
+        "flinchChance": 0.04, "maxArrowOnBody": 14, "shakeDuration": 1.0, "shakeBuffer": 7,
+        "fatiqueLimit": 1.3, "fatiqueTiredDuration": 3,
+        "runIncrease": [8, 0.3, 0.012], "rageTint": (1.0, 0.45, 0.25), "rageGlow": (1.0, 0.6, 0.1),
+        "attacks": [
+            {"kind": "swipe", "chance": 0.6, "rage": 0.65, "range": [0, 3.6], "rest": 0.9, "damage": 30,
+             "windup": 0.4, "fatigue": 0.1, "element": {"fireDamge": 12}},
+            {"kind": "spit", "chance": 0.45, "rage": 0.55, "range": [3, 14], "rest": 3.5, "damage": 22,
+             "windup": 0.7, "fatigue": 0.2, "rise": 0.5, "height": 3.2, "color": (1.0, 0.45, 0.10),
+             "throws": [[360, -40], [460, -90], [560, -140]], "element": {"fireDamge": 16}},
+            {"kind": "dive", "chance": 0.35, "rage": 0.45, "range": [2, 12], "rest": 5, "damage": 38,
+             "windup": 1.2, "fatigue": 0.3, "rise": 0.6, "height": 3.4, "offset": 0.9, "fall": 1.2,
+             "color": (1.0, 0.5, 0.1), "element": {"fireDamge": 14}},
+            {"kind": "swoop", "chance": 0.25, "rage": 0.35, "range": [5, 18], "rest": 7, "damage": 34,
+             "windup": 0.7, "fatigue": 0.45, "rise": 0.4, "height": 0.9, "loops": 3, "speed": 50,
+             "element": {"fireDamge": 10}},
+            {"kind": "swoop", "chance": 0.0, "rage": 0.35, "range": [4, 18], "rest": 10, "damage": 40,
+             "windup": 0.6, "fatigue": 0.6, "rise": 0.35, "height": 0.9, "loops": 5, "speed": 60,
+             "color": (1.0, 0.55, 0.1), "element": {"fireDamge": 16}},
+        ],
+    },
+    # Five stars: a great storm-grey snow owl throwing fans of ice shards and gale swoops; darker
+    # than the snow it hunts over, so that it reads against it.
+    "Whitegale": {
+        "body": "owl", "moves": "fly", "reference": (0, 1.2),
+        "color": (0.66, 0.72, 0.84), "membrane": (0.30, 0.42, 0.64), "accent": (0.35, 0.70, 1.0),
+        "bark": (0.26, 0.32, 0.44),
+        "walkSpeed": 18, "runSpeed": 38, "takeOff": 0.55, "cruise": 3.0,
+        "mass": 5, "gravityScale": 1.1, "lift": 125, "drag": 3,
+        **STARS[5], "fixPlayerDuration": 9,
+        "flinchChance": 0.04, "maxArrowOnBody": 14, "shakeDuration": 1.0, "shakeBuffer": 7,
+        "fatiqueLimit": 1.3, "fatiqueTiredDuration": 3,
+        "runIncrease": [8, 0.3, 0.012], "rageTint": (0.65, 0.8, 1.0), "rageGlow": (0.55, 0.85, 1.0),
+        "attacks": [
+            {"kind": "swipe", "chance": 0.6, "rage": 0.6, "range": [0, 3.6], "rest": 1.0, "damage": 32,
+             "windup": 0.45, "fatigue": 0.1, "element": {"iceDamage": 12}},
+            {"kind": "spit", "chance": 0.45, "rage": 0.6, "range": [3, 14], "rest": 3.5, "damage": 22,
+             "windup": 0.75, "fatigue": 0.2, "rise": 0.55, "height": 3.0, "color": (0.60, 0.88, 1.0), "radius": 0.2,
+             "throws": [[300, -20], [380, -70], [460, -120], [540, -170], [620, -220]], "element": {"iceDamage": 14}},
+            {"kind": "dive", "chance": 0.35, "rage": 0.45, "range": [2, 12], "rest": 5, "damage": 38,
+             "windup": 1.2, "fatigue": 0.3, "rise": 0.6, "height": 3.4, "offset": 0.9, "fall": 1.2,
+             "color": (0.7, 0.9, 1.0), "element": {"iceDamage": 14}},
+            {"kind": "swoop", "chance": 0.25, "rage": 0.35, "range": [5, 18], "rest": 7, "damage": 34,
+             "windup": 0.75, "fatigue": 0.45, "rise": 0.4, "height": 1.0, "loops": 3, "speed": 48,
+             "element": {"iceDamage": 10}},
+            {"kind": "spit", "chance": 0.0, "rage": 0.4, "range": [3, 16], "rest": 8, "damage": 24,
+             "windup": 0.6, "fatigue": 0.4, "rise": 0.5, "height": 3.6, "color": (0.75, 0.95, 1.0), "radius": 0.2,
+             "throws": [[250, 0], [330, -40], [410, -80], [490, -120], [570, -160], [650, -200], [730, -240]],
+             "element": {"iceDamage": 16}},
         ],
     },
 }

@@ -5,7 +5,9 @@ from tools/content/big_tuning.py), an animator controller whose clip events driv
 a hazard per attack, and sounds.
 
 A big monster is added by giving it a row in big_tuning.BIG_MONSTERS (tuning and attacks) and, if
-no body kind fits it, a body in BODIES below; the attack kinds in ATTACK_KINDS are shared.
+no body kind fits it, a body in BODIES below; the attack kinds in ATTACK_KINDS are shared. A module
+with more bodies, kinds, ways of moving or sounds adds them to the tables here (tools/maps/bigflyers.py
+does so for the flyers).
 Pictures face right (+x); the root's origin is at the feet, in world units."""
 import math
 
@@ -463,6 +465,9 @@ def charge_hazard(name, k, a):
                        tint(a, (0.55, 0.45, 0.3)))
 
 
+# Kinds that charge: a wind-up, a loop counted out by continuousCharge and an end, each a state.
+CHARGING = {"charge"}
+
 ATTACK_KINDS = {
     "swipe": (swipe_clip, swipe_hazard),
     "slam": (slam_clip, slam_hazard),
@@ -660,14 +665,16 @@ def sounds_for(name):
 CLIP_ORDER = ["Move0", "Move1", "Move2", "Move3", "Hit0", "Hit1", "Hit2", "Swipe", "Slam", "Volley", "Charge", "Growl", "Hurt",
               "Roar", "Die", "Breath", "Bolt", "Burrow"]
 
+# What writes each big monster's sounds, named in CLIP_ORDER (the order of EnemyState's clips).
+SOUND_MAKERS = [sounds_for]
+
 
 # ---- the animator controller ----
 
-def controller(k, parts):
-    rig = Rig(parts)
+def walk(k, rig):
+    """Walk and Run on the ground, each ending with Stop: the clips, the (state, word) each starts
+    on from rest and the transitions that end them."""
     clips = [
-        {"name": "Idle", "length": 1.6, "loop": True,
-         "bones": [rig.scl("Body", [(0, 1, 1), (0.8, 1.02, 0.98), (1.6, 1, 1)]), rig.rot("Head", [(0, 0), (0.8, 3), (1.6, 0)])]},
         {"name": "Walk", "length": 1.6, "loop": False,
          "events": [ev(0, "moveRoutine", float(k["walkSpeed"])), ev(0.4, "playSound", "0|0|4"), ev(1.2, "playSound", "0|0|4"),
                     ev(1.55, "Stop")],
@@ -676,6 +683,23 @@ def controller(k, parts):
          "events": [ev(0, "moveRoutine", float(k["runSpeed"])), ev(0.3, "playSound", "0|0|4"), ev(0.9, "playSound", "0|0|4"),
                     ev(1.15, "Stop")],
          "bones": gait(rig, 1.2, 32, 3)},
+    ]
+    ends = [{"from": s, "to": "Idle", "conditions": [{"param": w, "equals": False}]}
+            for s, w in (("Walk", WORDS[MOVE]), ("Run", WORDS[RUN]))]
+    return clips, [("Run", WORDS[RUN]), ("Walk", WORDS[MOVE])], ends
+
+
+# How a body gets about, by the row's "moves" (walk unless it says).
+LOCOMOTION = {"walk": walk}
+
+
+def controller(k, parts):
+    rig = Rig(parts)
+    moves, starts, ends = LOCOMOTION[k.get("moves", "walk")](k, rig)
+    clips = [
+        {"name": "Idle", "length": 1.6, "loop": True,
+         "bones": [rig.scl("Body", [(0, 1, 1), (0.8, 1.02, 0.98), (1.6, 1, 1)]), rig.rot("Head", [(0, 0), (0.8, 3), (1.6, 0)])]},
+    ] + moves + [
         {"name": "Turn", "length": 0.6, "loop": False,
          "events": [ev(0, "Stop"), ev(0.3, "Flip"), ev(0.55, "finishMovement", TURN)],
          "bones": [rig.scl("Body", [(0, 1, 1), (0.3, 0.55, 1.04), (0.6, 1, 1)])]},
@@ -716,7 +740,7 @@ def controller(k, parts):
             bullets.append((a["kind"], hurt(a), make_hazard, a))
         clips += make_clips(rig, a, slot, index)
         word = WORDS[slot + 2]
-        if a["kind"] == "charge":
+        if a["kind"] in CHARGING:
             states += charge_states(word)
             attacks.append((word + "Up", word))
             back.append((word + "End", 1))
@@ -729,13 +753,12 @@ def controller(k, parts):
     # Charges first, then the normal attacks, then the weak one: a later slot wins a tie.
     attacks.sort(key=lambda t: -WORDS.index(t[1]))
     transitions = [{"from": "*", "to": "Die", "conditions": [{"param": "Die", "equals": True}]}]
-    for src in ("Idle", "Walk", "Run"):
+    for src in ["Idle"] + [c["name"] for c in moves]:
         for to, word in interrupting:
             transitions.append({"from": src, "to": to, "conditions": [{"param": word, "equals": True}]})
-    for to, word in [("Roar", WORDS[RAGE])] + attacks + [("Run", WORDS[RUN]), ("Walk", WORDS[MOVE])]:
+    for to, word in [("Roar", WORDS[RAGE])] + attacks + starts:
         transitions.append({"from": "Idle", "to": to, "conditions": [{"param": word, "equals": True}]})
-    for src in ("Walk", "Run"):
-        transitions.append({"from": src, "to": "Idle", "conditions": [{"param": WORDS[MOVE if src == "Walk" else RUN], "equals": False}]})
+    transitions += ends
     for src, word in waits:
         transitions.append({"from": src, "to": "Idle", "conditions": [{"param": word, "equals": False}]})
     for src, t in back:
@@ -783,7 +806,7 @@ def monster(record, k, parts, bullets):
         "state": "@:EnemyState", "autoStub": False, "reference": "@Reference", "fixPlayerDuration": k["fixPlayerDuration"],
         "shakeBuffer": k["shakeBuffer"], "controller": "@:CharacterController2D", "runIncrease": k["runIncrease"],
         "bufferDurations": [k["turnRest"], k["attackRest"], 0] + [a["rest"] for a in attacks],
-        "flyingMonster": False, "fatiqueTiredDuration": k["fatiqueTiredDuration"], "shakeDuration": k["shakeDuration"],
+        "flyingMonster": k.get("moves") == "fly", "fatiqueTiredDuration": k["fatiqueTiredDuration"], "shakeDuration": k["shakeDuration"],
         "flinchChance": k["flinchChance"], "attackChances": [a["chance"] for a in attacks],
         "RageattackChances": [a["rage"] for a in attacks], "statecheckRate": k["statecheckRate"],
         "bullet": ["asset:%s%s/Shot%d" % (AT, name, i) for i in range(len(bullets))], "bulletReferencePt": "@ShotPoint",
@@ -797,7 +820,7 @@ def monster(record, k, parts, bullets):
     aura["fields"]["playOnAwake"] = False
     children = [
         {"name": PICTURE, "children": bone_nodes(name, parts, None, AT, zones)},
-        {"name": "Reference", "transform": {"position": [0.6, 1.2, 0]}},
+        {"name": "Reference", "transform": {"position": list(k.get("reference", (0.6, 1.2))) + [0]}},
         {"name": "ShotPoint", "transform": {"position": [0, 0, 0]}},
         {"name": "Shadow", "sortingLayer": "Environment", "transform": {"position": [0, 0.02, 0]},
          "components": [{"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/Shadow" % (AT, name), "sortingOrder": 5,
@@ -813,9 +836,10 @@ def monster(record, k, parts, bullets):
         "name": name, "layer": "Enemy", "sortingLayer": "Enemy", "transform": {"position": [0, GROUND_Y, 0]},
         "components": [
             {"type": "NetworkIdentity"},
-            {"type": "Rigidbody2D", "fields": {"gravityScale": 3, "mass": 8, "freezeRotation": True}},
+            {"type": "Rigidbody2D", "fields": {"gravityScale": k.get("gravityScale", 3), "mass": k.get("mass", 8),
+                                               "freezeRotation": True, **({"linearDamping": k["drag"]} if "drag" in k else {})}},
             {"type": "CircleCollider2D", "fields": {"radius": 0.45, "offset": [0, 0.45]}},
-            {"type": "CharacterController2D", "fields": {"m_JumpForce": 0, "m_RollForce": 0, "m_MovementSmoothing": 0.12}},
+            {"type": "CharacterController2D", "fields": {"m_JumpForce": k.get("lift", 0), "m_RollForce": 0, "m_MovementSmoothing": 0.12}},
             {"type": "Animator", "fields": {"controller": "asset:%s%sAnimator" % (AT, name)}},
             {"type": "EnemyState", "fields": state},
             {"type": "BigMonsterAttacker", "fields": behaviour},
@@ -846,8 +870,9 @@ def files(roster, tuning):
         out[AT + name + "/StunStars.sprite"] = compact(stun_stars())
         for path, sprite in attack_sprites(name, k).items():
             out[AT + path + ".sprite"] = compact(sprite)
-        for clip, recipe in sounds_for(name).items():
-            out[AT + name + "/" + clip + ".sound"] = readable(recipe)
+        for make in SOUND_MAKERS:
+            for clip, recipe in make(name).items():
+                out[AT + name + "/" + clip + ".sound"] = readable(recipe)
         animator, bullets = controller(k, parts)
         out[AT + name + "Animator.json"] = readable(animator)
         for i, (_, _, make_hazard, a) in enumerate(bullets):

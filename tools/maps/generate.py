@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.dirname(HERE), os.path.join(os.path.dirname(HERE), "content")]
 
 import big_tuning  # noqa: E402
+import bigflyers  # noqa: E402,F401 (adds the flyers to bigmonsters' tables)
 import bigmonsters  # noqa: E402
 import environments  # noqa: E402
 import generated_assets  # noqa: E402

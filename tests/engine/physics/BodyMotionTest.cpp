@@ -28,6 +28,17 @@ TEST(BodyMotion, FallsTheDistanceItsGravityScaleSays) {
   }
 }
 
+TEST(BodyMotion, DampingHoldsAFallToTheSpeedWhereTheAirBalancesGravity) {
+  PhysicsScene s;
+  GameObject& free = s.spawn("Crate", {0, 1000});
+  GameObject& damped = s.spawn("Crate", {5, 1000});
+  bodyOf(damped).setLinearDamping(3);
+  s.frames(300);
+  EXPECT_NEAR(bodyOf(free).velocity().y, -PhysicsWorld::kGravity * 300 * kDt, 1e-2f);
+  EXPECT_NEAR(bodyOf(damped).velocity().y, -PhysicsWorld::kGravity / 3, 1e-3f);
+  EXPECT_FLOAT_EQ(bodyOf(damped).linearDamping(), 3);
+}
+
 TEST(BodyMotion, KinematicBodyIgnoresGravityAndForces) {
   PhysicsScene s;
   GameObject& crate = s.spawn("Crate", {0, 10});
