@@ -19,7 +19,7 @@ struct ContentRules {
   int minSmall = 6, minMid = 5, minBig = 10, minLegendary = 3;
   std::vector<int> storyStages{2, 3, 4, 5, 6, 7, 8, 9};
   // Class folders whose kinds are being built one by one: a template they lack is still to come.
-  std::set<std::string> foldersBeingFilled{"Monsters/Big"};
+  std::set<std::string> foldersBeingFilled;
 };
 
 }  // namespace tf
