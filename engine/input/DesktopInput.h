@@ -10,7 +10,7 @@ namespace tf {
 
 struct WheelTurn {
   Vec2 position;  // screen pixels from the bottom left
-  Vec2 delta;     // the drag it stands for: wheel down or right moves content left
+  Vec2 delta;     // the drag it stands for: wheel down or right moves content left and up
 };
 
 struct DesktopInput {

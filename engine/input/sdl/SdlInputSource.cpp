@@ -76,7 +76,8 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       // As reported, so that a desktop's natural-scrolling setting holds here too.
       const float turn = e.wheel.preciseY - e.wheel.preciseX;
-      if (turn != 0) desktop_.wheel.push_back({mouseAt_, {turn * kWheelNotch, 0}});
+      // Both ways at once: a sideways carousel takes the x, an upright list the y.
+      if (turn != 0) desktop_.wheel.push_back({mouseAt_, {turn * kWheelNotch, -turn * kWheelNotch}});
       break;
     }
     case SDL_MOUSEBUTTONUP:

@@ -86,5 +86,31 @@ TEST(HubDesktop, TheWheelScrollsTheEquipmentCarouselAsADragWould) {
   EXPECT_NEAR(byWheel, byFinger, 1e-3);
 }
 
+// The crafting cards stand in an upright carousel: the same wheel turn moves them as an upward
+// drag of the same pixels.
+TEST(HubDesktop, TheWheelScrollsTheUprightCraftingCardsAsADragWould) {
+  const std::string card = "Craft/Cards/Card1";
+  auto scrolled = [&](const std::string& name, bool wheel) {
+    HubPhone phone(name, [](PlayerData& d) { d.craftableArmor = {1, 2, 3, 4, 5, 6, 7}; });
+    EXPECT_TRUE(phone.boot());
+    phone.tap("CraftButton");
+    phone.settle();
+    const float before = phone.at(card).transform().localPosition().y;
+    const Vec2 p = phone.at(card).getComponent<RectTransform>()->screenRect().center();
+    if (wheel) {
+      phone.fingers->turnWheel({p, {-20, 20}});
+    } else {
+      phone.touches({touch(0, 0, TouchPhase::Began, p), touch(0.04, 0, TouchPhase::Moved, p + Vec2{0, 20}),
+                     touch(0.08, 0, TouchPhase::Ended, p + Vec2{0, 20})});
+    }
+    phone.engine.runFrames(8);
+    EXPECT_EQ(phone.menus().MenuMode, 4);
+    return phone.at(card).transform().localPosition().y - before;
+  };
+  const float byWheel = scrolled("wheel-craft", true), byFinger = scrolled("wheel-craft-finger", false);
+  EXPECT_GT(byFinger, 0);
+  EXPECT_NEAR(byWheel, byFinger, 1e-3);
+}
+
 }  // namespace
 }  // namespace tf::test

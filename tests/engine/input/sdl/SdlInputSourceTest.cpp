@@ -265,7 +265,7 @@ SDL_Event wheelEvent(float x, float y) {
 
 TEST_F(WindowInput, WheelTurnsAreDragsWhereThePointerHoversAndEscapeIsBack) {
   mouse(SDL_MOUSEMOTION, 200, 100);  // hovering, no button: the wheel still knows where it is
-  send(wheelEvent(0, -1));           // towards the person: the content moves left
+  send(wheelEvent(0, -1));           // towards the person: the content moves left and up
   send(wheelEvent(0, 2));
   send(wheelEvent(1.5f, 0));  // a sideways turn to the right: left as well
   key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
@@ -274,9 +274,10 @@ TEST_F(WindowInput, WheelTurnsAreDragsWhereThePointerHoversAndEscapeIsBack) {
   const auto& wheel = in.desktop().wheel;
   ASSERT_EQ(wheel.size(), 3u);
   for (const WheelTurn& w : wheel) EXPECT_EQ(w.position, (Vec2{200, kHeight - 100}));
-  EXPECT_EQ(wheel[0].delta, (Vec2{-SdlInputSource::kWheelNotch, 0}));
-  EXPECT_EQ(wheel[1].delta, (Vec2{2 * SdlInputSource::kWheelNotch, 0}));
-  EXPECT_EQ(wheel[2].delta, (Vec2{-1.5f * SdlInputSource::kWheelNotch, 0}));
+  const float n = SdlInputSource::kWheelNotch;
+  EXPECT_EQ(wheel[0].delta, (Vec2{-n, n}));  // a sideways list on, an upright one up
+  EXPECT_EQ(wheel[1].delta, (Vec2{2 * n, -2 * n}));
+  EXPECT_EQ(wheel[2].delta, (Vec2{-1.5f * n, 1.5f * n}));
   EXPECT_TRUE(in.desktop().back);
 
   // Each is handed out once; a phone's back button is the same key.
