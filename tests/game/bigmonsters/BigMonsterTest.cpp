@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
+#include <string>
+#include <utility>
 
 namespace tf::test {
 namespace {
@@ -24,13 +27,20 @@ namespace {
 constexpr const char* kThornhide = "Monsters/Big/Thornhide";
 
 struct BigPhone : DamagePhone {
-  explicit BigPhone(const std::string& name, std::uint64_t seed = 7) : DamagePhone(name, seed) {
-    network->registerPrefab(engine.assets().load<Prefab>(kThornhide));
+  std::string prefab;
+  float groundTop;  // where the monster stands
+
+  // A flyer's flight heights are set over the maps' ground line, so its phone stands on that line.
+  explicit BigPhone(const std::string& name, std::uint64_t seed = 7, std::string prefab = kThornhide,
+                    float groundTop = 0)
+      : DamagePhone(name, seed), prefab(std::move(prefab)), groundTop(groundTop) {
+    ground->transform().setPosition({0, groundTop - 0.5f, 0});
+    network->registerPrefab(engine.assets().load<Prefab>(this->prefab));
   }
-  // On the host: a Thornhide on the ground at x, facing left unless asked, spawned everywhere.
+  // On the host: the monster on the ground at x, facing left unless asked, spawned everywhere.
   BigMonsterAttacker& spawnBig(float x, bool facingRight = false) {
-    GameObject& go = network->instantiate(*network->findPrefab(kThornhide));
-    go.transform().setPosition({x, 0, 0});
+    GameObject& go = network->instantiate(*network->findPrefab(prefab));
+    go.transform().setPosition({x, groundTop, 0});
     auto& m = *go.getComponent<BigMonsterAttacker>();
     if (!facingRight) m.controller->Flip();
     network->spawn(go);
@@ -397,8 +407,19 @@ TEST_F(BigHunt, TargetsAreDrawnFromThePlayersWhoAreUpOrFromAllWhenNoneIs) {
 
 // ---- co-op ----
 
-TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHuntersAreTargeted) {
-  BigPhone host("coop-host", 3), client("coop-client", 4);
+struct CoopCase {
+  const char* prefab;
+  float groundTop;
+  bool flies;
+};
+
+void PrintTo(const CoopCase& c, std::ostream* os) { *os << c.prefab; }
+
+struct BigMonsterCoop : ::testing::TestWithParam<CoopCase> {};
+
+TEST_P(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHuntersAreTargeted) {
+  const CoopCase& k = GetParam();
+  BigPhone host("coop-host", 3, k.prefab, k.groundTop), client("coop-client", 4, k.prefab, k.groundTop);
   ASSERT_TRUE(host.boot());
   ASSERT_TRUE(client.boot());
   ASSERT_TRUE(joinHost(host, client));
@@ -406,7 +427,7 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
     EnemyController::shared(p->engine).gameInProgess = true;
     PlayerMovement::shared(p->engine).gameStart = true;
   }
-  host.player()->transform().setPosition({-8, 0, 0});
+  host.player()->transform().setPosition({-8, k.groundTop, 0});
   BigMonsterAttacker& h = host.spawnBig(4, true);  // as the hunt spawns it
   h.fixPlayerDuration = 2;
   BigMonsterAttacker* c = nullptr;
@@ -438,6 +459,7 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
   };
   std::array<int, 13> hostLast{}, clientLast{};  // from the spawn on
   std::set<Transform*> targeted;
+  float highest = 0;  // the client's copy over the ground
   // And the animations each side plays, in order.
   std::vector<std::string> hostPlayed, clientPlayed;
   auto played = [](std::vector<std::string>& log, BigMonsterAttacker& m) {
@@ -457,12 +479,17 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
     hostDid += hostNow;
     clientDid += clientNow;
     if (h.targetedPlayer) targeted.insert(h.targetedPlayer.get());
+    highest = std::max(highest, c->transform().position().y - k.groundTop);
   }
   ASSERT_GT(hostDid.size(), 10u) << hostDid;
   EXPECT_EQ(clientDid, hostDid.substr(0, clientDid.size()));
   EXPECT_GE(clientDid.size() + 3, hostDid.size());
   EXPECT_NE(hostDid.find_first_of("fghij"), std::string::npos) << hostDid;  // it attacked
   EXPECT_EQ(targeted.size(), 2u);                                           // both hunters, in turn
+  if (k.flies)
+    EXPECT_GT(highest, 1.5f) << "the copy takes off too";
+  else
+    EXPECT_LT(highest, 0.5f);
   ASSERT_GT(clientPlayed.size(), 10u);
   const std::size_t n = std::min(hostPlayed.size(), clientPlayed.size() - 1);  // the last may be under way
   EXPECT_EQ(std::vector<std::string>(clientPlayed.begin(), clientPlayed.begin() + static_cast<long>(n)),
@@ -475,6 +502,15 @@ TEST(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHun
   EXPECT_FALSE(c->canAttack.empty());
   EXPECT_EQ(c->RemoteMove.get(), h.RemoteMove.get());
 }
+
+// A walker, and a flyer whose flights, dives and swoops the client plays from its own cues.
+INSTANTIATE_TEST_SUITE_P(Roster, BigMonsterCoop,
+                         ::testing::Values(CoopCase{kThornhide, 0, false},
+                                           CoopCase{"Monsters/Big/Hollowwing", -3.5f, true}),
+                         [](const ::testing::TestParamInfo<CoopCase>& info) {
+                           const std::string p = info.param.prefab;
+                           return p.substr(p.rfind('/') + 1);
+                         });
 
 }  // namespace
 }  // namespace tf::test
