@@ -110,6 +110,25 @@ TEST_P(BigFlyer, TheDiveHangsOverTheHunterAndDropsOnIt) {
   EXPECT_TRUE(m.canAttack[2]) << "restarted by its animation, after its rest";
 }
 
+// Its shadow shows where it will fall for the rest of the wind-up: a hunter who leaves the spot
+// then is not hit.
+TEST_P(BigFlyer, AHunterWhoLeavesTheMarkedSpotDuringTheWindUpIsNotHit) {
+  BigMonsterAttacker& m = spawn(4);
+  PlayerState& hunter = *phone.player();
+  m.targetedPlayer = &hunter.transform();
+  const int hp = hunter.vitals().HP;
+  m.getComponent<Animator>()->setBool("NormalAttack2", true);
+  seconds(0.95f);
+  const Vec3 spot = m.gameObject().find("Shadow")->transform().position();
+  EXPECT_NEAR(spot.x, m.transform().position().x, 0.05f);  // the shadow stays on the ground under it
+  EXPECT_LT(spot.y, kGround + 0.1f);
+  const Vec3 at = hunter.transform().position();
+  hunter.transform().setPosition({at.x - 4, at.y, at.z});
+  seconds(2.2f);
+  EXPECT_LT(height(m), 0.1f);
+  EXPECT_EQ(hunter.vitals().HP, hp);
+}
+
 TEST_P(BigFlyer, AnArrowReachesItInTheAir) {
   BigMonsterAttacker& m = spawn(6);
   m.getComponent<Animator>()->setBool("Fly", true);
