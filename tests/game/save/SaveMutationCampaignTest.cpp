@@ -163,14 +163,18 @@ void writeFile(const std::filesystem::path& file, const Bytes& b) {
 }
 
 // The tool's promise for a file the reader takes: dump then write gives a file that dumps the
-// same, and writing that again gives the same bytes.
-void expectToolKeepsIt(const std::vector<nrbf::MemberValue>& values, int mutant) {
+// same, and writing that again gives the same bytes. A file as the game writes it (nulls and
+// all) comes back byte for byte; another writer's list versions, spare capacity and library
+// name are not part of the JSON form.
+void expectToolKeepsIt(const Bytes& file, const std::vector<nrbf::MemberValue>& values, bool asTheGameWrites,
+                       int mutant) {
   const std::string text = SaveJson::dump(values);
   std::string error;
   const auto parsed = SaveJson::parse(text, error);
   ASSERT_TRUE(parsed) << "mutant " << mutant << ": " << error << "\n" << text;
   const auto written = PlayerDataCodec::write(*parsed, error);
   ASSERT_TRUE(written) << "mutant " << mutant << ": " << error;
+  if (asTheGameWrites) EXPECT_EQ(*written, file) << "mutant " << mutant;
   const auto reread = PlayerDataCodec::read(*written, error);
   ASSERT_TRUE(reread) << "mutant " << mutant << ": " << error;
   EXPECT_EQ(SaveJson::dump(*reread), text) << "mutant " << mutant;
@@ -215,7 +219,8 @@ TEST(SaveMutationCampaign, EveryMutantIsRefusedWithAMessageOrStartsTheGame) {
   std::vector<std::pair<int, Bytes>> forHub;
   for (int i = 0; i < kMutants; ++i) {
     const Bytes& seed = seeds[static_cast<std::size_t>(i) % seeds.size()];
-    const Bytes m = i % 2 ? mutateValue(seed, rng) : mutateBytes(seed, rng);
+    const bool byValue = i % 2;
+    const Bytes m = byValue ? mutateValue(seed, rng) : mutateBytes(seed, rng);
     std::string error;
     std::optional<std::vector<nrbf::MemberValue>> values;
     ASSERT_NO_THROW(values = PlayerDataCodec::read(m, error)) << "mutant " << i;
@@ -225,7 +230,7 @@ TEST(SaveMutationCampaign, EveryMutantIsRefusedWithAMessageOrStartsTheGame) {
       continue;
     }
     if (!accepted.insert(std::string(m.begin(), m.end())).second) continue;
-    expectToolKeepsIt(*values, i);
+    expectToolKeepsIt(m, *values, byValue, i);
     expectPlayerStarts(phone, *p, m, i);
     if (m != seed && forHub.size() < kHubBoots) forHub.emplace_back(i, m);
     if (::testing::Test::HasFatalFailure()) return;
