@@ -319,7 +319,9 @@ TEST(PlayerProfile, ASaveFileThatIsNotABoundedRegularFileIsKeptAside) {
   for (const char* kind : {"pipe", "folder", "huge"}) {
     const auto folder = test::freshTempFolder(std::string("odd") + kind);
     const auto file = folder / ProfileFile::kFileName;
-    if (kind == std::string("pipe")) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    if (kind == std::string("pipe")) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
     if (kind == std::string("folder")) std::filesystem::create_directory(file);
     if (kind == std::string("huge")) {
       std::ofstream{file};
