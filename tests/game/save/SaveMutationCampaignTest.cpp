@@ -174,7 +174,9 @@ void expectToolKeepsIt(const Bytes& file, const std::vector<nrbf::MemberValue>& 
   ASSERT_TRUE(parsed) << "mutant " << mutant << ": " << error << "\n" << text;
   const auto written = PlayerDataCodec::write(*parsed, error);
   ASSERT_TRUE(written) << "mutant " << mutant << ": " << error;
-  if (asTheGameWrites) EXPECT_EQ(*written, file) << "mutant " << mutant;
+  if (asTheGameWrites) {
+    EXPECT_EQ(*written, file) << "mutant " << mutant;
+  }
   const auto reread = PlayerDataCodec::read(*written, error);
   ASSERT_TRUE(reread) << "mutant " << mutant << ": " << error;
   EXPECT_EQ(SaveJson::dump(*reread), text) << "mutant " << mutant;
