@@ -25,8 +25,9 @@ Outcome picture(const fs::path& assets, const fs::path& file, const std::string&
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface load(const fs::path& file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  return Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
+  const Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);  // freed once converted
+  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                 &SDL_FreeSurface);
 }
 
 // The share of pixels where two same-sized pictures differ clearly.
