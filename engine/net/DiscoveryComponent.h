@@ -36,7 +36,7 @@ template <DiscoveryRecordType Request, DiscoveryRecordType Response> class Disco
       std::optional<Request> request;
       if (!readRecord(r, request)) return;
       if (!request) {
-        log::debug("Discovery: an empty request from {} is not answered", from.text());
+        lan_.repeats().debug(from.addressText(), "Discovery: an empty request from {} is not answered", from.text());
         return;
       }
       processClientRequest(*request, from);

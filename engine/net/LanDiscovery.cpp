@@ -63,6 +63,7 @@ void LanDiscovery::stop() {
 }
 
 void LanDiscovery::update(double now) {
+  repeats_.tick();
   buffer_.resize(settings_.maxPacketSize);
   if (isAdvertising()) serveRequests();
   if (isSearching()) {
@@ -75,19 +76,19 @@ void LanDiscovery::update(double now) {
 }
 
 std::optional<std::span<const std::uint8_t>> LanDiscovery::ours(std::span<const std::uint8_t> d, Kind kind,
-                                                                const Endpoint& from) const {
+                                                                const Endpoint& from) {
   if (d.size() < kHeaderSize || std::memcmp(d.data(), kMagic.data(), kMagic.size()) != 0) {
-    log::debug("Discovery: ignored a foreign datagram from {}", from.text());
+    repeats_.debug(from.addressText(), "Discovery: ignored a foreign datagram from {}", from.text());
     return std::nullopt;
   }
-  BinaryReader header(d.first(kHeaderSize), "discovery header");
+  BinaryReader header(d.first(kHeaderSize), "discovery header", &repeats_, from.addressText());
   header.readRaw(kMagic.size());
   std::uint8_t version = header.readUint8();
   std::uint8_t k = header.readUint8();
   std::uint64_t handshake = header.readUint64();
   if (version != kPacketVersion || handshake != settings_.handshake) {
-    log::debug("Discovery: ignored a packet from {} with version {} and handshake {:#x}", from.text(), version,
-               handshake);
+    repeats_.debug(from.addressText(), "Discovery: ignored a packet from {} with version {} and handshake {:#x}",
+                   from.text(), version, handshake);
     return std::nullopt;
   }
   if (k != static_cast<std::uint8_t>(kind)) return std::nullopt;  // e.g. our own broadcast request
@@ -102,15 +103,19 @@ void LanDiscovery::sendRequest() {
   searcher_.sendTo(*target, w.data());
 }
 
+bool LanDiscovery::fits(const UdpSocket::Received& got) {
+  if (!got.truncated) return true;
+  repeats_.error(got.from.addressText(), "Discovery: dropped a datagram from {} larger than {} bytes", got.from.text(),
+                 buffer_.size());
+  return false;
+}
+
 void LanDiscovery::serveRequests() {
   while (auto got = advertiser_.receive(buffer_)) {
-    if (got->truncated) {
-      log::error("Discovery: dropped a datagram from {} larger than {} bytes", got->from.text(), buffer_.size());
-      continue;
-    }
+    if (!fits(*got)) continue;
     auto record = ours(std::span<const std::uint8_t>(buffer_.data(), got->size), Kind::Request, got->from);
     if (!record) continue;
-    BinaryReader r(*record, "discovery request");
+    BinaryReader r(*record, "discovery request", &repeats_, got->from.addressText());
     answerer_(r, got->from);
     if (!isAdvertising()) return;  // the answerer may stop us
   }
@@ -118,13 +123,10 @@ void LanDiscovery::serveRequests() {
 
 void LanDiscovery::readAnswers() {
   while (auto got = searcher_.receive(buffer_)) {
-    if (got->truncated) {
-      log::error("Discovery: dropped a datagram from {} larger than {} bytes", got->from.text(), buffer_.size());
-      continue;
-    }
+    if (!fits(*got)) continue;
     auto record = ours(std::span<const std::uint8_t>(buffer_.data(), got->size), Kind::Response, got->from);
     if (!record) continue;
-    BinaryReader r(*record, "discovery response");
+    BinaryReader r(*record, "discovery response", &repeats_, got->from.addressText());
     answerReader_(r, got->from);
     if (!isSearching()) return;  // the reader may stop us
   }

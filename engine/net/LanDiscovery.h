@@ -10,7 +10,9 @@
 //   uint64       handshake; a packet with another number is foreign and ignored
 //   record       written by the owner (see DiscoveryRecord.h), to the end of the packet
 // Foreign traffic is ignored with a debug line; a packet of ours whose record does not decode
-// is dropped with a logged error. Driven by update() on the caller's thread; no threads.
+// is dropped with a logged error. Those lines are rate-limited per sending address (repeats()).
+// Driven by update() on the caller's thread; no threads.
+#include "engine/log/RepeatLimiter.h"
 #include "engine/net/DiscoverySettings.h"
 #include "engine/net/Endpoint.h"
 #include "engine/net/UdpSocket.h"
@@ -48,6 +50,8 @@ class LanDiscovery {
   bool isAdvertising() const { return advertiser_.isOpen(); }
   bool isSearching() const { return searcher_.isOpen(); }
   std::uint16_t advertisedPort() const { return advertiser_.localPort(); }
+  // Where lines about what senders send go, keyed by their address.
+  log::RepeatLimiter& repeats() { return repeats_; }
 
   // Sends a request when one is due and handles everything that arrived. `now` in seconds.
   void update(double now);
@@ -59,7 +63,8 @@ class LanDiscovery {
  private:
   // The record part of a datagram of ours of the given kind; empty for anything else.
   std::optional<std::span<const std::uint8_t>> ours(std::span<const std::uint8_t> datagram, Kind kind,
-                                                    const Endpoint& from) const;
+                                                    const Endpoint& from);
+  bool fits(const UdpSocket::Received& got);
   void sendRequest();
   void serveRequests();
   void readAnswers();
@@ -72,6 +77,7 @@ class LanDiscovery {
   AnswerReader answerReader_;
   std::optional<double> nextRequest_;
   std::vector<std::uint8_t> buffer_;
+  log::RepeatLimiter repeats_;
 };
 
 }  // namespace tf::net

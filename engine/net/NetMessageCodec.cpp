@@ -63,8 +63,8 @@ void NetMessageCodec::writeCall(BinaryWriter& w, MessageType type, std::uint32_t
   w.writeRaw(args);
 }
 
-std::optional<NetMessage> NetMessageCodec::decode(ByteView bytes, std::string_view from) {
-  BinaryReader r(bytes, fmt::format("network message from {}", from));
+std::optional<NetMessage> NetMessageCodec::decode(ByteView bytes, std::string_view from, log::RepeatLimiter* repeats) {
+  BinaryReader r(bytes, fmt::format("network message from {}", from), repeats, from);
   const std::uint8_t type = r.readUint8();
   if (!r.ok()) return std::nullopt;
   switch (static_cast<MessageType>(type)) {

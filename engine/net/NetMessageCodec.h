@@ -14,6 +14,7 @@
 //
 // A full state is every replicated value of a component in declaration order. decode()
 // checks the framing only; the state blocks and arguments are checked by their component.
+// Its errors go through `repeats` when given, under the source `from`.
 #include "engine/math/Vec3.h"
 
 #include <cstdint>
@@ -22,6 +23,10 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace tf::log {
+class RepeatLimiter;
+}
 
 namespace tf {
 class BinaryWriter;
@@ -82,7 +87,7 @@ class NetMessageCodec {
                         std::uint8_t index, ByteView args);
 
   // Empty (with a logged error naming `from`) when the framing is wrong. Views point into `bytes`.
-  static std::optional<NetMessage> decode(ByteView bytes, std::string_view from);
+  static std::optional<NetMessage> decode(ByteView bytes, std::string_view from, log::RepeatLimiter* repeats = nullptr);
 };
 
 }  // namespace tf::net

@@ -1,11 +1,14 @@
 #include "engine/net/NetworkClient.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/log/Escape.h"
 #include "engine/log/Log.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/net/NetworkedComponent.h"
 #include "engine/scene/Scene.h"
+
+#include <algorithm>
 
 namespace tf::net {
 namespace {
@@ -30,6 +33,7 @@ void NetworkClient::stop() {
   }
   objects_.clear();
   failed_.clear();
+  failedOrder_.clear();
   localMessages_.clear();
   active_ = connected_ = local_ = false;
 }
@@ -53,6 +57,20 @@ void NetworkClient::forget(NetworkIdentity& id) {
   if (it != objects_.end() && it->second.get() == &id) objects_.erase(it);
 }
 
+void NetworkClient::rememberFailed(std::uint32_t netId) {
+  if (!failed_.insert(netId).second) return;
+  failedOrder_.push_back(netId);
+  if (failedOrder_.size() <= kMaxFailedSpawns) return;
+  failed_.erase(failedOrder_.front());
+  failedOrder_.pop_front();
+}
+
+bool NetworkClient::forgetFailed(std::uint32_t netId) {
+  if (!failed_.erase(netId)) return false;
+  failedOrder_.erase(std::find(failedOrder_.begin(), failedOrder_.end(), netId));
+  return true;
+}
+
 void NetworkClient::queueLocalMessage(std::vector<std::uint8_t> message) {
   localMessages_.push_back(std::move(message));
 }
@@ -61,11 +79,11 @@ void NetworkClient::runLocalMessages() {
   std::vector<std::vector<std::uint8_t>> batch;
   batch.swap(localMessages_);
   for (const auto& bytes : batch)
-    if (auto m = NetMessageCodec::decode(bytes, "the host's own server")) handle(*m);
+    if (auto m = NetMessageCodec::decode(bytes, "the host's own server", &manager_.repeats())) handle(*m);
 }
 
 void NetworkClient::onMessage(ByteView bytes) {
-  if (auto m = NetMessageCodec::decode(bytes, kFromServer)) handle(*m);
+  if (auto m = NetMessageCodec::decode(bytes, kFromServer, &manager_.repeats())) handle(*m);
 }
 
 void NetworkClient::handle(const NetMessage& message) {
@@ -76,10 +94,10 @@ void NetworkClient::handle(const NetMessage& message) {
   } else if (const auto* m = std::get_if<CallMessage>(&message)) {
     handleCall(*m);
   } else if (const auto* m = std::get_if<DespawnMessage>(&message)) {
-    if (failed_.erase(m->netId)) return;
+    if (forgetFailed(m->netId)) return;
     NetworkIdentity* id = identity(m->netId);
     if (!id) {
-      log::warn("NetworkClient: the server removed object {}, which is not here", m->netId);
+      manager_.repeats().warn(kFromServer, "NetworkClient: the server removed object {}, which is not here", m->netId);
       return;
     }
     objects_.erase(m->netId);
@@ -90,14 +108,16 @@ void NetworkClient::handle(const NetMessage& message) {
 
 void NetworkClient::spawn(const SpawnMessage& m) {
   if (local_) return;  // the host's own client already has the server's objects
+  log::RepeatLimiter& lines = manager_.repeats();
   if (objects_.count(m.netId) || failed_.count(m.netId)) {
-    log::error("NetworkClient: the server spawned object {} twice; dropped", m.netId);
+    lines.error(kFromServer, "NetworkClient: the server spawned object {} twice; dropped", m.netId);
     return;
   }
   const Prefab* prefab = manager_.findPrefab(m.prefab);
   if (!prefab) {
-    log::error("NetworkClient: object {} is of prefab '{}', which is not registered here; dropped", m.netId, m.prefab);
-    failed_.insert(m.netId);
+    lines.error(kFromServer, "NetworkClient: object {} is of prefab '{}', which is not registered here; dropped",
+                m.netId, log::escaped(m.prefab));
+    rememberFailed(m.netId);
     return;
   }
   GameObject& go = prefab->instantiate(manager_.scene());
@@ -109,13 +129,13 @@ void NetworkClient::spawn(const SpawnMessage& m) {
   go.transform().setLocalScale(m.scale);
   bool ok = m.states.size() == id->components().size();
   if (!ok)
-    log::error("NetworkClient: object {} ('{}') came with {} component states for {} components; dropped", m.netId,
-               m.prefab, m.states.size(), id->components().size());
+    lines.error(kFromServer, "NetworkClient: object {} ('{}') came with {} component states for {} components; dropped",
+                m.netId, log::escaped(m.prefab), m.states.size(), id->components().size());
   for (std::size_t i = 0; ok && i < m.states.size(); ++i) ok = id->components()[i]->readFullState(m.states[i]);
   if (!ok) {
     id->unbind();
     manager_.scene().destroy(go);
-    failed_.insert(m.netId);
+    rememberFailed(m.netId);
     return;
   }
   objects_[m.netId] = id;
@@ -127,12 +147,13 @@ void NetworkClient::applyState(const StateMessage& m) {
   for (const StateEntry& e : m.entries) {
     NetworkIdentity* id = identity(e.netId);
     if (!id) {
-      if (!failed_.count(e.netId)) log::warn("NetworkClient: state for unknown object {}; dropped", e.netId);
+      if (!failed_.count(e.netId))
+        manager_.repeats().warn(kFromServer, "NetworkClient: state for unknown object {}; dropped", e.netId);
       continue;
     }
     if (e.component >= id->components().size()) {
-      log::error("NetworkClient: state for component {} of object {}, which has {}; dropped", e.component, e.netId,
-                 id->components().size());
+      manager_.repeats().error(kFromServer, "NetworkClient: state for component {} of object {}, which has {}; dropped",
+                               e.component, e.netId, id->components().size());
       continue;
     }
     id->components()[e.component]->readChanges(e.delta);
@@ -142,7 +163,8 @@ void NetworkClient::applyState(const StateMessage& m) {
 void NetworkClient::handleCall(const CallMessage& m) {
   NetworkIdentity* id = identity(m.netId);
   if (!id) {
-    if (!failed_.count(m.netId)) log::warn("NetworkClient: call for unknown object {}; dropped", m.netId);
+    if (!failed_.count(m.netId))
+      manager_.repeats().warn(kFromServer, "NetworkClient: call for unknown object {}; dropped", m.netId);
     return;
   }
   const bool command = m.type == MessageType::Command;
@@ -150,10 +172,10 @@ void NetworkClient::handleCall(const CallMessage& m) {
       id->findCall(command ? CallKind::Command : CallKind::ClientCall, m.component, m.index, kFromServer);
   if (!call) return;
   if (command) {
-    log::error("Command {} called on client.", call->name());
+    manager_.repeats().error(kFromServer, "Command {} called on client.", call->name());
     return;
   }
-  BinaryReader r(m.args, fmt::format("arguments of {}", call->name()));
+  BinaryReader r(m.args, fmt::format("arguments of {}", call->name()), &manager_.repeats(), kFromServer);
   call->invoke(r, [this](std::uint32_t netId) { return find(netId); });
 }
 

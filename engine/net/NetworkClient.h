@@ -1,11 +1,14 @@
 #pragma once
 // The client side of a NetworkManager. A remote client builds the server's objects from
 // their prefabs and keeps them up to date; the host's own client shares the server's objects
-// and only receives client calls.
+// and only receives client calls. Spawns it could not build are remembered, so that their
+// later messages are dropped quietly; the oldest are forgotten past kMaxFailedSpawns.
+// Lines about what the server sends are rate-limited, and its text is logged escaped.
 #include "engine/net/NetMessageCodec.h"
 #include "engine/scene/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -21,6 +24,8 @@ class NetworkManager;
 
 class NetworkClient {
  public:
+  static constexpr std::size_t kMaxFailedSpawns = 1024;
+
   explicit NetworkClient(NetworkManager& manager) : manager_(manager) {}
 
   void startLocal();
@@ -46,13 +51,16 @@ class NetworkClient {
   void applyState(const StateMessage& m);
   void handleCall(const CallMessage& m);
   NetworkIdentity* identity(std::uint32_t netId) const;
+  void rememberFailed(std::uint32_t netId);
+  bool forgetFailed(std::uint32_t netId);
 
   NetworkManager& manager_;
   bool active_ = false;
   bool connected_ = false;
   bool local_ = false;
   std::map<std::uint32_t, Ref<NetworkIdentity>> objects_;
-  std::set<std::uint32_t> failed_;  // spawns we could not build; their later messages are dropped
+  std::set<std::uint32_t> failed_;         // spawns we could not build; their later messages are dropped
+  std::deque<std::uint32_t> failedOrder_;  // the same, oldest first
   std::vector<std::vector<std::uint8_t>> localMessages_;
 };
 

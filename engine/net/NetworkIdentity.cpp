@@ -81,18 +81,21 @@ void NetworkIdentity::sendCall(const NetworkedComponent& from, const RemoteCallB
   manager_->sendCall(*this, from, call, args);
 }
 
+log::RepeatLimiter* NetworkIdentity::repeats() const { return manager_ ? &manager_->repeats() : nullptr; }
+
 RemoteCallBase* NetworkIdentity::findCall(CallKind kind, std::uint8_t component, std::uint8_t index,
                                           std::string_view from) const {
+  log::RepeatLimiter& lines = manager_->repeats();
   if (component >= components_.size()) {
-    log::error("Call from {} names component {} of object {}, which has {}; dropped", from, component, netId_,
-               components_.size());
+    lines.error(from, "Call from {} names component {} of object {}, which has {}; dropped", from, component, netId_,
+                components_.size());
     return nullptr;
   }
   RemoteCallBase* c = components_[component]->call(kind, index);
   if (!c)
-    log::error("Call from {} names {} {} of {} on object {}, which has none such; dropped", from,
-               kind == CallKind::Command ? "command" : "client call", index, components_[component]->typeName(),
-               netId_);
+    lines.error(from, "Call from {} names {} {} of {} on object {}, which has none such; dropped", from,
+                kind == CallKind::Command ? "command" : "client call", index, components_[component]->typeName(),
+                netId_);
   return c;
 }
 

@@ -37,6 +37,8 @@ class NetworkIdentity final : public Component {
   // Layer side.
   const std::vector<NetworkedComponent*>& components() const { return components_; }
   // The call a message names; nullptr (logged, naming `from`) when there is none.
+  // Where lines about what peers send to this object go; null when it is off the network.
+  log::RepeatLimiter* repeats() const;
   RemoteCallBase* findCall(CallKind kind, std::uint8_t component, std::uint8_t index, std::string_view from) const;
   void setPrefab(std::string path) { prefab_ = std::move(path); }
   void bindServer(NetworkManager& manager, std::uint32_t netId, ConnectionId owner, bool player);

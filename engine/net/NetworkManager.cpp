@@ -211,6 +211,7 @@ void NetworkManager::step() {
   }
   if (client_->local()) client_->runLocalMessages();
   transport_.flush();
+  repeats_.tick();
 }
 
 }  // namespace tf::net

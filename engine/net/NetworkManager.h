@@ -6,6 +6,7 @@
 // joiners get every existing object with its full state. Once per frame, in the engine's
 // network phase: the host's own commands run, changed replicated variables go out when the
 // sync interval has passed, and what arrived is handled.
+#include "engine/log/RepeatLimiter.h"
 #include "engine/net/ConnectionId.h"
 #include "engine/net/Transport.h"
 #include "engine/scene/Component.h"
@@ -69,6 +70,8 @@ class NetworkManager final : public Component {
   std::size_t objectCount() const;
 
   Transport& transport() { return transport_; }
+  // Lines about what peers send, rate-limited per connection.
+  log::RepeatLimiter& repeats() { return repeats_; }
 
   // Layer side.
   void sendCall(NetworkIdentity& identity, const NetworkedComponent& from, const RemoteCallBase& call,
@@ -88,6 +91,7 @@ class NetworkManager final : public Component {
   std::unique_ptr<NetworkServer> server_;
   std::unique_ptr<NetworkClient> client_;
   std::vector<TransportEvent> events_;
+  log::RepeatLimiter repeats_;
   int hook_ = 0;
 };
 

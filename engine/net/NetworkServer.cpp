@@ -148,18 +148,19 @@ void NetworkServer::runLocalCommands() {
   std::vector<std::vector<std::uint8_t>> batch;
   batch.swap(localCommands_);
   for (const auto& bytes : batch) {
-    auto m = NetMessageCodec::decode(bytes, "the host's own client");
+    auto m = NetMessageCodec::decode(bytes, "the host's own client", &manager_.repeats());
     if (auto* call = m ? std::get_if<CallMessage>(&*m) : nullptr) handleCommand(kLocalConnection, *call);
   }
 }
 
 void NetworkServer::onMessage(ConnectionId c, ByteView bytes) {
   const std::string from = fmt::format("connection {}", c);
-  auto m = NetMessageCodec::decode(bytes, from);
+  log::RepeatLimiter& lines = manager_.repeats();
+  auto m = NetMessageCodec::decode(bytes, from, &lines);
   if (!m) return;
   auto* call = std::get_if<CallMessage>(&*m);
   if (!call) {
-    log::error("NetworkServer: {} sent a message that only a server sends; dropped", from);
+    lines.error(from, "NetworkServer: {} sent a message that only a server sends; dropped", from);
     return;
   }
   if (call->type == MessageType::Command) {
@@ -168,28 +169,29 @@ void NetworkServer::onMessage(ConnectionId c, ByteView bytes) {
   }
   NetworkIdentity* id = identity(call->netId);
   if (!id) {
-    log::error("NetworkServer: {} sent a client call for unknown object {}; dropped", from, call->netId);
+    lines.error(from, "NetworkServer: {} sent a client call for unknown object {}; dropped", from, call->netId);
     return;
   }
   if (RemoteCallBase* rc = id->findCall(CallKind::ClientCall, call->component, call->index, from))
-    log::error("RPC {} called on server.", rc->name());
+    lines.error(from, "RPC {} called on server.", rc->name());
 }
 
 void NetworkServer::handleCommand(ConnectionId from, const CallMessage& m) {
   const std::string who =
       from == kLocalConnection ? std::string("the host's own client") : fmt::format("connection {}", from);
+  log::RepeatLimiter& lines = manager_.repeats();
   NetworkIdentity* id = identity(m.netId);
   if (!id) {
-    log::warn("NetworkServer: command from {} for unknown object {}; dropped", who, m.netId);
+    lines.warn(who, "NetworkServer: command from {} for unknown object {}; dropped", who, m.netId);
     return;
   }
   RemoteCallBase* call = id->findCall(CallKind::Command, m.component, m.index, who);
   if (!call) return;
   if (id->owner() != from) {
-    log::warn("Command {} on object {} refused: {} does not own it", call->name(), m.netId, who);
+    lines.warn(who, "Command {} on object {} refused: {} does not own it", call->name(), m.netId, who);
     return;
   }
-  BinaryReader r(m.args, fmt::format("arguments of {} from {}", call->name(), who));
+  BinaryReader r(m.args, fmt::format("arguments of {} from {}", call->name(), who), &lines, who);
   call->invoke(r, [this](std::uint32_t netId) { return find(netId); });
 }
 

@@ -45,8 +45,9 @@ void NetworkedComponent::writeChanges(BinaryWriter& w) const {
 
 bool NetworkedComponent::readBlock(std::span<const std::uint8_t> block, bool withMask) {
   const std::string what = fmt::format("state of {} on object {}", typeName(), netId());
+  log::RepeatLimiter* repeats = identity() ? identity()->repeats() : nullptr;
   for (bool apply : {false, true}) {
-    BinaryReader r(block, what);
+    BinaryReader r(block, what, repeats, "the server");  // states come only from there
     std::uint64_t mask = ~std::uint64_t{0};
     if (withMask) {
       mask = r.readUint64();

@@ -1,6 +1,7 @@
 #include "engine/net/Transport.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/RepeatLimiter.h"
 #include "engine/net/Uri.h"
 
 #include <enet/enet.h>
@@ -8,6 +9,8 @@
 
 #include <arpa/inet.h>
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <unordered_map>
 
 namespace tf::net {
@@ -26,6 +29,23 @@ Endpoint toEndpoint(const ENetAddress& a) { return Endpoint{ntohl(a.host), a.por
 
 ConnectionId idOf(const ENetPeer* p) { return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(p->data)); }
 
+using Clock = std::chrono::steady_clock;
+
+// A server's peer that holds no connection of ours: it asked and has not answered our reply
+// yet, or it is being told goodbye (refused, or dropped by us).
+bool transient(const ENetPeer* p) {
+  if (p->data) return false;
+  switch (p->state) {
+    case ENET_PEER_STATE_ACKNOWLEDGING_CONNECT:
+    case ENET_PEER_STATE_DISCONNECT_LATER:
+    case ENET_PEER_STATE_DISCONNECTING:
+    case ENET_PEER_STATE_ACKNOWLEDGING_DISCONNECT: return true;
+    default: return false;
+  }
+}
+
+std::uint64_t endpointKey(const ENetAddress& a) { return (std::uint64_t{a.host} << 16) | a.port; }
+
 }  // namespace
 
 struct Transport::Impl {
@@ -38,9 +58,105 @@ struct Transport::Impl {
   LinkSimulator simulator;
   bool simulating = false;
   TransportStats stats;
+  log::RepeatLimiter repeats;
+  struct Handshake {
+    enet_uint32 connectId;
+    Clock::time_point since;
+  };
+  std::unordered_map<const ENetPeer*, Handshake> handshakes;  // server: transient peers, since when
+  Clock::duration handshakeTimeout{};
 
   ~Impl() {
-    if (host) enet_host_destroy(host);
+    if (!host) return;
+    servers().forget(host);
+    enet_host_destroy(host);
+  }
+
+  // ENet's hook for raw datagrams carries no user pointer: servers are found by their host.
+  struct Servers {
+    std::mutex mutex;
+    std::unordered_map<const ENetHost*, Impl*> byHost;
+    void add(const ENetHost* h, Impl* m) {
+      std::lock_guard lock(mutex);
+      byHost[h] = m;
+    }
+    void forget(const ENetHost* h) {
+      std::lock_guard lock(mutex);
+      byHost.erase(h);
+    }
+    Impl* find(const ENetHost* h) {
+      std::lock_guard lock(mutex);
+      auto it = byHost.find(h);
+      return it == byHost.end() ? nullptr : it->second;
+    }
+  };
+  static Servers& servers() {
+    static Servers s;
+    return s;
+  }
+
+  // Runs before ENet reads each datagram. One addressed to no peer yet is a connection request:
+  // ENet ignores it when every slot is taken, so make room first.
+  static int ENET_CALLBACK beforeDatagram(ENetHost* h, ENetEvent*) {
+    if (h->receivedDataLength < 2) return 0;
+    const std::uint16_t peerField = static_cast<std::uint16_t>((h->receivedData[0] << 8) | h->receivedData[1]);
+    const std::uint16_t peerId = peerField & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+    if (Impl* m = servers().find(h)) m->makeRoom();
+    return 0;
+  }
+
+  void dropHandshake(ENetPeer* p) {
+    handshakes.erase(p);
+    enet_peer_reset(p);
+    ++stats.handshakesDropped;
+  }
+
+  // Notes when each transient peer appeared and gives up on those past the timeout.
+  void watchHandshakes(Clock::time_point now) {
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) {
+      if (!transient(p)) {
+        handshakes.erase(p);
+        continue;
+      }
+      auto [it, fresh] = handshakes.try_emplace(p, Handshake{p->connectID, now});
+      if (fresh) continue;
+      if (it->second.connectId != p->connectID)
+        it->second = {p->connectID, now};  // the slot went to someone else in between
+      else if (now - it->second.since > handshakeTimeout)
+        dropHandshake(p);
+    }
+  }
+
+  // Frees a slot when none is: the oldest transient peer of the address and port holding the
+  // most goes, so one busy sender pushes out its own requests before anyone else's.
+  void makeRoom() {
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p)
+      if (p->state == ENET_PEER_STATE_DISCONNECTED) return;
+    watchHandshakes(Clock::now());
+    std::unordered_map<std::uint64_t, int> held;
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p)
+      if (transient(p)) ++held[endpointKey(p->address)];
+    ENetPeer* victim = nullptr;
+    int most = 0;
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) {
+      if (!transient(p)) continue;
+      const int n = held[endpointKey(p->address)];
+      if (n > most || (n == most && victim && handshakes[p].since < handshakes[victim].since)) {
+        most = n;
+        victim = p;
+      }
+    }
+    if (!victim) return;
+    const Endpoint from = toEndpoint(victim->address);
+    repeats.warn(from.addressText(), "Transport: gave up an unfinished handshake with {} to make room", from.text());
+    dropHandshake(victim);
+  }
+
+  std::size_t handshakeCount() const {
+    std::size_t n = 0;
+    for (const ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) n += transient(p);
+    return n;
   }
 
   void collectStats() {
@@ -68,8 +184,10 @@ bool Transport::startServer() {
   ENetAddress a{};
   a.host = htonl(bindTo->address);
   a.port = bindTo->port;
-  // One spare slot so that a client over the limit is told no instead of left waiting.
-  std::size_t slots = static_cast<std::size_t>(std::max(settings_.maxConnections, 0)) + 1;
+  // One spare slot so that a client over the limit is told no instead of left waiting, and room
+  // for handshakes under way.
+  std::size_t slots = static_cast<std::size_t>(std::max(settings_.maxConnections, 0)) + 1 +
+                      static_cast<std::size_t>(std::max(settings_.handshakeSlots, 0));
   ENetHost* host = enet_host_create(&a, slots, kChannels, 0, 0);
   if (!host) {
     log::error("Transport: cannot listen on {}", bindTo->text());
@@ -81,6 +199,10 @@ bool Transport::startServer() {
   impl_ = std::make_unique<Impl>();
   impl_->host = host;
   impl_->server = true;
+  impl_->handshakeTimeout = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(std::max(settings_.handshakeTimeout, 0.0f)));
+  Impl::servers().add(host, impl_.get());
+  host->intercept = &Impl::beforeDatagram;
   ENetAddress actual{};
   enet_socket_get_address(host->socket, &actual);
   impl_->bound = Endpoint{bindTo->address, actual.port};
@@ -165,6 +287,8 @@ std::size_t Transport::connectionCount() const {
   return impl_->server ? impl_->peers.size() : (impl_->connected ? 1 : 0);
 }
 
+std::size_t Transport::handshakeCount() const { return isServer() ? impl_->handshakeCount() : 0; }
+
 bool Transport::send(ConnectionId to, std::span<const std::uint8_t> message) {
   if (!impl_) return false;
   if (message.size() > settings_.maxMessageSize) {
@@ -206,6 +330,7 @@ void Transport::poll(std::vector<TransportEvent>& events) {
   if (!impl_) return;
   Impl& m = *impl_;
   if (m.simulating) m.simulator.pump(LinkSimulator::Clock::now());
+  if (m.server) m.watchHandshakes(Clock::now());
   ENetEvent e;
   while (enet_host_service(m.host, &e, 0) > 0) {
     switch (e.type) {
@@ -218,8 +343,8 @@ void Transport::poll(std::vector<TransportEvent>& events) {
         }
         Endpoint from = toEndpoint(e.peer->address);
         if (m.peers.size() >= static_cast<std::size_t>(std::max(settings_.maxConnections, 0))) {
-          log::warn("Transport: refused {}: the server is full ({} connections)", from.text(),
-                    settings_.maxConnections);
+          m.repeats.warn(from.addressText(), "Transport: refused {}: the server is full ({} connections)", from.text(),
+                         settings_.maxConnections);
           e.peer->data = nullptr;
           enet_peer_disconnect(e.peer, kRefusedFull);
           break;
@@ -253,8 +378,9 @@ void Transport::poll(std::vector<TransportEvent>& events) {
         if (id == 0) {
           // a refused peer still talking
         } else if (p->dataLength > settings_.maxMessageSize) {
-          log::error("Transport: dropped a message of {} bytes from connection {} (at most {})", p->dataLength, id,
-                     settings_.maxMessageSize);
+          m.repeats.error(fmt::format("connection {}", id),
+                          "Transport: dropped a message of {} bytes from connection {} (at most {})", p->dataLength, id,
+                          settings_.maxMessageSize);
         } else {
           events.push_back(
               {TransportEvent::Type::Message, id, std::vector<std::uint8_t>(p->data, p->data + p->dataLength)});
@@ -266,6 +392,7 @@ void Transport::poll(std::vector<TransportEvent>& events) {
     }
   }
   if (m.simulating) m.simulator.pump(LinkSimulator::Clock::now());
+  m.repeats.tick();
   m.collectStats();
 }
 

@@ -3,6 +3,8 @@
 // (the only file that includes ENet). One channel, every message reliable. A server admits at
 // most settings.maxConnections clients and refuses the rest at once; messages larger than
 // settings.maxMessageSize are refused on send and dropped with a log line on receipt.
+// Connection requests that are never completed are dropped quickly (TransportSettings), so
+// they cannot lock players out. Lines about what peers send are rate-limited per source.
 // Addresses are "enet://HOST:PORT". Everything happens inside poll() and flush(), on the caller's
 // thread; several transports may live in one process.
 #include "engine/net/TransportEvent.h"
@@ -22,7 +24,8 @@ struct TransportStats {
   std::uint64_t bytesReceived = 0;
   std::uint64_t datagramsSent = 0;
   std::uint64_t datagramsReceived = 0;
-  std::uint64_t simulatorDropped = 0;  // datagrams the link simulator threw away, both ways
+  std::uint64_t simulatorDropped = 0;   // datagrams the link simulator threw away, both ways
+  std::uint64_t handshakesDropped = 0;  // server: requests or goodbyes given up before they finished
 };
 
 class Transport {
@@ -49,6 +52,7 @@ class Transport {
   std::uint16_t port() const;     // the bound port of a server
   std::string serverUri() const;  // where clients reach this server
   std::size_t connectionCount() const;
+  std::size_t handshakeCount() const;  // server: peers mid-handshake or mid-goodbye
 
   bool send(ConnectionId to, std::span<const std::uint8_t> message);
   void disconnect(ConnectionId who);

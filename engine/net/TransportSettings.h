@@ -12,6 +12,12 @@ struct TransportSettings {
   std::uint16_t port = 7777;        // 0 picks a free port; Transport::port() tells which
   int maxConnections = 3;           // remote clients a server admits; the host's own player needs none
   std::size_t maxMessageSize = 16 * 1024;
+  // Room a server keeps for handshakes under way, beside its connections: a sender that asks
+  // to connect and never answers holds one of these, never a player's, and for handshakeTimeout
+  // seconds at most; when they are all taken, the newest request pushes out the oldest of the
+  // sender that holds the most.
+  int handshakeSlots = 32;
+  float handshakeTimeout = 2.0f;
   LinkSimulator::Conditions simulator;  // off by default; acts on a client's link to its server
 };
 

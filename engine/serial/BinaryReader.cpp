@@ -1,19 +1,25 @@
 #include "engine/serial/BinaryReader.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/RepeatLimiter.h"
 
 #include <bit>
 #include <cstring>
 
 namespace tf {
 
-BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what) : bytes_(bytes), what_(what) {}
+BinaryReader::BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what, log::RepeatLimiter* repeats,
+                           std::string_view source)
+    : bytes_(bytes), what_(what), repeats_(repeats), source_(source) {}
 
 void BinaryReader::fail(std::string_view reason) {
   if (failed_) return;
   failed_ = true;
   error_ = fmt::format("{}: {} at offset {} of {}", what_, reason, pos_, bytes_.size());
-  log::error("Malformed {}", error_);
+  if (repeats_)
+    repeats_->write(log::Level::Error, source_, what_, fmt::format("Malformed {}", error_));
+  else
+    log::error("Malformed {}", error_);
 }
 
 bool BinaryReader::need(std::size_t n, std::string_view item) {

@@ -3,7 +3,8 @@
 // from outside. Every read is bounds-checked; the first bad read puts the reader in a failed
 // state, logs one error naming `what` and the offset, and from then on every read returns a
 // zero value without touching the bytes. Lengths are checked against the bytes left before
-// anything is allocated. Check ok() once after decoding a whole message.
+// anything is allocated. Check ok() once after decoding a whole message. Given a limiter, the
+// error goes through it under `source`, so that a sender repeating bad bytes cannot flood the log.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -13,12 +14,16 @@
 #include <vector>
 
 namespace tf {
+namespace log {
+class RepeatLimiter;
+}
 
 class BinaryReader {
  public:
   static constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
-  explicit BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what = "message");
+  explicit BinaryReader(std::span<const std::uint8_t> bytes, std::string_view what = "message",
+                        log::RepeatLimiter* repeats = nullptr, std::string_view source = {});
 
   std::uint8_t readUint8();
   bool readBool();
@@ -50,6 +55,8 @@ class BinaryReader {
 
   std::span<const std::uint8_t> bytes_;
   std::string what_;
+  log::RepeatLimiter* repeats_;
+  std::string source_;
   std::size_t pos_ = 0;
   bool failed_ = false;
   std::string error_;
