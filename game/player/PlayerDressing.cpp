@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/log/Log.h"
+#include "engine/log/RepeatLimiter.h"
+#include "engine/net/NetworkIdentity.h"
 #include "engine/scene/Scene.h"
 #include "game/data/EquipmentPaths.h"
 #include "game/net/CorvaneTouchSyn.h"
@@ -18,12 +20,20 @@ namespace {
 
 PlayerRoster* roster(PlayerState& p) { return p.scene().findObjectOfType<PlayerRoster>(); }
 
+// The other phone may send codes as often as it likes: its refusals are rate-limited.
+template <class... A> void refuse(PlayerState& p, fmt::format_string<A...> f, A&&... a) {
+  if (log::RepeatLimiter* lines = p.identity() ? p.identity()->repeats() : nullptr)
+    lines->error(fmt::format("player {}", p.netId()), f, std::forward<A>(a)...);
+  else
+    log::error(f, std::forward<A>(a)...);
+}
+
 // The codes come from another phone: one that names no gear of ours is logged and the copy
 // keeps what it wears.
 bool wear(PlayerState& p, int armorCode, int weaponCode) {
   if (armorCode < 0 || weaponCode < 0) {
-    log::error("Player {}: equipment codes {} and {} name no gear; the copy keeps its outfit", p.netId(), armorCode,
-               weaponCode);
+    refuse(p, "Player {}: equipment codes {} and {} name no gear; the copy keeps its outfit", p.netId(), armorCode,
+           weaponCode);
     return false;
   }
   const int wornArmor = p.equipedArmor, wornWeapon = p.equipedWeapon;
@@ -34,7 +44,7 @@ bool wear(PlayerState& p, int armorCode, int weaponCode) {
     p.loadWeapon(EquipmentPaths::weapon(weaponCode), EquipmentPaths::arrow(weaponCode),
                  EquipmentPaths::charge(weaponCode), weaponCode, weaponCode / 100);
   } catch (const AssetError& e) {
-    log::error("Player {}: cannot wear armour {} and bow {}: {}", p.netId(), armorCode, weaponCode, e.what());
+    refuse(p, "Player {}: cannot wear armour {} and bow {}: {}", p.netId(), armorCode, weaponCode, e.what());
     p.equipedArmor = wornArmor;
     p.equipedWeapon = wornWeapon;
     return false;

@@ -3,6 +3,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/Transport.h"
 #include "engine/net/UdpSocket.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/engine/net/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 namespace tf::net {
 namespace {
 
+using test::loopbackServer;
 using test::waitFor;
 using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kLoopback = 0x7F000001;
@@ -71,13 +73,6 @@ class ForgedConnects {
   std::array<UdpSocket, 4> senders_;  // each request from one of a few ports, none of which answers
   std::uint32_t next_ = 0;
 };
-
-TransportSettings loopbackServer() {
-  TransportSettings s;
-  s.address = "127.0.0.1";
-  s.port = 0;
-  return s;
-}
 
 struct FloodCase {
   const char* name;

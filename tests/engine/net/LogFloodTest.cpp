@@ -154,11 +154,7 @@ TEST(LogFlood, AConnectionSendingMalformedMessagesLogsAFewLinesAndCountsTheRest)
 TEST(LogFlood, AHostSpawningUnknownPrefabsIsLoggedEscapedAndRememberedWithinABound) {
   log::LogCapture capture;
   RawPeer server;
-  TransportSettings s;
-  s.address = "127.0.0.1";
-  s.port = 0;
-  server.transport.setSettings(s);
-  ASSERT_TRUE(server.transport.startServer());
+  ASSERT_TRUE(server.startServer());
   auto client = std::make_unique<NetPeer>("client");
   ASSERT_TRUE(client->manager->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
   auto step = [&] {

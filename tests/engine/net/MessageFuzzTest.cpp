@@ -108,11 +108,7 @@ TEST(MessageFuzz, LivePeersSurviveMutatedMessages) {
   const std::uint32_t me = *attacker.ownPlayer();
 
   RawPeer fakeServer;
-  TransportSettings s;
-  s.address = "127.0.0.1";
-  s.port = 0;
-  fakeServer.transport.setSettings(s);
-  ASSERT_TRUE(fakeServer.transport.startServer());
+  ASSERT_TRUE(fakeServer.startServer());
   NetPeer victim("victim");
   ASSERT_TRUE(victim.manager->startClient("enet://127.0.0.1:" + std::to_string(fakeServer.transport.port())));
   auto stepClient = [&] {

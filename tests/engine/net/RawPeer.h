@@ -3,6 +3,7 @@
 #include "engine/net/NetMessageCodec.h"
 #include "engine/net/Transport.h"
 #include "engine/serial/BinaryWriter.h"
+#include "tests/engine/net/Loopback.h"
 
 #include <optional>
 #include <vector>
@@ -14,6 +15,10 @@ struct RawPeer {
   std::vector<TransportEvent> events;
 
   void poll() { transport.poll(events); }
+  bool startServer() {
+    transport.setSettings(loopbackServer());
+    return transport.startServer();
+  }
 
   std::vector<const TransportEvent*> messages() const {
     std::vector<const TransportEvent*> out;

@@ -1,6 +1,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/Transport.h"
 #include "engine/net/Uri.h"
+#include "tests/engine/net/Loopback.h"
 #include "tests/engine/net/WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,9 @@
 namespace tf::net {
 namespace {
 
+using test::loopbackServer;
 using test::waitFor;
 using Bytes = std::vector<std::uint8_t>;
-
-TransportSettings loopbackServer() {
-  TransportSettings s;
-  s.address = "127.0.0.1";
-  s.port = 0;
-  return s;
-}
 
 // A transport with the events it has seen so far.
 struct Peer {

@@ -185,11 +185,7 @@ TEST_F(HostOnTheWire, MalformedMessagesAreDroppedAndLoggedAndTheConnectionGoesOn
 // A bare server spawns a player on a real client and then sends it a command.
 TEST(ClientOnTheWire, CommandArrivingWhereNoServerRunsLogsTheLine) {
   RawPeer server;
-  TransportSettings s;
-  s.address = "127.0.0.1";
-  s.port = 0;
-  server.transport.setSettings(s);
-  ASSERT_TRUE(server.transport.startServer());
+  ASSERT_TRUE(server.startServer());
   NetPeer client("client");
   ASSERT_TRUE(client.manager->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
   auto step = [&] {

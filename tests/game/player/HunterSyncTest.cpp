@@ -304,6 +304,22 @@ TEST(HunterDressing, GearAnotherPhoneNamesThatDoesNotExistIsRefusedAndLogged) {
   EXPECT_EQ(p->equipedArmor, 0);                           // and saying what it wears
 }
 
+TEST(HunterDressing, APhoneRepeatingGearThatDoesNotExistFillsNoLog) {
+  HunterPhone phone{"dress-flood"};
+  PlayerState* p = phone.startHunting();
+  ASSERT_NE(p, nullptr);
+  log::LogCapture log;
+  for (int i = 0; i < 500; ++i) {
+    PlayerDressing::dress(*p, 99, 0, "");
+    PlayerDressing::dress(*p, -5, 0, "");
+  }
+  EXPECT_LE(log.entries().size(), 10u);
+  EXPECT_TRUE(log.containsPart("cannot wear armour 99"));
+  p->identity()->repeats()->flush();
+  EXPECT_TRUE(log.containsPart("Repeated 495 more times from player"));
+  EXPECT_EQ(p->equipedArmor, 0);
+}
+
 TEST(HunterDressing, SkillTextsAddEachCodeOnce) {
   HunterPhone phone{"skills"};
   PlayerState* p = phone.startHunting();
