@@ -41,6 +41,16 @@ void fallBack(int& value, bool exists, int fallback, const char* what) {
   value = fallback;
 }
 
+// Owned gear that names nothing would fail the equipment panel when the player wears it.
+void dropMissingGear(std::vector<int>& codes, bool (*exists)(const Assets&, int), const Assets& assets,
+                     const char* what) {
+  std::erase_if(codes, [&](int code) {
+    if (exists(assets, code)) return false;
+    log::error("The profile's owned {} {} names nothing the game has; it is dropped", what, code);
+    return true;
+  });
+}
+
 // A map's unlocked hunt that has no hunt file would fail the hunt reader when the map opens.
 void dropMissingHunts(std::vector<int>& hunts, int map, const Assets& assets) {
   std::erase_if(hunts, [&](int hunt) {
@@ -59,6 +69,8 @@ void ProfileMend::mend(PlayerData& data, const Assets& assets) {
   fallBack(data.equipedArmor, armorExists(assets, data.equipedArmor), kStarterEquipment, "armour");
   fallBack(data.equipedWeapon, bowExists(assets, data.equipedWeapon), kStarterEquipment, "bow");
   fallBack(data.languageIndex, languageExists(assets, data.languageIndex), kFirstLanguage, "language");
+  dropMissingGear(data.armorOWned, armorExists, assets, "armour");
+  dropMissingGear(data.weaponOwned, bowExists, assets, "bow");
   int map = 1;
   for (std::vector<int>* hunts : {&data.map1AvaHunt, &data.map2AvaHunt, &data.map3AvaHunt, &data.map4AvaHunt,
                                   &data.map5AvaHunt, &data.map6AvaHunt, &data.map7AvaHunt})

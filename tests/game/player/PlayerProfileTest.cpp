@@ -203,8 +203,8 @@ TEST(PlayerProfile, CodesThatNameNothingFallBackToTheStarterOnes) {
       {99, 0, 1, 0, 0, 1, "Player/00/00Armor"},         {-1, 0, 1, 0, 0, 1, "Player/00/00Armor"},
       {0, -7, 1, 0, 0, 1, "Player/00/00Armor"},         {0, 0, 9, 0, 0, 1, "Player/00/00Armor"},
       {0, 0, -1, 0, 0, 1, "Player/00/00Armor"},         {-2147483647, -100, 0, 0, 0, 1, "Player/00/00Armor"},
-      {3, 2, 4, 3, 0, 4, "Player/03/03Armor"},          {103, 101, 2, 103, 101, 2, "Player/03/03Armor"},
-      {2147483602, 1, 1, 0, 1, 1, "Player/00/00Armor"}, {2, 15, 3, 0, 15, 3, "Player/00/00Armor"},
+      {3, 5, 4, 3, 0, 4, "Player/03/03Armor"},          {103, 101, 2, 103, 101, 2, "Player/03/03Armor"},
+      {2147483605, 1, 1, 0, 1, 1, "Player/00/00Armor"}, {5, 15, 3, 0, 15, 3, "Player/00/00Armor"},
   };
   for (const Case& c : cases) {
     const std::string name =

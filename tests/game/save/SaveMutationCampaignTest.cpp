@@ -194,12 +194,20 @@ void expectPlayerStarts(test::TestPhone& phone, PlayerState& p, const Bytes& fil
   EXPECT_EQ(p.weapon->path(), EquipmentPaths::weapon(p.equipedWeapon)) << "mutant " << mutant;
   EXPECT_GE(p.languageindex, 1) << "mutant " << mutant;
   ASSERT_TRUE(p.materialowned && p.baitOwned) << "mutant " << mutant;
+  // What the equipment panel wears, on every piece the profile owns.
+  Assets& assets = phone.engine.assets();
+  for (int code : p.armorOWned)
+    EXPECT_NO_THROW(assets.load<Prefab>(EquipmentPaths::armor(code))) << "mutant " << mutant << ": armour " << code;
+  for (int code : p.weaponOwned)
+    for (const std::string& path :
+         {EquipmentPaths::weapon(code), EquipmentPaths::arrow(code), EquipmentPaths::charge(code)})
+      EXPECT_NO_THROW(assets.load<Prefab>(path)) << "mutant " << mutant << ": bow " << code;
   // The hunt reader that opening a map runs, on every hunt the profile has unlocked.
   int map = 1;
   for (const std::vector<int>* hunts : {&p.map1AvaHunt, &p.map2AvaHunt, &p.map3AvaHunt, &p.map4AvaHunt, &p.map5AvaHunt,
                                         &p.map6AvaHunt, &p.map7AvaHunt}) {
     for (int hunt : *hunts)
-      EXPECT_NO_THROW(Catalogue::huntMonsters(phone.engine.assets(), map, hunt))
+      EXPECT_NO_THROW(Catalogue::huntMonsters(assets, map, hunt))
           << "mutant " << mutant << ": map " << map << " hunt " << hunt;
     ++map;
   }
