@@ -188,9 +188,7 @@ void uiHuntInfoPanel::moveHuntInto(const PointerEvent& data) {
   const std::size_t n = huntinFoBoxes.size();
   for (const Ref<RectTransform>& box : huntinFoBoxes)
     if (!box) return;
-  // A wheel turn stands for a sideways drag (down is to the left); here it scrolls the list on
-  // the way down, as the finger's upward drag would.
-  const float dy = data.fingerId == EventSystem::kWheelFinger ? -data.delta.x : data.delta.y;
+  const float dy = data.delta.y;
   const float step = dy * canvasUnitsPerPixel();
   for (const Ref<RectTransform>& box : huntinFoBoxes)
     box->transform().setLocalPosition(box->transform().localPosition() + Vec3{0, step, 0});

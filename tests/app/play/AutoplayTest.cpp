@@ -121,11 +121,12 @@ TEST(WholeGameBot, DressesFromTheEquipmentPanelAndSkipsHuntsWithoutTemplates) {
   std::vector<int> slots = p.saved->itemsEquipped;
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(slots, (std::vector<int>{-1, 301, 506}));
-  if (unplayable)
+  if (unplayable) {
     EXPECT_NE(p.run.output.find("skipping hunt " + std::to_string(unplayable->first) + ":" +
                                 std::to_string(unplayable->second) + ": no template yet for"),
               std::string::npos)
         << p.run.output;
+  }
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST(HubHuntInfo, TheWheelScrollsTheCarouselUpAsAFingerDraggingUpWould) {
     const float before = phone.at("HuntInfo/Box1").transform().localPosition().y;
     const Vec2 p = phone.at("HuntInfo/Box1").getComponent<RectTransform>()->screenRect().center();
     if (wheel)
-      phone.fingers->turnWheel({p, {-30, 0}});  // a turn down
+      phone.fingers->turnWheel({p, {-30, 30}});  // a turn down, as the mouse reports it
     else
       dragCarousel(phone, 30 / phone.at("HuntInfo").getComponent<RectTransform>()->canvas()->scaleFactor());
     phone.engine.runFrames(12);
