@@ -61,6 +61,7 @@ void HomeScreenUi::reflect(Reflector& r) {
   r.cue("seeMapHuntInfo", &HomeScreenUi::seeMapHuntInfo);
   r.cue("MarkOnMap", &HomeScreenUi::MarkOnMap);
   r.cue("goAlone", &HomeScreenUi::goAlone);
+  r.cue("storyNext", &HomeScreenUi::storyNext);
   r.field("admin", admin);
 }
 
@@ -147,6 +148,25 @@ GameObject* HomeScreenUi::namedControl(const std::string& name) { return gameObj
 GameObject* HomeScreenUi::tutorialMessage() {
   GameObject* box = menus_.tutorial ? menus_.tutorial->gameObject().child(1) : nullptr;
   return box ? box->child(0) : nullptr;
+}
+
+GameObject* HomeScreenUi::menuPanel(int mode) {
+  RectTransform* panel = menus_.panelFor(mode);
+  return panel ? &panel->gameObject() : nullptr;
+}
+
+void HomeScreenUi::startMapCardAlone(std::size_t child) {
+  GameObject* card = menus_.map ? menus_.map->gameObject().child(child) : nullptr;
+  Huntinfo* info = card ? card->getComponent<Huntinfo>() : nullptr;
+  if (!info) {
+    log::error("the map has no hunt card at child {}", child);
+    return;
+  }
+  goAlone(*info);
+}
+
+void HomeScreenUi::storyNext() {
+  if (progressionManager* progression = manager ? manager->progression() : nullptr) progression->storyNext();
 }
 
 // A hub over an asset set without catalogues has already said so at its start.

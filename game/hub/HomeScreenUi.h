@@ -105,6 +105,9 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   void removeAttention2(Transform& self) { markers_.removeAttention2(self); }
   void MarkOnMap(Huntinfo& info) { markers_.MarkOnMap(info); }
 
+  // The tutorial menu's next control: the story's next step.
+  void storyNext();
+
   // The refusal shake of the lobby's controls, run as a routine of the caller's.
   Routine shake2(std::vector<Ref<Transform>> toShake, float time);
 
@@ -127,7 +130,9 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   std::optional<Profile> storyProfile() override;
   GameObject* namedControl(const std::string& name) override;
   GameObject* tutorialMessage() override;
+  GameObject* menuPanel(int mode) override;
   void openMenu(int mode) override { MenuAppear(mode); }
+  void startMapCardAlone(std::size_t child) override;
   void applyWornStatistics() override;
 
  private:

@@ -47,9 +47,10 @@ class HubMenus {
   void noticeOut();
   // The back key (Escape on a desktop): closes the open notice, or else the open menu.
   void back();
+  // The panel of menu `mode` (the map for any number not a menu's).
+  RectTransform* panelFor(int mode) const;
 
  private:
-  RectTransform* panelFor(int mode) const;
   RectTransform* noticeFor(int mode) const;
   bool takesPresses() const { return intrasit == 0 && noticeMode == -1; }
   Routine slideIn(int mode);

@@ -298,4 +298,17 @@ Routine UiManager::reviveWait() {
   }
 }
 
+// ---- the tutorials ----
+
+void UiManager::setHuntInput(bool live) { PlayerMovement::shared(engine()).gameStart = live; }
+
+void UiManager::resetLocalPlayer() {
+  if (PlayerState* local = getPlayer()) local->reset();
+}
+
+int* UiManager::localTutorialState() {
+  PlayerState* local = getPlayer();
+  return local ? &local->tutorialState : nullptr;
+}
+
 }  // namespace tf

@@ -17,6 +17,7 @@
 #include "game/monsters/GameSceneFlags.h"
 #include "game/monsters/HuntHud.h"
 #include "game/player/PlayerRoster.h"
+#include "game/services/TutorialHost.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ namespace net {
 class NetworkManager;
 }
 
-class UiManager : public Component, public PlayerRoster, public HuntHud {
+class UiManager : public Component, public PlayerRoster, public HuntHud, public TutorialHost {
  public:
   // Class-wide flags of one running game.
   using Shared = GameSceneFlags;
@@ -116,6 +117,13 @@ class UiManager : public Component, public PlayerRoster, public HuntHud {
   void returnHome() override { loadHomeScreen(false); }
   void itemsToggle();
   void useIdem(int index);
+
+  // The tutorials' side of the game manager.
+  GameObject& tutorialParent() override { return gameObject(); }
+  void setHuntInput(bool live) override;
+  void resetLocalPlayer() override;
+  int* localTutorialState() override;
+  void returnFromTutorial() override { loadHomeScreen(false); }
 
   // A client leaving a co-op game becomes the host of a game of one again.
   Routine disconnectRoutine();

@@ -128,9 +128,15 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
                                      AdsManager* ads) {
   Scene& s = engine.scene();
   auto& progression = s.createGameObject("Progression").addComponent<progressionManager>();
-  // The hub's attention marker; asset sets made for hunts alone have no hub and no marker.
-  if (std::filesystem::exists(engine.assets().root() / "UI/Attention.prefab"))
-    progression.attention = engine.assets().load<Prefab>("UI/Attention");
+  // The hub's marker and the tutorials' interfaces; asset sets made for hunts alone have none.
+  auto optional = [&engine](const char* path) -> std::shared_ptr<const Prefab> {
+    return std::filesystem::exists(engine.assets().root() / (std::string(path) + ".prefab"))
+               ? engine.assets().load<Prefab>(path)
+               : nullptr;
+  };
+  progression.attention = optional("UI/Attention");
+  progression.uiTutorial = optional("UI/HubTutorial");
+  progression.tutorialUI = optional("UI/TutorialUI");
   auto& language = s.createGameObject("Language").addComponent<LanguageManger>();
   auto& backend = s.createGameObject("Backend").addComponent<backendManager>();
   GameObject& game = engine.assets().load<Prefab>("UI/GameManager")->instantiate(s);
@@ -140,6 +146,7 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   ui->environment = environment;
   ui->adsManager = ads;
   ui->progressionManager = &progression;
+  progression.pausebutton = game.find("HuntHud/Pause");
   ui->LanguageManger = &language;
   ui->backendManager = &backend;
   language.ingameText = labels(game, kIngameMenuLabels);

@@ -1,15 +1,22 @@
 #include "game/services/progressionManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/TextParts.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/StoryBoard.h"
 #include "game/services/StoryHome.h"
+#include "game/services/TutorialHost.h"
+#include "game/services/TutorialUi.h"
+#include "game/services/UiTutorial.h"
+#include "game/services/tutorialDeviceUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +30,25 @@ namespace {
 constexpr int kTutorialMenu = 11;
 constexpr int kSecondTreeMessage = 19, kThirdTreeMessage = 20;
 constexpr int kFirstMessage = 0, kTutorialDoneMessage = 17, kFirstSkillMessage = 18;
+constexpr int kFirstOverlayMessage = 21;
+constexpr int kSkillsMenu = 3;
+// The map's hunt card of the training hunt.
+constexpr std::size_t kTrainingCard = 10;
+// The hub tutorials of stage 3: the mark each writes, the button it marks, the menu it waits
+// for and its kind.
+struct HubLesson {
+  char mark;
+  const char* button;
+  int menu, kind;
+};
+constexpr HubLesson kStageThreeLessons[] = {{'3', "SkillButton", 3, 33},
+                                            {'4', "ScoutButton", 6, 43},
+                                            {'5', "CraftButton", 4, 53},
+                                            {'6', "BookButton", 9, 63},
+                                            {'7', "ShopButton", 5, 73}};
+constexpr int kEquipmentLesson = 52, kCompletionWatcher = 83;
+// Where the in-hunt tutorial puts its targets on the training ground.
+constexpr Vec3 kMovementTarget{20, -2.2f, 0}, kAttackTarget{30, 0, 0};
 
 // Local hunt indices a random story hunt is drawn from on maps 1-7 (1 up to the bound, exclusive).
 constexpr std::array<int, 7> kStoryHuntBound{22, 22, 25, 26, 25, 22, 19};
@@ -40,18 +66,22 @@ progressionManager::Shared& progressionManager::shared(Engine& engine) { return 
 
 void progressionManager::reflect(Reflector& r) {
   r.field("attention", attention);
+  r.field("uiTutorial", uiTutorial);
+  r.field("tutorialUI", tutorialUI);
+  r.field("pausebutton", pausebutton);
   r.field("levelSkills", levelSkills);
   r.field("skilltypeReduce", skilltypeReduce);
   r.field("baseSkill", baseSkill);
   r.field("baseSkillRequirement", baseSkillRequirement);
 }
 
-void progressionManager::triggerTutorial() { log::info("tutorial start"); }
+void progressionManager::bringUpNotification(GameObject& parentTogo) { placeMarker(parentTogo, 0.5f, 1.0f); }
 
-void progressionManager::bringUpNotification(GameObject& parentTogo) {
-  if (!attention) return;
-  GameObject& marker = attention->instantiate(scene(), &parentTogo);
-  marker.transform().setPosition(parentTogo.transform().position() + Vec3{0.5f, 1.0f, 0});
+GameObject* progressionManager::placeMarker(GameObject& parent, float dx, float dy) {
+  if (!attention) return nullptr;
+  GameObject& marker = attention->instantiate(scene(), &parent);
+  marker.transform().setPosition(parent.transform().position() + Vec3{dx, dy, 0});
+  return &marker;
 }
 
 void progressionManager::markControl(StoryHome& home, const std::string& name) {
@@ -190,9 +220,8 @@ void progressionManager::updateExperience(StoryHome& home) {
   flags.overallExperiencegained = 0;
 }
 
-// The hub tutorials' overlays and their watchers come with the tutorial screens; this places the
-// story message and the markers they start from.
 void progressionManager::determineStoryProgression(StoryHome& home) {
+  homeScreen = &home;
   const auto profile = home.storyProfile();
   if (!profile) return;
   const int s = profile->tutorialState;
@@ -201,13 +230,18 @@ void progressionManager::determineStoryProgression(StoryHome& home) {
   if (s == 1) showStoryMessage(home, kTutorialDoneMessage, 1);
   if (s == 13) showStoryMessage(home, kFirstSkillMessage, 2);
   if (s == 3 || s % 10 == 2) markControl(home, "BoardButton");
-  if (s % 10 == 2 && text.find('5') == std::string::npos) markControl(home, "EquipButton");
+  if (s % 10 == 2 && text.find('5') == std::string::npos) {
+    markControl(home, "EquipButton");
+    startHubTutorial(1, kEquipmentLesson);
+  }
   if (s % 10 == 3 && s != 3 && s != 13) {
     const std::string marks = std::to_string(s / 10);
-    const std::pair<char, const char*> rows[] = {
-        {'3', "SkillButton"}, {'4', "ScoutButton"}, {'5', "CraftButton"}, {'6', "BookButton"}, {'7', "ShopButton"}};
-    for (const auto& [mark, button] : rows)
-      if (marks.find(mark) == std::string::npos) markControl(home, button);
+    for (const HubLesson& lesson : kStageThreeLessons)
+      if (marks.find(lesson.mark) == std::string::npos) {
+        markControl(home, lesson.button);
+        startHubTutorial(lesson.menu, lesson.kind);
+      }
+    startHubTutorial(-1, kCompletionWatcher);
   }
   for (const auto& entry : profile->huntSearch) {
     const auto fields = TextParts::splitSkippingEmpty(entry.value_or(""), '-');
@@ -217,6 +251,281 @@ void progressionManager::determineStoryProgression(StoryHome& home) {
       break;
     }
   }
+}
+
+// ---- the story's steps ----
+
+void progressionManager::storyNext() {
+  StoryHome* home = homeScreen.get();
+  if (!home) return;
+  Shared& flags = shared(engine());
+  auto profile = home->storyProfile();
+  switch (storyPoint) {
+    case 0:
+      home->startMapCardAlone(kTrainingCard);
+      flags.tutorialInprogress = true;
+      break;
+    case 1: {
+      if (!profile) return;
+      profile->tutorialState = 2;
+      markControl(*home, "BoardButton");
+      markControl(*home, "EquipButton");
+      flags.turnOffUiTutorial = false;
+      flags.buttonClicked = -1;
+      TutorialHost* host = scene().findObjectOfType<TutorialHost>();
+      if (GameObject* page = host ? overlayPage(host->tutorialParent(), 1) : nullptr) {
+        if (GameObject* label = page->child(0)) setTutorialText(*label, kFirstOverlayMessage);
+        startRoutine(listenforDismiss(page->parent()));
+      }
+      startHubTutorial(1, kEquipmentLesson);
+      home->openMenu(kTutorialMenu);
+      break;
+    }
+    case 2:
+      if (!profile) return;
+      UnlockfirstSkill(*profile);
+      profile->tutorialState = 123;
+      for (const HubLesson& lesson : kStageThreeLessons) {
+        markControl(*home, lesson.button);
+        startHubTutorial(lesson.menu, lesson.kind);
+      }
+      startHubTutorial(-1, kCompletionWatcher);
+      home->openMenu(kTutorialMenu);
+      break;
+    case 3:
+    case 4: home->openMenu(kSkillsMenu); break;
+    default: break;
+  }
+}
+
+void progressionManager::UnlockfirstSkill(StoryHome::Profile& player) {
+  player.skillsEquipped.push_back(10);
+  for (int s : {10, 10011, 10012, 10013, 10014, 10015}) player.skillsOwned.push_back(s);
+}
+
+Routine progressionManager::listenforDismiss(Ref<GameObject> uiscreen) {
+  co_await until([this] { return shared(engine()).turnOffUiTutorial; });
+  if (uiscreen) scene().destroy(*uiscreen);
+}
+
+// ---- the hub tutorials ----
+
+bool progressionManager::signalled(Engine& engine, int equals) { return shared(engine).buttonClicked == equals; }
+
+GameObject* progressionManager::overlayPage(GameObject& parent, int page) {
+  if (!uiTutorial) return nullptr;
+  GameObject& overlay = uiTutorial->instantiate(scene(), &parent);
+  UiTutorial* pages = overlay.getComponent<UiTutorial>();
+  GameObject* shown = pages ? pages->enable(page) : nullptr;
+  if (!shown) {
+    log::error("hub tutorial overlay has no page {}", page);
+    scene().destroy(overlay);
+    return nullptr;
+  }
+  return page == 2 || page == 4 ? shown : shown->parent();
+}
+
+void progressionManager::setTutorialText(GameObject& label, int message) {
+  if (const LanguageManger* language = scene().findObjectOfType<LanguageManger>())
+    language->setTutorialText(label, message);
+}
+
+// A hub tutorial started again at a later home start would write its mark a second time (and a
+// doubled mark would fill the completion watcher's eight characters early), so one waits per kind.
+void progressionManager::startHubTutorial(int listeningButton, int kind) {
+  if (!waitingKinds_.insert(kind).second) return;
+  startRoutine(listenForProgression(listeningButton, kind));
+}
+
+void progressionManager::addMark(int stage, char mark) {
+  StoryHome* home = homeScreen.get();
+  auto profile = home ? home->storyProfile() : std::nullopt;
+  if (!profile || profile->tutorialState <= 0 || profile->tutorialState % 10 != stage) return;
+  const std::string text = std::to_string(profile->tutorialState);
+  if (text.substr(0, text.size() - 1).find(mark) != std::string::npos) return;
+  if (const auto next = stateOf(std::string(1, mark) + text))
+    profile->tutorialState = *next;
+  else
+    log::error("story state {} cannot hold mark {}; kept as it is", profile->tutorialState, mark);
+}
+
+Routine progressionManager::listenForProgression(int listeningButton, int progressinIndexToAdd) {
+  Engine& e = engine();
+  const int kind = progressinIndexToAdd;
+  if (listeningButton != -1) co_await until([&e, listeningButton] { return signalled(e, listeningButton); });
+  // The overlay (or marker) a lesson shows, under the menu it explains.
+  Ref<GameObject> shown;
+  StoryHome* home = homeScreen.get();
+  GameObject* panel = home ? home->menuPanel(listeningButton) : nullptr;
+  if (kind == kEquipmentLesson) {
+    // The bag tab first, then the fourth box of the list the bag fills.
+    if (GameObject* tab = home ? home->namedControl("Equip/Items/Bag") : nullptr) shown = placeMarker(*tab, 1, 0);
+    co_await until([&e] { return signalled(e, 31); });
+    if (shown) scene().destroy(*shown);
+    home = homeScreen.get();
+    if (GameObject* box = home ? home->namedControl("Equip/Items/Grid/Box3") : nullptr) shown = placeMarker(*box, 0, 0);
+    co_await until([&e] { return signalled(e, 41); });
+    if (shown) scene().destroy(*shown);
+    addMark(2, '5');
+  } else if (kind == kCompletionWatcher) {
+    co_await until([this] {
+      StoryHome* h = homeScreen.get();
+      auto profile = h ? h->storyProfile() : std::nullopt;
+      return profile && std::to_string(profile->tutorialState).size() == 8;
+    });
+    if (StoryHome* h = homeScreen.get()) markControl(*h, "BoardButton");
+  } else if (const HubLesson* lesson = [kind]() -> const HubLesson* {
+               for (const HubLesson& l : kStageThreeLessons)
+                 if (l.kind == kind) return &l;
+               return nullptr;
+             }()) {
+    // page, first message, signal awaited (0: more than one equipped skill)
+    struct Page {
+      int page, message, signal;
+    };
+    const Page p = kind == 33   ? Page{2, 25, 0}
+                   : kind == 43 ? Page{4, 31, 16}
+                   : kind == 53 ? Page{3, 30, 14}
+                   : kind == 63 ? Page{5, 33, 19}
+                                : Page{6, 34, 15};
+    if (GameObject* page = panel ? overlayPage(*panel, p.page) : nullptr) {
+      shown = page->parent();
+      if (p.page == 2 || p.page == 4) {
+        for (std::size_t i = 0; i < page->childCount(); ++i)
+          if (GameObject* label = page->child(i) ? page->child(i)->child(0) : nullptr)
+            setTutorialText(*label, p.message + static_cast<int>(i));
+      } else if (GameObject* label = page->child(0)) {
+        setTutorialText(*label, p.message);
+      }
+    }
+    if (p.signal == 0)
+      co_await until([this] {
+        StoryHome* h = homeScreen.get();
+        auto profile = h ? h->storyProfile() : std::nullopt;
+        return profile && profile->skillsEquipped.size() > 1;
+      });
+    else
+      co_await until([&e, signal = p.signal] { return signalled(e, signal); });
+    if (shown) scene().destroy(*shown);
+    addMark(3, lesson->mark);
+  }
+  waitingKinds_.erase(kind);
+}
+
+// ---- the in-hunt tutorial ----
+
+void progressionManager::triggerTutorial() {
+  log::info("tutorial start");
+  if (pausebutton) pausebutton->setActive(false);
+  startRoutine(tutorialRoutine());
+}
+
+Routine progressionManager::tutorialRoutine() {
+  Engine& e = engine();
+  Shared& flags = shared(e);
+  TutorialHost* host = scene().findObjectOfType<TutorialHost>();
+  co_await seconds(0.5);
+  if (!host || !tutorialUI) {
+    log::error("the in-hunt tutorial has no game manager or interface template; it cannot run");
+    co_return;
+  }
+  GameObject& interfaceObject = tutorialUI->instantiate(scene(), &host->tutorialParent());
+  interfaceObject.setActive(true);
+  Ref<GameObject> ui = &interfaceObject;
+  Ref<TutorialUi> tutorial = interfaceObject.getComponent<TutorialUi>();
+  if (!tutorial) {
+    log::error("the in-hunt tutorial's interface has no TutorialUi");
+    scene().destroy(interfaceObject);
+    co_return;
+  }
+  auto nextDone = [&flags] { return flags.tutorialNext; };
+  auto text = [this](GameObject* label, int message) {
+    if (label) setTutorialText(*label, message);
+  };
+  auto demonstration = [&tutorial](std::size_t i) -> tutorialDeviceUI* {
+    RectTransform* panel = tutorial && tutorial->uiBoxes.size() > 3 ? tutorial->uiBoxes[3].get() : nullptr;
+    GameObject* device = panel ? panel->gameObject().child(2 + i) : nullptr;
+    return device ? device->getComponent<tutorialDeviceUI>() : nullptr;
+  };
+  auto deviceText = [&](std::size_t device, std::size_t entry, int message) {
+    tutorialDeviceUI* d = demonstration(device);
+    if (d && entry < d->texts.size() && d->texts[entry]) text(&d->texts[entry]->gameObject(), message);
+  };
+  auto setBoth = [&tutorial](const char* right, const char* left) {
+    if (tutorial->device1) tutorial->device1->setBool(right, true);
+    if (tutorial->device2) tutorial->device2->setBool(left, true);
+  };
+  const Vec2 screen = Input::of(e).screenSize();
+  const float W = screen.x, H = screen.y;
+
+  // The controls, shown on the two phones: run, roll, jump.
+  tutorial->SetBoxMessage(3, 0, 0, 0, 0, 0);
+  for (std::size_t d : {0u, 1u}) {
+    deviceText(d, 1, 1);
+    deviceText(d, 0, 2);
+  }
+  text(tutorial->SetBoxMessage(4, 0, 0, 0, 0, 0), 4);
+  setBoth("RightRun", "LeftRun");
+  flags.tutorialNext = false;
+  tutorial->tutorialTrack = 0;
+  co_await until(nextDone);
+
+  flags.tutorialNext = false;
+  if (!tutorial) co_return;
+  text(tutorial->SetBoxMessage(4, 0, 0, 0, 0, 0), 7);
+  for (std::size_t d : {0u, 1u}) deviceText(d, 0, 3);
+  co_await until(nextDone);
+
+  flags.tutorialNext = false;
+  if (!tutorial) co_return;
+  text(tutorial->SetBoxMessage(4, 0, 0, 0, 0, 0), 8);
+  co_await until(nextDone);
+
+  // The bow.
+  if (!tutorial) co_return;
+  if (tutorial->uiBoxes.size() > 3 && tutorial->uiBoxes[3]) tutorial->uiBoxes[3]->gameObject().setActive(false);
+  flags.tutorialNext = false;
+  log::info("attack tutorial start");
+  host->setHuntInput(false);
+  host->resetLocalPlayer();
+  tutorial->messageDisapper(0);
+  tutorial->SetBoxMessage(3, 0, 0, 0, 0, 0);
+  setBoth("ChangeControl2", "ChangeControl2");
+  text(tutorial->SetBoxMessage(4, 0, 0, 0, 0, 0), 9);
+  setBoth("RightAttack", "LeftAttack");
+  tutorial->tutorialTrack = 2;
+  TutorialUi::shared(e).abletoClicke = true;
+  co_await until(nextDone);
+
+  flags.tutorialNext = false;
+  if (!tutorial) co_return;
+  text(tutorial->SetBoxMessage(4, 0, 0, 0, 0, 0), 10);
+  co_await until(nextDone);
+
+  // The movement target: walk into it.
+  flags.tutorialNext = false;
+  if (!tutorial) co_return;
+  if (tutorial->uiBoxes.size() > 3 && tutorial->uiBoxes[3]) tutorial->uiBoxes[3]->gameObject().setActive(false);
+  host->setHuntInput(true);
+  tutorial->createTarget(1, gameObject(), kMovementTarget);
+  text(tutorial->SetBoxMessage(0, 3, W / H * 900 * 0.25f, 900, 0, 0), 2);
+  tutorial->handAppear(0, "1", H * 0.25f, W * 7 / 8);
+  co_await until(nextDone);
+
+  // The attack target: shoot it.
+  flags.tutorialNext = false;
+  if (!tutorial) co_return;
+  tutorial->createTarget(2, gameObject(), kAttackTarget);
+  text(tutorial->SetBoxMessage(0, 0, W / H * 900, 900, 0, 0), 14);
+  tutorial->handDisappear(0);
+  tutorial->handAppear(1, "3", H * 3 / 4, W * 3 / 8);
+  co_await until([&e] { return TutorialUi::shared(e).numberTargetReached > 0; });
+
+  if (pausebutton) pausebutton->setActive(true);
+  if (int* state = host->localTutorialState()) *state = 1;
+  if (ui) scene().destroy(*ui);
+  flags.tutorialInprogress = false;
+  host->returnFromTutorial();
 }
 
 }  // namespace tf

@@ -276,6 +276,7 @@ HUB_LABELS = [
     T("Take one from the hunt board.", "去狩猎板接一个吧。", "去狩獵板接一個吧。", "依頼板で受けよう。"),
     T("Looking for hunters nearby...", "正在寻找附近的猎人……", "正在尋找附近的獵人……", "近くのハンターを探しています…"),
     T("Join a hunt", "加入狩猎", "加入狩獵", "狩りに参加"),
+    T("Next", "继续", "繼續", "次へ"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells

@@ -1,6 +1,8 @@
 // What the progression does at a home start: hits turned into skill progress, base-skill
-// percentages and the next skill tree; the story message due and the buttons it marks.
+// percentages and the next skill tree; the story message due and the buttons it marks; the
+// tutorial menu's next control at each story point; the hub tutorials' marks.
 #include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "game/services/StoryHome.h"
 #include "game/services/progressionManager.h"
@@ -10,7 +12,8 @@
 namespace tf::test {
 namespace {
 
-struct FakeHome : StoryHome {
+// A component, as the home screen is: the progression keeps a handle on it.
+struct FakeHome : Component, StoryHome {
   int tutorialState = -1;
   std::vector<int> skillsOwned, skillsEquipped;
   std::vector<std::optional<std::string>> huntSearch;
@@ -26,7 +29,10 @@ struct FakeHome : StoryHome {
     return nullptr;
   }
   GameObject* tutorialMessage() override { return nullptr; }
+  GameObject* menuPanel(int) override { return nullptr; }
   void openMenu(int mode) override { opened.push_back(mode); }
+  std::vector<std::size_t> started;  // the map cards started alone
+  void startMapCardAlone(std::size_t child) override { started.push_back(child); }
   void applyWornStatistics() override { ++statistics; }
 };
 
@@ -34,6 +40,7 @@ struct Progression {
   Engine engine;
   progressionManager& manager = engine.scene().createGameObject("Progression").addComponent<progressionManager>();
   progressionManager::Shared& flags = progressionManager::shared(engine);
+  FakeHome& home() { return engine.scene().createGameObject("Home").addComponent<FakeHome>(); }
 };
 
 TEST(Progression, HitsBecomeProgressOfTheWornOrdinarySkillsOnly) {
@@ -54,7 +61,7 @@ TEST(Progression, HitsBecomeProgressOfTheWornOrdinarySkillsOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Progression p;
-    FakeHome home;
+    FakeHome& home = p.home();
     home.skillsEquipped = c.equipped;
     home.skillsOwned = c.owned;
     p.flags.overallExperiencegained = c.hits;
@@ -70,7 +77,7 @@ TEST(Progression, BaseSkillsShowHowFarTheTreesLevelsReachAndACompleteOneOpensThe
   {
     SCOPED_TRACE("the first tree just unlocked: five levels of fifteen");
     Progression p;
-    FakeHome home;
+    FakeHome& home = p.home();
     home.skillsEquipped = {10};
     home.skillsOwned = {10, 10011, 10012, 10013, 10014, 10015};
     p.manager.updateExperience(home);
@@ -81,7 +88,7 @@ TEST(Progression, BaseSkillsShowHowFarTheTreesLevelsReachAndACompleteOneOpensThe
   {
     SCOPED_TRACE("fifteen levels complete base skill 10: the second tree comes with its message");
     Progression p;
-    FakeHome home;
+    FakeHome& home = p.home();
     home.skillsEquipped = {10};
     home.skillsOwned = {10, 40011, 40012, 40013, 30014};
     p.manager.updateExperience(home);
@@ -98,7 +105,7 @@ TEST(Progression, BaseSkillsShowHowFarTheTreesLevelsReachAndACompleteOneOpensThe
   {
     SCOPED_TRACE("a base skill taken off is not granted again with its tree");
     Progression p;
-    FakeHome home;
+    FakeHome& home = p.home();
     home.skillsEquipped = {10};
     home.skillsOwned = {10, 40011, 40012, 40013, 30014, 20, 10021};
     p.manager.updateExperience(home);
@@ -131,7 +138,7 @@ TEST(Progression, TheStoryShowsItsMessageAndMarksTheButtonsItPointsAt) {
     SCOPED_TRACE(c.state);
     Progression p;
     p.manager.storyPoint = -1;
-    FakeHome home;
+    FakeHome& home = p.home();
     home.tutorialState = c.state;
     p.manager.determineStoryProgression(home);
     EXPECT_EQ(home.opened, c.opened);
@@ -140,10 +147,115 @@ TEST(Progression, TheStoryShowsItsMessageAndMarksTheButtonsItPointsAt) {
     EXPECT_EQ(home.tutorialState, c.state);
   }
   Progression p;
-  FakeHome home;
+  FakeHome& home = p.home();
   home.huntSearch = {std::string("21-5"), std::nullopt, std::string("30-2"), std::string("40-1")};
   p.manager.determineStoryProgression(home);
   EXPECT_EQ(home.asked, (std::vector<std::string>{"ScoutButton"}));  // once, for the first finished scouting
+}
+
+// The next control of the tutorial menu, at each story point.
+TEST(Progression, TheTutorialMenusNextControlPerformsTheStoryPointsStep) {
+  const std::vector<std::string> allFive{"SkillButton", "ScoutButton", "CraftButton", "BookButton", "ShopButton"};
+  struct Case {
+    int point, stateBefore, stateAfter;
+    std::vector<std::size_t> started;
+    std::vector<int> opened;
+    std::vector<std::string> marked;
+    bool tutorialHunt;
+  };
+  const Case cases[] = {
+      {0, 0, 0, {10}, {}, {}, true},  // the training hunt, from the map's card 10
+      {1, 1, 2, {}, {11}, {"BoardButton", "EquipButton"}, false},
+      {2, 13, 123, {}, {11}, allFive, false},
+      {3, -1, -1, {}, {3}, {}, false},
+      {4, -1, -1, {}, {3}, {}, false},
+      {5, 7, 7, {}, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point);
+    Progression p;
+    FakeHome& home = p.home();
+    home.tutorialState = c.stateBefore;
+    p.manager.determineStoryProgression(home);  // the home start hands the screen over
+    home.opened.clear();
+    home.asked.clear();
+    p.manager.storyPoint = c.point;
+    p.flags.buttonClicked = 11;
+    p.flags.turnOffUiTutorial = true;
+    p.manager.storyNext();
+    EXPECT_EQ(home.tutorialState, c.stateAfter);
+    EXPECT_EQ(home.started, c.started);
+    EXPECT_EQ(home.opened, c.opened);
+    EXPECT_EQ(home.asked, c.marked);
+    EXPECT_EQ(p.flags.tutorialInprogress, c.tutorialHunt);
+    if (c.point == 1) {
+      EXPECT_EQ(p.flags.buttonClicked, -1);
+      EXPECT_FALSE(p.flags.turnOffUiTutorial);
+    }
+    if (c.point == 2) {
+      EXPECT_EQ(home.skillsEquipped, (std::vector<int>{10}));
+      EXPECT_EQ(home.skillsOwned, (std::vector<int>{10, 10011, 10012, 10013, 10014, 10015}));
+    }
+  }
+}
+
+// Each hub tutorial writes its mark when its signal comes; the watcher marks the board once all
+// five stage-3 marks are there.
+TEST(Progression, HubTutorialsWriteTheirMarksInTheOrderTheirSignalsComeAndTheWatcherWaitsForAllFive) {
+  Progression p;
+  FakeHome& home = p.home();
+  home.tutorialState = 123;
+  home.skillsEquipped = {10};
+  p.manager.determineStoryProgression(home);
+  auto signal = [&](int value) {
+    p.flags.buttonClicked = value;
+    p.engine.runFrames(2);
+  };
+  signal(3);  // the skills menu opens: its lesson waits for a second equipped skill
+  EXPECT_EQ(home.tutorialState, 123);
+  home.skillsEquipped.push_back(10011);
+  p.engine.runFrames(2);
+  EXPECT_EQ(home.tutorialState, 3123);
+  signal(6);
+  signal(16);  // a scouting type chosen
+  EXPECT_EQ(home.tutorialState, 43123);
+  signal(5);
+  signal(15);  // the shop shows its items
+  EXPECT_EQ(home.tutorialState, 743123);
+  // Home again: the lessons still due are not started twice, nor are the done ones again.
+  p.manager.determineStoryProgression(home);
+  signal(16);
+  EXPECT_EQ(home.tutorialState, 743123);
+  home.asked.clear();
+  signal(4);
+  signal(14);  // the crafting list switched
+  EXPECT_EQ(home.tutorialState, 5743123);
+  EXPECT_TRUE(home.asked.empty());  // seven characters: the watcher still waits
+  signal(9);
+  signal(19);  // a book entry opened
+  EXPECT_EQ(home.tutorialState, 65743123);
+  EXPECT_EQ(home.asked, (std::vector<std::string>{"BoardButton"}));
+}
+
+TEST(Progression, TheEquipmentLessonWaitsForTheBagAndAnEquippedItemAndMarksStageTwoOnly) {
+  for (int state : {2, 13}) {
+    SCOPED_TRACE(state);
+    Progression p;
+    FakeHome& home = p.home();
+    home.tutorialState = 1;
+    p.manager.determineStoryProgression(home);
+    p.manager.storyNext();  // point 1: stage 2 and the equipment lesson
+    ASSERT_EQ(home.tutorialState, 2);
+    home.tutorialState = state;  // a story hunt may have moved the stage on meanwhile
+    for (int signal : {1, 41, 31}) {
+      p.flags.buttonClicked = signal;
+      p.engine.runFrames(2);
+    }
+    EXPECT_EQ(home.tutorialState, state);  // 41 came before 31: still waiting for the item
+    p.flags.buttonClicked = 41;
+    p.engine.runFrames(2);
+    EXPECT_EQ(home.tutorialState, state == 2 ? 52 : 13);
+  }
 }
 
 }  // namespace

@@ -78,5 +78,13 @@ def build(kit):
     shadows = [node("Shadow" + name, (x, y - 66), (60, 16), [image(kit.disc("PinShadow", 30, [(1.0, "#0a0f1766")]),
                                                                  raycast=False)]) for name, _, (x, y), _, _ in MARKERS]
     sea = node("Land", (0, -30), (1120, 450), [image(land(kit), raycast=False)])
-    # The land first, the pins over it.
-    return menu_panel(kit, "Map", "Hunting Grounds", [sea] + shadows + pins)
+    # The land first, the pins over it. Child 10 is the training ground's hunt card, which the
+    # story starts alone for a new hunter; it is never shown.
+    children = [sea] + shadows + pins
+    children.insert(10, training_card())
+    return menu_panel(kit, "Map", "Hunting Grounds", children)
+
+
+def training_card():
+    return node("TrainingHunt", None, (10, 10), [{"type": "Huntinfo", "fields": {
+        "mapIndex": 8, "loacalHuntIndex": 1, "huntName": "Basic Training"}}], active=False)

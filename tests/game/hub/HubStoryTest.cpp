@@ -1,0 +1,60 @@
+// The story's steps on the hub, through the tutorial menu's next control: a new hunter's first
+// message and the training hunt started alone from the map's card; after the training the
+// equipment stage with its markers.
+#include "tests/game/hub/HubPhone.h"
+
+#include "game/hub/Huntinfo.h"
+#include "game/player/PlayerState.h"
+
+#include <gtest/gtest.h>
+
+namespace tf::test {
+namespace {
+
+TEST(HubStory, ANewHuntersNextControlStartsTheTrainingHuntAloneFromTheMapsCard) {
+  HubPhone phone("story-first", [](PlayerData& d) { d.tutorialState = 0; });
+  ASSERT_TRUE(phone.boot());
+  phone.settle();
+  EXPECT_EQ(phone.menus().MenuMode, HubMenus::kTutorial);
+  EXPECT_EQ(phone.text("Tutorial/Message/Text").rfind("Welcome to the hunters' lodge!", 0), 0u);
+  const Huntinfo& card = *phone.at("Map").child(10)->getComponent<Huntinfo>();
+  EXPECT_EQ(card.mapIndex, 8);
+  EXPECT_EQ(card.loacalHuntIndex, 1);
+  EXPECT_FALSE(progressionManager::shared(phone.engine).tutorialInprogress);
+  phone.tap("Tutorial/Next");
+  EXPECT_TRUE(progressionManager::shared(phone.engine).tutorialInprogress);
+  EXPECT_TRUE(phone.hub().gameStart);
+  EXPECT_EQ(phone.player()->getStatus(), 801);  // map 8, hunt 1
+  EXPECT_EQ(progressionManager::shared(phone.engine).tribueHuntIndex, 0);  // no story hunt
+}
+
+TEST(HubStory, AfterTheTrainingTheNextControlOpensStageTwoWithTheBoardAndEquipmentMarked) {
+  HubPhone phone("story-stage-two", [](PlayerData& d) { d.tutorialState = 1; });
+  ASSERT_TRUE(phone.boot());
+  phone.settle();
+  ASSERT_EQ(phone.menus().MenuMode, HubMenus::kTutorial);
+  EXPECT_EQ(phone.text("Tutorial/Message/Text").rfind("Well done, your training is over!", 0), 0u);
+  EXPECT_EQ(phone.at("BoardButton").childCount(), 2u);
+  phone.tap("Tutorial/Next");
+  phone.settle();
+  EXPECT_EQ(phone.player()->tutorialState, 2);
+  EXPECT_EQ(phone.menus().MenuMode, -1);  // the tutorial menu closed
+  EXPECT_EQ(phone.at("BoardButton").childCount(), 3u);
+  EXPECT_EQ(phone.at("EquipButton").childCount(), 3u);
+  EXPECT_FALSE(phone.hub().gameStart);
+  // The equipment lesson: the bag, then the fourth box; done, it writes mark 5.
+  phone.tap("EquipButton");
+  phone.settle();
+  EXPECT_EQ(phone.at("Equip/Items/Bag").childCount(), 2u);  // its glyph and the marker
+  phone.tap("Equip/Items/Bag");
+  EXPECT_EQ(phone.at("Equip/Items/Bag").childCount(), 1u);
+  GameObject& box = phone.at("Equip/Items/Grid/Box3");  // its label, the bag's tile, the marker
+  ASSERT_EQ(box.childCount(), 3u);
+  EXPECT_EQ(box.child(2)->name(), "Attention");
+  phone.tap("Equip/Items/Grid/Box3");
+  EXPECT_EQ(box.childCount(), 2u);
+  EXPECT_EQ(phone.player()->tutorialState, 52);
+}
+
+}  // namespace
+}  // namespace tf::test
