@@ -11,6 +11,9 @@
 #include "game/player/BowAim.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
+#include "game/player/TrainingTarget.h"
+#include "game/services/TutorialUi.h"
+#include "game/services/progressionManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,12 +67,31 @@ void HunterBot::poll(double now, std::vector<TouchEvent>& out) {
   queued_.deliver(now, out);
 }
 
-// The result screen's home control, and the revive offer's decline: a finger taps them.
+// The guided hunt's next control, while its demonstrations show.
+Button* HunterBot::tutorialNext() const {
+  if (!progressionManager::shared(engine_).tutorialInprogress) return nullptr;
+  TutorialUi* tutorial = engine_.scene().findObjectOfType<TutorialUi>();
+  RectTransform* demo = tutorial && tutorial->uiBoxes.size() > 3 ? tutorial->uiBoxes[3].get() : nullptr;
+  GameObject* next = demo && demo->gameObject().activeInHierarchy() ? demo->gameObject().find("Next") : nullptr;
+  return next ? next->getComponent<Button>() : nullptr;
+}
+
+// The guided hunt's target still standing: the one to walk into first, then the one to shoot.
+TrainingTarget* HunterBot::trainingTarget() const {
+  if (!progressionManager::shared(engine_).tutorialInprogress) return nullptr;
+  TrainingTarget* found = nullptr;
+  for (TrainingTarget* t : engine_.scene().findObjectsOfType<TrainingTarget>())
+    if (!found || (found->attack && !t->attack)) found = t;
+  return found;
+}
+
+// The result screen's home control, the revive offer's decline and the guided hunt's next
+// control (presses a second apart, as it takes them): a finger taps them.
 bool HunterBot::tapVisibleButton(double now, std::vector<TouchEvent>& out) {
   if (now < nextTap_) return false;
   IngameMenu* menu = ui_.ingGameMenu.get();
   if (!menu) return false;
-  Button* target = nullptr;
+  Button* target = tutorialNext();
   if (menu->revivePanel && menu->revivePanel->gameObject().activeInHierarchy())
     if (GameObject* d = menu->revivePanel->gameObject().find("Decline")) target = d->getComponent<Button>();
   if (!target && menu->home && menu->home->isActiveAndEnabled() && menu->gameObject().activeInHierarchy() &&
@@ -87,7 +109,7 @@ bool HunterBot::tapVisibleButton(double now, std::vector<TouchEvent>& out) {
   const Vec2 at{r.x + r.width / 2, r.y + r.height / 2};
   out.push_back(ev(now, kTapFinger, TouchPhase::Began, at));
   out.push_back(ev(now + 0.05, kTapFinger, TouchPhase::Ended, at));
-  nextTap_ = now + 1.0;
+  nextTap_ = now + (target == tutorialNext() ? 1.2 : 1.0);
   return true;
 }
 
@@ -130,7 +152,9 @@ bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool fa
 void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   if (now < until_) return;
   PlayerState* hunter = ui_.getPlayer();
-  if (!hunter || !PlayerMovement::shared(engine_).gameStart || !EnemyController::shared(engine_).gameInProgess) {
+  TrainingTarget* training = trainingTarget();
+  if (!hunter || !PlayerMovement::shared(engine_).gameStart ||
+      (!EnemyController::shared(engine_).gameInProgess && !training)) {
     stopWalking(now, out);
     return;
   }
@@ -146,6 +170,17 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   }
   const Vec3 at = hunter->transform().position();
   EnemyState* monster = nearestMonster(at);
+  if (!monster && training) {
+    const Vec3 t = training->transform().position();
+    const int side = t.x < at.x ? -1 : 1;
+    if (!training->attack || std::fabs(t.x - at.x) > kBestRange || move->facingRight() != (side > 0)) {
+      walk(now, side, out);  // into the movement target, or near enough to shoot
+      return;
+    }
+    stopWalking(now, out);
+    if (!draw(now, *hunter, t - Vec3{0, kAimHeight, 0}, side > 0, out)) walk(now, side, out);
+    return;
+  }
   if (!monster) {
     walk(now, 1, out);  // most monsters come in from the right
     return;

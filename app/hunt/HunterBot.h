@@ -3,7 +3,9 @@
 // (where the hunter and the monsters are) and answers with fingers only, through the same
 // touch pipeline as a person: it holds a thumb in the walk zone to close in on the nearest
 // monster, swipes back to draw and aim the bow, lets go to loose, and taps the result
-// screen's home control when the hunt is over. It never calls a game operation.
+// screen's home control when the hunt is over. In the guided first hunt it taps the next
+// control through the demonstrations, walks into the movement target and shoots the attack
+// target. It never calls a game operation.
 #include "app/hunt/TouchQueue.h"
 #include "engine/input/InputSource.h"
 #include "engine/math/Vec2.h"
@@ -15,7 +17,9 @@
 namespace tf {
 class Engine;
 class EnemyState;
+class Button;
 class PlayerState;
+class TrainingTarget;
 class UiManager;
 }  // namespace tf
 
@@ -44,6 +48,8 @@ class HunterBot final : public InputSource {
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
   bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
   EnemyState* nearestMonster(Vec3 from) const;
+  Button* tutorialNext() const;
+  TrainingTarget* trainingTarget() const;
 
   Engine& engine_;
   UiManager& ui_;

@@ -2,10 +2,12 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/hub/HomeScreenUi.h"
+#include "game/player/PlayerState.h"
 
 namespace tf::app {
 namespace {
 constexpr int kMaxPresses = 4;
+constexpr int kTrainingMap = 8, kTrainingHunt = 1;  // a new hunter's next control starts the guided hunt
 }  // namespace
 
 HubTask::Step StoryTask::step(BotContext& c) {
@@ -13,7 +15,10 @@ HubTask::Step StoryTask::step(BotContext& c) {
   if (!home) return Step::Waiting;
   HubMenus& menus = home->menus();
   if (menus.MenuMode != HubMenus::kTutorial || !menus.tutorial || pressed_ >= kMaxPresses) return Step::Done;
+  const PlayerState* player = c.view.player();
+  const bool training = player && player->tutorialState == 0;
   if (c.press(c.view.buttonCalling(menus.tutorial->gameObject(), "storyNext"))) {
+    if (training) c.record.huntChosen(kTrainingMap, kTrainingHunt);
     ++pressed_;
     c.note("story: next");
     return Step::Pressed;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the home hub: assets/UI/HomeScreen.prefab, the tiles its panels place
-(UI/ItemTile, UI/CraftTile), the attention marker (UI/Attention) and the hub's sprites under
+(UI/ItemTile, UI/CraftTile), the attention marker (UI/Attention), the tutorials' interfaces
+(UI/TutorialUI, UI/HubTutorial and UI/Tutorial/, training.py) and the hub's sprites under
 UI/Sprites/Hub/. kit.py holds the one visual language; each panel has its own module under
 panels/, so a panel's layout changes in one place.
 """
@@ -15,6 +16,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import generated_assets  # noqa: E402
 import icons  # noqa: E402
+import training  # noqa: E402
 from kit import HOME, Kit, image, node, s  # noqa: E402
 from panels import board, craft, equipment, home, huntinfo, later, login, map as map_panel, servers, settings, tutorial  # noqa: E402,E501
 
@@ -88,9 +90,10 @@ def build(assets):
              "UI/ItemTile.prefab": dump(equipment.item_tile(kit)),
              "UI/CraftTile.prefab": dump(craft.craft_tile(kit)),
              "UI/Attention.prefab": dump(attention(kit))}
+    files.update(training.files(kit, dump))
     files.update(kit.files)
     return files
 
 
 if __name__ == "__main__":
-    sys.exit(generated_assets.main(__doc__, build, ["UI/Sprites/Hub"], "tools/hub/generate.py"))
+    sys.exit(generated_assets.main(__doc__, build, ["UI/Sprites/Hub", "UI/Tutorial"], "tools/hub/generate.py"))

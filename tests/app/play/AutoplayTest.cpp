@@ -65,7 +65,7 @@ void checkHonest(const Played& p, int seconds) {
     const std::string r = h["result"];
     EXPECT_TRUE(r == "won" || r == "failed" || r == "quit" || r == "unfinished") << r;
     EXPECT_GE(h["map"].get<int>(), 1);
-    EXPECT_LE(h["map"].get<int>(), 7);
+    EXPECT_LE(h["map"].get<int>(), 8);  // 8: the training ground's guided hunt
     EXPECT_GT(h["seconds"].get<double>(), 0);
     won += r == "won";
     failed += r == "failed";

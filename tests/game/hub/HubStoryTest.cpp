@@ -24,7 +24,7 @@ TEST(HubStory, ANewHuntersNextControlStartsTheTrainingHuntAloneFromTheMapsCard) 
   phone.tap("Tutorial/Next");
   EXPECT_TRUE(progressionManager::shared(phone.engine).tutorialInprogress);
   EXPECT_TRUE(phone.hub().gameStart);
-  EXPECT_EQ(phone.player()->getStatus(), 801);  // map 8, hunt 1
+  EXPECT_EQ(phone.player()->getStatus(), 801);                             // map 8, hunt 1
   EXPECT_EQ(progressionManager::shared(phone.engine).tribueHuntIndex, 0);  // no story hunt
 }
 
