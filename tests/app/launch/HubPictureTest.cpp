@@ -1,11 +1,11 @@
 // The hub pictures of `trailfang --screenshot`, made by the built binary over the game's assets.
 #include "game/data/ProfileFile.h"
+#include "tests/PictureFile.h"
 #include "tests/app/RunTrailfang.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,14 +20,6 @@ using tf::test::runTrailfang;
 
 Outcome picture(const fs::path& assets, const fs::path& file, const std::string& args) {
   return runTrailfang(assets, "--screenshot \"" + file.string() + "\" " + args);
-}
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface load(const fs::path& file) {
-  const Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);  // freed once converted
-  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                 &SDL_FreeSurface);
 }
 
 // The share of pixels where two same-sized pictures differ clearly.
@@ -59,7 +51,7 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
   const Outcome plain = picture(TF_ASSET_DIR, out / "plain.png", "--frames 30 --profile-dir " + profile.string());
   ASSERT_EQ(plain.status, 0) << plain.output;
   EXPECT_NE(plain.output.find("menu -1"), std::string::npos) << plain.output;
-  Surface base = load(out / "plain.png");
+  tf::test::Picture base = tf::test::loadPicture(out / "plain.png");
   ASSERT_TRUE(base) << IMG_GetError();
   EXPECT_EQ(base->w, 1280);
   EXPECT_EQ(base->h, 720);
@@ -70,7 +62,7 @@ TEST(HubPicture, AMenuIsInThePictureOnceItHasSlidIn) {
         picture(TF_ASSET_DIR, file, "--frames 5 --menu " + std::to_string(menu) + " --profile-dir " + profile.string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("menu " + std::to_string(menu)), std::string::npos) << r.output;
-    Surface s = load(file);
+    tf::test::Picture s = tf::test::loadPicture(file);
     ASSERT_TRUE(s);
     // The panel (1200 x 600 of the 1920 x 1080 reference) covers a third of the screen, and the
     // overlay dims the rest.
@@ -106,7 +98,7 @@ TEST(HubPicture, AtTheAskedSizeAndNowhereUnwritable) {
   const fs::path profile = tf::test::profileFolder("size");
   const Outcome r = picture(TF_ASSET_DIR, file, "--size 640x480 --profile-dir " + profile.string());
   ASSERT_EQ(r.status, 0) << r.output;
-  Surface s = load(file);
+  tf::test::Picture s = tf::test::loadPicture(file);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->w, 640);
   EXPECT_EQ(s->h, 480);

@@ -5,6 +5,7 @@
 #include "engine/character/CharacterController2D.h"
 #include "engine/platform/OffscreenRun.h"
 #include "game/monsters/BigMonsterAttacker.h"
+#include "tests/PictureFile.h"
 #include "tests/TempFolder.h"
 #include "tests/game/bigmonsters/BigRoster.h"
 #include "tests/game/monsters/DamagePhone.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <iostream>
 #include <memory>
@@ -20,13 +20,6 @@
 
 namespace tf::test {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface picture(const std::filesystem::path& file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  return Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, &SDL_FreeSurface);
-}
 
 // How many pixels of two pictures of one size are plainly different.
 long changedPixels(const SDL_Surface& a, const SDL_Surface& b) {
@@ -64,7 +57,7 @@ TEST_P(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
     m.getComponent<Animator>()->setBool(p.word, true);
     if (std::string(p.word) == "Rage") m.inRage = true;
     ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, static_cast<int>(p.windup * 60), windup));
-    const Surface a = picture(rest), b = picture(windup);
+    const Picture a = loadPicture(rest), b = loadPicture(windup);
     ASSERT_TRUE(a && b);
     // The monster covers about a tenth of the picture; its wind-up moves a good part of it.
     EXPECT_GT(changedPixels(*a, *b), static_cast<long>(size.x * size.y * 0.01)) << p.word;
@@ -100,7 +93,7 @@ TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
   for (const BigMonster& m : bigRoster()) {
     const auto before = folder / (m.name() + "-before.png");  // the scene as it is without it
     ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, before));
-    const Surface empty = picture(before);
+    const Picture empty = loadPicture(before);
     ASSERT_TRUE(empty);
     GameObject& go = phone.network->instantiate(*phone.network->findPrefab(m.prefab));
     go.transform().setPosition({1, 0, 0});
@@ -108,7 +101,7 @@ TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
     phone.network->spawn(go);
     const auto file = folder / (m.name() + ".png");
     ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, file));
-    const Surface with = picture(file);
+    const Picture with = loadPicture(file);
     ASSERT_TRUE(with);
     outlines.push_back(silhouette(*empty, *with));
     phone.engine.scene().destroy(go);

@@ -2,10 +2,10 @@
 // over it: the player is told so on the home screen, with where the file is.
 #include "engine/platform/OffscreenRun.h"
 #include "engine/storage/AtomicFile.h"
+#include "tests/PictureFile.h"
 #include "tests/game/hub/HubPhone.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,14 +13,6 @@
 
 namespace tf {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface picture(const std::filesystem::path& file) {
-  Surface loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-  return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                 &SDL_FreeSurface);
-}
 
 // Red, green and blue of a pixel counted from the top left.
 std::array<int, 3> rgb(const SDL_Surface& s, int x, int y) {
@@ -55,7 +47,7 @@ TEST(UnsavedProfileNotice, ADamagedFileLeftInPlaceIsToldOnTheHomeScreenWithItsPl
   // Drawn along the foot of the screen, over the hub.
   const auto shot = test::freshTempFolder("unsaved-notice") / "hub.png";
   ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, {960, 540}, 2, shot));
-  const Surface s = picture(shot);
+  const test::Picture s = test::loadPicture(shot);
   ASSERT_TRUE(s);
   const auto foot = rgb(*s, 4, s->h - 4);
   EXPECT_GT(foot[0], 90) << shot;
