@@ -172,7 +172,8 @@ void NetworkClient::handleCall(const CallMessage& m) {
       id->findCall(command ? CallKind::Command : CallKind::ClientCall, m.component, m.index, kFromServer);
   if (!call) return;
   if (command) {
-    manager_.repeats().error(kFromServer, "Command {} called on client.", call->name());
+    const std::string line = fmt::format("Command {} called on client.", call->name());
+    manager_.repeats().write(log::Level::Error, kFromServer, line, line);  // each its own kind: one cannot hide another
     return;
   }
   BinaryReader r(m.args, fmt::format("arguments of {}", call->name()), &manager_.repeats(), kFromServer);

@@ -172,8 +172,10 @@ void NetworkServer::onMessage(ConnectionId c, ByteView bytes) {
     lines.error(from, "NetworkServer: {} sent a client call for unknown object {}; dropped", from, call->netId);
     return;
   }
-  if (RemoteCallBase* rc = id->findCall(CallKind::ClientCall, call->component, call->index, from))
-    lines.error(from, "RPC {} called on server.", rc->name());
+  if (RemoteCallBase* rc = id->findCall(CallKind::ClientCall, call->component, call->index, from)) {
+    const std::string line = fmt::format("RPC {} called on server.", rc->name());
+    lines.write(log::Level::Error, from, line, line);  // each call its own kind: one cannot hide another
+  }
 }
 
 void NetworkServer::handleCommand(ConnectionId from, const CallMessage& m) {

@@ -150,36 +150,50 @@ TEST(LogFlood, AConnectionSendingMalformedMessagesLogsAFewLinesAndCountsTheRest)
   EXPECT_TRUE(capture.contains("RPC RpcPing called on server."));  // the required line itself, as it is
 }
 
-// A host sending objects of prefabs this peer does not have, with text made to forge log lines.
-TEST(LogFlood, AHostSpawningUnknownPrefabsIsLoggedEscapedAndRememberedWithinABound) {
-  log::LogCapture capture;
+// A bare server and a real client of it: the server sends whatever the test forges.
+class HostileServer : public ::testing::Test {
+ protected:
+  log::LogCapture capture;  // declared first: it sees the client's last summaries
   RawPeer server;
-  ASSERT_TRUE(server.startServer());
-  auto client = std::make_unique<NetPeer>("client");
-  ASSERT_TRUE(client->manager->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
-  auto step = [&] {
-    client->engine.frame();
+  std::unique_ptr<NetPeer> client_ = std::make_unique<NetPeer>("client");
+  ConnectionId connection = 0;
+  BinaryWriter playerState;
+
+  void SetUp() override {
+    ASSERT_TRUE(server.startServer());
+    ASSERT_TRUE(client().manager->startClient("enet://127.0.0.1:" + std::to_string(server.transport.port())));
+    ASSERT_TRUE(until([&] { return !server.events.empty(); }));
+    connection = server.events[0].connection;
+    client().player->instantiate(client().engine.scene()).getComponent<TestPlayer>()->writeFullState(playerState);
+    capture.clear();
+  }
+  NetPeer& client() { return *client_; }
+  void step() {
+    client().engine.frame();
     server.poll();
-  };
-  ASSERT_TRUE(waitFor([&] { return !server.events.empty(); }, step));
-  const ConnectionId c = server.events[0].connection;
-  BinaryWriter state;
-  client->player->instantiate(client->engine.scene()).getComponent<TestPlayer>()->writeFullState(state);
-  auto spawn = [&](std::uint32_t netId, const std::string& prefab) {
+  }
+  bool until(const std::function<bool()>& done) {
+    return waitFor(done, [&] { step(); });
+  }
+  void spawn(std::uint32_t netId, const std::string& prefab) {
     SpawnMessage m;
     m.netId = netId;
     m.prefab = prefab;
     BinaryWriter w;
     NetMessageCodec::writeSpawnHeader(w, m);
     w.writeVarUint(1);
-    w.writeBytes(state.data());
-    server.send(w, c);
-  };
-  auto despawn = [&](std::uint32_t netId) {
+    w.writeBytes(playerState.data());
+    server.send(w, connection);
+  }
+  void despawn(std::uint32_t netId) {
     BinaryWriter w;
     NetMessageCodec::writeDespawn(w, netId);
-    server.send(w, c);
-  };
+    server.send(w, connection);
+  }
+};
+
+// Objects of prefabs this peer does not have, with text made to forge log lines.
+TEST_F(HostileServer, UnknownPrefabsAreLoggedEscapedAndRememberedWithinABound) {
   const std::uint32_t kSpawns = NetworkClient::kMaxFailedSpawns + 200;
   capture.clear();
   for (std::uint32_t id = 1; id <= kSpawns; ++id) {
@@ -191,10 +205,10 @@ TEST(LogFlood, AHostSpawningUnknownPrefabsIsLoggedEscapedAndRememberedWithinABou
   despawn(oldest);
   despawn(newest);
   spawn(kSpawns + 1, "Test/Player");  // ordered after the rest: once it is here, all were read
-  ASSERT_TRUE(waitFor([&] { return client->byId<TestPlayer>(kSpawns + 1) != nullptr; }, step));
+  ASSERT_TRUE(until([&] { return client().byId<TestPlayer>(kSpawns + 1) != nullptr; }));
   EXPECT_TRUE(capture.contains(fmt::format("NetworkClient: the server removed object {}, which is not here", oldest)));
   EXPECT_FALSE(capture.containsPart(fmt::format("removed object {},", newest)));
-  client.reset();
+  client_.reset();
   for (const log::Entry& e : capture.entries()) {
     EXPECT_EQ(e.text.find_first_of("\n\x1b"), std::string::npos) << e.text;
     EXPECT_EQ(e.text.find("\xe2\x80\xae"), std::string::npos) << e.text;
@@ -204,6 +218,19 @@ TEST(LogFlood, AHostSpawningUnknownPrefabsIsLoggedEscapedAndRememberedWithinABou
                        "which is not registered here; dropped"));
   EXPECT_EQ(accountedFor(capture, "which is not registered here"), kSpawns);
   EXPECT_LE(sizeOf(capture).lines, 20u);
+}
+
+// Commands arriving at a client log a required line each; a flood of one must not hide another.
+TEST_F(HostileServer, AFloodOfOneWrongSideCommandDoesNotHideTheLineOfAnother) {
+  spawn(5, "Test/Player");
+  ASSERT_TRUE(until([&] { return client().byId<TestPlayer>(5) != nullptr; }));
+  const BinaryWriter none;
+  for (int i = 0; i < 200; ++i) server.send(callMessage(MessageType::Command, 5, 0, 1, none), connection);  // CmdSync
+  server.send(callMessage(MessageType::Command, 5, 0, 0, none), connection);                                // CmdAll
+  ASSERT_TRUE(until([&] { return capture.contains("Command CmdAll called on client."); }));
+  EXPECT_EQ(capture.count("Command CmdSync called on client."), 5);
+  client_.reset();
+  EXPECT_TRUE(capture.containsPart("Repeated 195 more times from the server in "));
 }
 
 }  // namespace
