@@ -109,7 +109,8 @@ def phone(kit, name, side, x):
     w, h = SCREEN
     body = kit.frame("Phone", w + 40, h + 30, [(0, 26, "#0a0f17"), (3, 24, "#2a3444"), (8, 18, "#0d141e")])
     sky = kit.frame("PhoneSky", w, h, [(0, 10, "#5d86a8"), (0, 10, "#86b1cf", h * 0.55)])
-    ground = kit.sprite("PhoneGround", [poly([[-s(w / 2), -s(h / 2)], [s(w / 2), -s(h / 2)], [s(w / 2), s(GROUND - 0)],
+    clear = poly([[-s(w / 2), -s(h / 2)], [s(w / 2), -s(h / 2)], [s(w / 2), s(h / 2)], [-s(w / 2), s(h / 2)]], "#00000000")
+    ground = kit.sprite("PhoneGround", [clear, poly([[-s(w / 2), -s(h / 2)], [s(w / 2), -s(h / 2)], [s(w / 2), s(GROUND - 0)],
                                               [-s(w / 2), s(GROUND - 0)]], "#6b8f3a"),
                                          poly([[-s(w / 2), s(GROUND - 6)], [s(w / 2), s(GROUND - 6)], [s(w / 2), s(GROUND)],
                                                [-s(w / 2), s(GROUND)]], "#8fb34e")])
@@ -122,7 +123,7 @@ def phone(kit, name, side, x):
     return node(name, (x, -6), (w + 40, h + 30), [
         {"type": "Animator", "fields": {"controller": anim}},
         {"type": "tutorialDeviceUI", "fields": {"texts": ["@Demo/%s/Caption" % name, "@Demo/%s/Title" % name]}}], [
-        label("Title", "", (0, h / 2 + 42), (w + 40, 40), BODY, AMBER_LIGHT),
+        label("Title", "", (0, h / 2 + 56), (w + 40, 40), BODY, AMBER_LIGHT),
         node("Body", None, (w + 40, h + 30), [image(body, raycast=False)]),
         node("Screen", None, SCREEN, [image(sky, raycast=False)], [
             node("Ground", None, SCREEN, [image(ground, raycast=False)]),
@@ -138,7 +139,7 @@ def hand(kit, name):
     return node(name, None, (80, 80), [{"type": "Animator", "fields": {"controller": "asset:UI/Tutorial/Hand"}}], [
         node("Ripple", None, (80, 80), [image(ripple, raycast=False)], scale=0.2),
         node("Finger", None, (80, 80), [], [
-            node("Hand", (18, -34), (70, 70), [image(kit.sprite("GlyphHand", icons.hand_glyph()), raycast=False)])])],
+            node("Hand", (26, -50), (110, 110), [image(kit.sprite("GlyphHand", icons.hand_glyph()), raycast=False)])])],
         active=False)
 
 
@@ -148,13 +149,18 @@ def message_box(kit, name):
 
 
 def touch_zone(kit):
-    """Box 0: the part of the screen to touch, outlined in amber, its text at the top."""
-    zone = kit.frame("TouchZone", 400, 600, [(0, 22, AMBER_LIGHT), (4, 18, "#e39a331c")])
-    return node("Box0", None, (400, 600), [image(zone, raycast=False)], [
-        node("Text", (0, -90), (360, 110), [image(kit.card(360, 110, "#121a26"), raycast=False),
-                                            {"type": "Text", "fields": {"text": "", "fontSize": s(BODY), "color": INK,
-                                                                        "alignment": "middle-center", "raycastTarget": False}}],
-             anchor=(0.5, 1))], active=False, pivot=(0, 0.5))
+    """Box 0: the part of the screen to touch, tinted and outlined in amber, its text across the
+    middle, clear of the hands. It is placed by its left edge and sized when shown."""
+    w, h = 400, 600
+    fill = kit.frame("TouchZone", w, h, [(0, 22, "#f7c25e24")])
+    return node("Box0", None, (w, h), [image(fill, raycast=False)], [
+        # As wide as the zone, less a margin, however the zone is sized.
+        node("Text", (8, 0), (-16, 130), [image(kit.card(368, 130, "#121a26"), raycast=False),
+                                         {"type": "Text", "fields": {"text": "", "fontSize": s(SMALL), "color": INK,
+                                                                     "alignment": "middle-center", "raycastTarget": False}}],
+             stretch=((0, 0.5), (1, 0.5)), pivot=(0, 0.5)),
+        node("Edge", None, None, [image(kit.outline("TouchZoneEdge", w, h, 4, AMBER_LIGHT), raycast=False)],
+             stretch=((0, 0), (1, 1)), pivot=(0, 0.5))], active=False, pivot=(0, 0.5))
 
 
 def demonstrations(kit):
@@ -164,7 +170,7 @@ def demonstrations(kit):
         node("Divider", (0, -10), (4, 240), [image(color="#7a5f2e", raycast=False)]),
         phone(kit, "Device1", "Right", 215),
         phone(kit, "Device2", "Left", -215),
-        node("Next", (w / 2 - 30, -h / 2 + 6), (170, 64), [image(kit.button(170, 64, "amber")),
+        node("Next", (w / 2 + 100, -h / 2 + 40), (170, 64), [image(kit.button(170, 64, "amber")),
                                                           button(call(UI, "nextTutorialMessage"))], [
             node("Arrow", (0, 0), (40, 40), [image(glyph(kit, "next"), raycast=False)])])], active=False)
 
@@ -193,9 +199,9 @@ def movement_target(kit):
     ring = kit.sprite("MoveTargetRing", [{"center": [0, 0], "radius": 0.7, "color": "#f7c25e50", "segments": 32},
                                          {"center": [0, 0], "radius": 0.5, "color": "#f7c25e90", "segments": 32}])
     return {"name": "MovementTarget", "sortingLayer": "Enemy", "children": [
-        {"name": "Ring", "transform": {"position": [0, -1.25], "scale": [1.4, 0.35, 1]},
+        {"name": "Ring", "sortingLayer": "Enemy", "transform": {"position": [0, -1.25], "scale": [1.4, 0.35, 1]},
          "components": [{"type": "SpriteRenderer", "fields": {"sprite": ring, "sortingOrder": 1}}]},
-        {"name": "Post", "components": [
+        {"name": "Post", "sortingLayer": "Enemy", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": pole, "sortingOrder": 2}},
             {"type": "BoxCollider2D", "fields": {"size": [1.0, 2.6], "isTrigger": True}},
             {"type": "TrainingTarget", "fields": {"attack": False}}]}]}
@@ -212,8 +218,8 @@ def attack_target(kit):
                                              poly([[0.58, -3.5], [0.7, -3.5], [0.7, 0.75], [0.58, 0.75]], "#6b4a2a"),
                                              poly([[-0.8, 0.68], [0.8, 0.68], [0.8, 0.82], [-0.8, 0.82]], "#7a5f2e")])
     return {"name": "AttackTarget", "sortingLayer": "Enemy", "children": [
-        {"name": "Frame", "components": [{"type": "SpriteRenderer", "fields": {"sprite": frame, "sortingOrder": 1}}]},
-        {"name": "Board", "layer": "HitZone", "components": [
+        {"name": "Frame", "sortingLayer": "Enemy", "components": [{"type": "SpriteRenderer", "fields": {"sprite": frame, "sortingOrder": 1}}]},
+        {"name": "Board", "layer": "HitZone", "sortingLayer": "Enemy", "components": [
             {"type": "SpriteRenderer", "fields": {"sprite": board, "sortingOrder": 2}},
             {"type": "BoxCollider2D", "fields": {"size": [1.2, 1.2], "isTrigger": True}},
             {"type": "TrainingTarget", "fields": {"attack": True}}]}]}

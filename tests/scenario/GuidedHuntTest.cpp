@@ -1,0 +1,221 @@
+// A new hunter's way into the game on the game's own scene and assets, through touches only: the
+// first page and the guest start, the story's first message and its next control, the guided
+// hunt played to its end (the demonstrations' next control, walking into the movement target,
+// an arrow into the attack target), home with the training done, the story's next step and
+// the board dealing the first story hunts. With TF_PICTURES naming a folder the steps are also
+// drawn there as PNG files.
+#include "app/hunt/HuntLaunch.h"
+#include "app/hunt/HunterBot.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/OffscreenRun.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/Catalogue.h"
+#include "game/data/CataloguePaths.h"
+#include "game/data/languageInfo.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/hub/Huntinfo.h"
+#include "game/huntflow/UiManager.h"
+#include "game/player/BowAim.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerState.h"
+#include "game/player/TrainingTarget.h"
+#include "game/scene/GameScene.h"
+#include "game/services/TutorialUi.h"
+#include "game/services/UiTutorial.h"
+#include "game/services/progressionManager.h"
+#include "tests/game/LiveTouches.h"
+#include "tests/scenario/ScenarioPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace tf::test {
+namespace {
+
+constexpr Vec2 kScreen{1280, 720};
+
+// Tutorial message k of the English table (row 13 + k div 6, column k mod 6 + 1).
+std::string message(Engine& engine, int k) {
+  const auto rows = Catalogue::load<languageInfo>(engine.assets(), CataloguePaths::language("English"));
+  const languageInfo& row = rows.at(static_cast<std::size_t>(13 + k / 6));
+  const std::string* cells[] = {&row.Ingame1, &row.Ingame2, &row.Ingame3, &row.Ingame4, &row.Ingame5, &row.Ingame6};
+  return *cells[k % 6];
+}
+
+struct NewHunter {
+  GameSceneOptions options{TF_ASSET_DIR, scenarioFolder("guided-hunt"), 5, false, 0};
+  Engine engine{GameScene::config(options)};
+  std::shared_ptr<LiveTouches> fingers = std::make_shared<LiveTouches>(kScreen);
+  std::optional<GameScene> scene;
+  const char* pictures = std::getenv("TF_PICTURES");
+
+  NewHunter() {
+    Input::of(engine).setSource(fingers);
+    scene = GameScene::build(engine, options);
+  }
+  UiManager& ui() { return *scene->ui; }
+  PlayerState& player() { return *ui().getPlayer(); }
+  HomeScreenUi* hub() { return dynamic_cast<HomeScreenUi*>(ui().curtain().home.get()); }
+  progressionManager::Shared& story() { return progressionManager::shared(engine); }
+  bool until(const std::function<bool()>& done, int frames = 900) { return engine.runUntil(done, frames); }
+  void picture(const char* name) {
+    if (!pictures) return;
+    OffscreenRun::screenshot(engine, kScreen, 2, std::filesystem::path(pictures) / name);
+    Input::of(engine).setSource(fingers);  // the picture's run puts a still source in
+    engine.runFrames(1);                   // and the fingers' clock catches up
+  }
+
+  // A finger taps the middle of the control.
+  void tap(GameObject& control) {
+    const Vec2 p = control.getComponent<RectTransform>()->screenRect().center();
+    fingers->add({{0, 0, TouchPhase::Began, p}, {0.04, 0, TouchPhase::Ended, p}});
+    engine.runFrames(4);
+  }
+  void tapHub(const std::string& path) {
+    GameObject* control = hub() ? hub()->gameObject().find(path) : nullptr;
+    ASSERT_TRUE(control) << path;
+    tap(*control);
+  }
+  // Waits until the hub's menus are still.
+  bool settled() {
+    return until([&] { return hub() && hub()->menus().intrasit == 0; }) && (engine.runFrames(30), true);
+  }
+
+  TutorialUi* tutorial() { return engine.scene().findObjectOfType<TutorialUi>(); }
+  GameObject& demo() { return tutorial()->uiBoxes[3]->gameObject(); }
+  std::string instruction() { return tutorial()->uiBoxes[4]->gameObject().child(0)->getComponent<Text>()->text(); }
+  // The demonstrations' next control, pressed, and a second and a half for it to take.
+  void next() {
+    tap(*demo().find("Next"));
+    engine.runFrames(90);
+  }
+  TrainingTarget* target(bool attack) {
+    for (TrainingTarget* t : engine.scene().findObjectsOfType<TrainingTarget>())
+      if (t->attack == attack) return t;
+    return nullptr;
+  }
+  // A swipe back from the right half, held a little, then let go: the bow's pull mirrors the shot.
+  void shootAt(Vec3 aim) {
+    const Vec3 at = player().transform().position();
+    const auto angle = app::HunterBot::launchAngle(aim.x - at.x, aim.y - (at.y + 1.2f), BowAim::kMaxForce, BowAim::kGravity);
+    ASSERT_TRUE(angle) << "the attack target is out of reach from x " << at.x;
+    const float pull = BowAim::kMaxForce / 100.0f;
+    const Vec2 from{0.72f * kScreen.x, 0.6f * kScreen.y};
+    const Vec2 to{from.x - std::cos(*angle) * pull * kScreen.x, from.y - std::sin(*angle) * pull * kScreen.y};
+    fingers->add({{0, 1, TouchPhase::Began, from}, {0.04, 1, TouchPhase::Moved, to}, {0.8, 1, TouchPhase::Ended, to}});
+    engine.runFrames(60);
+  }
+};
+
+TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirstStoryHunts) {
+  NewHunter h;
+  ASSERT_TRUE(h.scene);
+  ASSERT_TRUE(app::HuntLaunch::boot(h.engine, *h.scene));
+  // The first page: a language, then the guest start.
+  ASSERT_TRUE(h.settled());
+  ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kLogin);
+  h.tapHub("Login/Languages/Lang1");
+  h.tapHub("Login/Start/GuestButton");
+  ASSERT_TRUE(h.settled());
+  EXPECT_NE(h.player().playerName, "-");
+  EXPECT_EQ(h.player().tutorialState, 0);
+  // The story's first message, and its next control.
+  ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kTutorial);
+  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), message(h.engine, 0));
+  h.picture("tutorial-menu.png");
+  EXPECT_TRUE(h.engine.scene().findObjectsOfType<TrainingTarget>().empty());
+  h.tapHub("Tutorial/Next");
+  EXPECT_TRUE(h.story().tutorialInprogress);
+
+  // The guided hunt: the demonstrations come up on the training ground, the pause control hidden.
+  ASSERT_TRUE(h.until([&] { return h.tutorial() && h.demo().activeInHierarchy(); }, 1200));
+  EXPECT_EQ(UiManager::shared(h.engine).sceneState, "Game");
+  EXPECT_FALSE(h.ui().gameObject().find("HuntHud/Pause")->activeSelf());
+  EXPECT_FALSE(PlayerMovement::shared(h.engine).gameStart);  // the tutorial holds the input
+  h.engine.runFrames(60);
+  EXPECT_EQ(h.instruction(), message(h.engine, 4));
+  h.picture("guided-1-run.png");
+  // Two quick presses count once: the second comes before the control is taken again.
+  GameObject& nextControl = *h.demo().find("Next");
+  h.tap(nextControl);
+  h.engine.runFrames(10);
+  h.tap(nextControl);
+  h.engine.runFrames(90);
+  EXPECT_EQ(h.tutorial()->tutorialTrack, 1);
+  EXPECT_EQ(h.instruction(), message(h.engine, 7));  // the roll
+  h.picture("guided-2-roll.png");
+  h.next();
+  EXPECT_EQ(h.instruction(), message(h.engine, 8));  // the jump
+  h.next();
+  EXPECT_EQ(h.instruction(), message(h.engine, 9));  // the bow
+  EXPECT_EQ(h.tutorial()->tutorialTrack, 2);
+  h.picture("guided-3-bow.png");
+  h.next();
+  EXPECT_EQ(h.instruction(), message(h.engine, 10));  // the charge
+  h.next();
+
+  // The movement target: the demonstrations go, the input is live, the hunter walks into it.
+  ASSERT_TRUE(h.target(false));
+  EXPECT_FALSE(h.demo().activeSelf());
+  EXPECT_TRUE(PlayerMovement::shared(h.engine).gameStart);
+  const Vec3 post = h.target(false)->transform().position();
+  EXPECT_NEAR(post.x, 20, 1e-4);
+  EXPECT_NEAR(post.y, -2.2f, 1e-4);
+  GameObject& zone = h.tutorial()->uiBoxes[0]->gameObject();
+  EXPECT_TRUE(zone.activeSelf());
+  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), message(h.engine, 2));
+  h.engine.runFrames(40);
+  h.picture("guided-4-movement-target.png");
+  const Vec2 walkRight{0.625f * kScreen.x, 0.25f * kScreen.y};
+  h.fingers->add({{0, 0, TouchPhase::Began, walkRight}});
+  ASSERT_TRUE(h.until([&] { return !h.target(false); }, 900)) << "the hunter stopped at x "
+                                                              << h.player().transform().position().x;
+  h.fingers->add({{0, 0, TouchPhase::Ended, walkRight}});
+  h.engine.runFrames(30);
+
+  // The attack target: an arrow into it ends the training.
+  ASSERT_TRUE(h.target(true));
+  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), message(h.engine, 14));
+  h.picture("guided-5-attack-target.png");
+  const Vec3 board = h.target(true)->transform().position();
+  for (int shot = 0; shot < 4 && h.target(true); ++shot) h.shootAt(board);
+  EXPECT_FALSE(h.target(true));
+  EXPECT_GT(TutorialUi::shared(h.engine).numberTargetReached, 0);
+
+  // Home, the training done, and the story's next message.
+  ASSERT_TRUE(h.until([&] { return h.hub() && UiManager::shared(h.engine).sceneState == "Home"; }, 900));
+  EXPECT_FALSE(h.story().tutorialInprogress);
+  EXPECT_FALSE(h.tutorial());
+  EXPECT_TRUE(h.ui().gameObject().find("HuntHud/Pause")->activeSelf());
+  EXPECT_EQ(h.player().tutorialState, 1);
+  ASSERT_TRUE(h.settled());
+  ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kTutorial);
+  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), message(h.engine, 17));
+  h.tapHub("Tutorial/Next");
+  ASSERT_TRUE(h.settled());
+  EXPECT_EQ(h.player().tutorialState, 2);
+  // The first overlay points at the equipment until a menu opens.
+  UiTutorial* overlay = h.engine.scene().findObjectOfType<UiTutorial>();
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->gameObject().child(0)->child(0)->getComponent<Text>()->text(), message(h.engine, 21));
+  h.picture("hub-first-overlay.png");
+  h.tapHub("BoardButton");
+  ASSERT_TRUE(h.settled());
+  EXPECT_FALSE(h.engine.scene().findObjectOfType<UiTutorial>());
+  // The board deals the stage's story hunts.
+  const Huntinfo& first = *h.hub()->gameObject().find("Board/Hunt0")->getComponent<Huntinfo>();
+  EXPECT_EQ(first.mapIndex, 1);
+  EXPECT_EQ(first.loacalHuntIndex, 1);
+  EXPECT_FALSE(first.huntName.empty());
+  h.picture("board-first-story-hunts.png");
+}
+
+}  // namespace
+}  // namespace tf::test
