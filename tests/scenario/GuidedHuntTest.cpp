@@ -104,7 +104,8 @@ struct NewHunter {
   // A swipe back from the right half, held a little, then let go: the bow's pull mirrors the shot.
   void shootAt(Vec3 aim) {
     const Vec3 at = player().transform().position();
-    const auto angle = app::HunterBot::launchAngle(aim.x - at.x, aim.y - (at.y + 1.2f), BowAim::kMaxForce, BowAim::kGravity);
+    const auto angle =
+        app::HunterBot::launchAngle(aim.x - at.x, aim.y - (at.y + 1.2f), BowAim::kMaxForce, BowAim::kGravity);
     ASSERT_TRUE(angle) << "the attack target is out of reach from x " << at.x;
     const float pull = BowAim::kMaxForce / 100.0f;
     const Vec2 from{0.72f * kScreen.x, 0.6f * kScreen.y};
@@ -175,8 +176,8 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   h.picture("guided-4-movement-target.png");
   const Vec2 walkRight{0.625f * kScreen.x, 0.25f * kScreen.y};
   h.fingers->add({{0, 0, TouchPhase::Began, walkRight}});
-  ASSERT_TRUE(h.until([&] { return !h.target(false); }, 900)) << "the hunter stopped at x "
-                                                              << h.player().transform().position().x;
+  ASSERT_TRUE(h.until([&] { return !h.target(false); }, 900))
+      << "the hunter stopped at x " << h.player().transform().position().x;
   h.fingers->add({{0, 0, TouchPhase::Ended, walkRight}});
   h.engine.runFrames(30);
 
