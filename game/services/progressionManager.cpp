@@ -337,9 +337,13 @@ void progressionManager::startHubTutorial(int listeningButton, int kind) {
   startRoutine(listenForProgression(listeningButton, kind));
 }
 
-void progressionManager::addMark(int stage, char mark) {
+std::optional<StoryHome::Profile> progressionManager::currentProfile() {
   StoryHome* home = homeScreen.get();
-  auto profile = home ? home->storyProfile() : std::nullopt;
+  return home ? home->storyProfile() : std::nullopt;
+}
+
+void progressionManager::addMark(int stage, char mark) {
+  auto profile = currentProfile();
   if (!profile || profile->tutorialState <= 0 || profile->tutorialState % 10 != stage) return;
   const std::string text = std::to_string(profile->tutorialState);
   if (text.substr(0, text.size() - 1).find(mark) != std::string::npos) return;
@@ -369,8 +373,7 @@ Routine progressionManager::listenForProgression(int listeningButton, int progre
     addMark(2, '5');
   } else if (kind == kCompletionWatcher) {
     co_await until([this] {
-      StoryHome* h = homeScreen.get();
-      auto profile = h ? h->storyProfile() : std::nullopt;
+      const auto profile = currentProfile();
       return profile && std::to_string(profile->tutorialState).size() == 8;
     });
     if (StoryHome* h = homeScreen.get()) markControl(*h, "BoardButton");
@@ -400,8 +403,7 @@ Routine progressionManager::listenForProgression(int listeningButton, int progre
     }
     if (p.signal == 0)
       co_await until([this] {
-        StoryHome* h = homeScreen.get();
-        auto profile = h ? h->storyProfile() : std::nullopt;
+        const auto profile = currentProfile();
         return profile && profile->skillsEquipped.size() > 1;
       });
     else
@@ -451,6 +453,9 @@ Routine progressionManager::tutorialRoutine() {
     tutorialDeviceUI* d = demonstration(device);
     if (d && entry < d->texts.size() && d->texts[entry]) text(&d->texts[entry]->gameObject(), message);
   };
+  auto showDemonstrations = [&tutorial](bool on) {
+    if (tutorial->uiBoxes.size() > 3 && tutorial->uiBoxes[3]) tutorial->uiBoxes[3]->gameObject().setActive(on);
+  };
   auto setBoth = [&tutorial](const char* right, const char* left) {
     if (tutorial->device1) tutorial->device1->setBool(right, true);
     if (tutorial->device2) tutorial->device2->setBool(left, true);
@@ -483,7 +488,7 @@ Routine progressionManager::tutorialRoutine() {
 
   // The bow.
   if (!tutorial) co_return;
-  if (tutorial->uiBoxes.size() > 3 && tutorial->uiBoxes[3]) tutorial->uiBoxes[3]->gameObject().setActive(false);
+  showDemonstrations(false);
   flags.tutorialNext = false;
   log::info("attack tutorial start");
   host->setHuntInput(false);
@@ -505,7 +510,7 @@ Routine progressionManager::tutorialRoutine() {
   // The movement target: walk into it.
   flags.tutorialNext = false;
   if (!tutorial) co_return;
-  if (tutorial->uiBoxes.size() > 3 && tutorial->uiBoxes[3]) tutorial->uiBoxes[3]->gameObject().setActive(false);
+  showDemonstrations(false);
   host->setHuntInput(true);
   tutorial->createTarget(1, gameObject(), kMovementTarget);
   text(tutorial->SetBoxMessage(0, 3, W / H * 900 * 0.25f, 900, 0, 0), 2);

@@ -87,6 +87,8 @@ class progressionManager : public Component {
   // An overlay page from uiTutorial under `parent` (page 1-6); null without a template.
   GameObject* overlayPage(GameObject& parent, int page);
   void setTutorialText(GameObject& label, int message);
+  // The profile of the home screen last evaluated; none when it is gone or has no player.
+  std::optional<StoryHome::Profile> currentProfile();
   // Adds done mark `mark` in front of the state when its stage is `stage` and it lacks the mark.
   void addMark(int stage, char mark);
   Routine tutorialRoutine();

@@ -56,5 +56,27 @@ TEST(HubStory, AfterTheTrainingTheNextControlOpensStageTwoWithTheBoardAndEquipme
   EXPECT_EQ(phone.player()->tutorialState, 52);
 }
 
+// Stage 3's crafting lesson: its overlay lies on the crafting menu the first time it opens and
+// goes when a list is switched, which writes its mark.
+TEST(HubStory, TheCraftingLessonExplainsTheMenuUntilAListIsSwitched) {
+  HubPhone phone("story-craft-lesson", [](PlayerData& d) { d.tutorialState = 123; });
+  ASSERT_TRUE(phone.boot());
+  phone.settle();
+  EXPECT_EQ(phone.at("CraftButton").childCount(), 3u);  // marked
+  phone.tap("CraftButton");
+  phone.settle();
+  GameObject* overlay = phone.at("Craft").find("HubTutorial");
+  ASSERT_TRUE(overlay);
+  GameObject& page = *overlay->child(2);
+  EXPECT_TRUE(page.activeSelf());
+  EXPECT_FALSE(overlay->child(0)->activeSelf());
+  EXPECT_EQ(page.child(0)->getComponent<Text>()->text().rfind("Turn monster materials into armour", 0), 0u);
+  EXPECT_EQ(phone.player()->tutorialState, 123);
+  Ref<GameObject> shown = overlay;
+  phone.tap("Craft/Bows");
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(phone.player()->tutorialState, 5123);
+}
+
 }  // namespace
 }  // namespace tf::test
