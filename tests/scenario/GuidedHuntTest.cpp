@@ -2,8 +2,9 @@
 // first page and the guest start, the story's first message and its next control, the guided
 // hunt played to its end (the demonstrations' next control, walking into the movement target,
 // an arrow into the attack target), home with the training done, the story's next step and
-// the board dealing the first story hunts. With TF_PICTURES naming a folder the steps are also
-// drawn there as PNG files.
+// the board dealing the first story hunts; in English and in Simplified Chinese, the messages
+// from the chosen language's table. With TF_PICTURES naming a folder the steps are also drawn
+// there as PNG files.
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HunterBot.h"
 #include "engine/core/Engine.h"
@@ -41,24 +42,29 @@ namespace {
 
 constexpr Vec2 kScreen{1280, 720};
 
-// Tutorial message k of the English table (row 13 + k div 6, column k mod 6 + 1).
-std::string message(Engine& engine, int k) {
-  const auto rows = Catalogue::load<languageInfo>(engine.assets(), CataloguePaths::language("English"));
-  const languageInfo& row = rows.at(static_cast<std::size_t>(13 + k / 6));
-  const std::string* cells[] = {&row.Ingame1, &row.Ingame2, &row.Ingame3, &row.Ingame4, &row.Ingame5, &row.Ingame6};
-  return *cells[k % 6];
-}
+struct Language {
+  int index;          // the first page's choice
+  const char* table;  // its language table
+};
 
 struct NewHunter {
-  GameSceneOptions options{TF_ASSET_DIR, scenarioFolder("guided-hunt"), 5, false, 0};
+  Language language;
+  GameSceneOptions options{TF_ASSET_DIR, scenarioFolder(std::string("guided-hunt-") + language.table), 5, false, 0};
   Engine engine{GameScene::config(options)};
   std::shared_ptr<LiveTouches> fingers = std::make_shared<LiveTouches>(kScreen);
   std::optional<GameScene> scene;
   const char* pictures = std::getenv("TF_PICTURES");
 
-  NewHunter() {
+  explicit NewHunter(Language l) : language(l) {
     Input::of(engine).setSource(fingers);
     scene = GameScene::build(engine, options);
+  }
+  // Tutorial message k of the language's table (row 13 + k div 6, column k mod 6 + 1).
+  std::string message(int k) {
+    const auto rows = Catalogue::load<languageInfo>(engine.assets(), CataloguePaths::language(language.table));
+    const languageInfo& row = rows.at(static_cast<std::size_t>(13 + k / 6));
+    const std::string* cells[] = {&row.Ingame1, &row.Ingame2, &row.Ingame3, &row.Ingame4, &row.Ingame5, &row.Ingame6};
+    return *cells[k % 6];
   }
   UiManager& ui() { return *scene->ui; }
   PlayerState& player() { return *ui().getPlayer(); }
@@ -67,7 +73,8 @@ struct NewHunter {
   bool until(const std::function<bool()>& done, int frames = 900) { return engine.runUntil(done, frames); }
   void picture(const char* name) {
     if (!pictures) return;
-    OffscreenRun::screenshot(engine, kScreen, 2, std::filesystem::path(pictures) / name);
+    OffscreenRun::screenshot(engine, kScreen, 2,
+                             std::filesystem::path(pictures) / (std::string(language.table) + "-" + name));
     Input::of(engine).setSource(fingers);  // the picture's run puts a still source in
     engine.runFrames(1);                   // and the fingers' clock catches up
   }
@@ -115,21 +122,23 @@ struct NewHunter {
   }
 };
 
-TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirstStoryHunts) {
-  NewHunter h;
+struct GuidedHunt : ::testing::TestWithParam<Language> {};
+
+TEST_P(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirstStoryHunts) {
+  NewHunter h(GetParam());
   ASSERT_TRUE(h.scene);
   ASSERT_TRUE(app::HuntLaunch::boot(h.engine, *h.scene));
   // The first page: a language, then the guest start.
   ASSERT_TRUE(h.settled());
   ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kLogin);
-  h.tapHub("Login/Languages/Lang1");
+  h.tapHub("Login/Languages/Lang" + std::to_string(GetParam().index));
   h.tapHub("Login/Start/GuestButton");
   ASSERT_TRUE(h.settled());
   EXPECT_NE(h.player().playerName, "-");
   EXPECT_EQ(h.player().tutorialState, 0);
   // The story's first message, and its next control.
   ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kTutorial);
-  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), message(h.engine, 0));
+  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), h.message(0));
   h.picture("tutorial-menu.png");
   EXPECT_TRUE(h.engine.scene().findObjectsOfType<TrainingTarget>().empty());
   h.tapHub("Tutorial/Next");
@@ -141,7 +150,7 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   EXPECT_FALSE(h.ui().gameObject().find("HuntHud/Pause")->activeSelf());
   EXPECT_FALSE(PlayerMovement::shared(h.engine).gameStart);  // the tutorial holds the input
   h.engine.runFrames(60);
-  EXPECT_EQ(h.instruction(), message(h.engine, 4));
+  EXPECT_EQ(h.instruction(), h.message(4));
   h.picture("guided-1-run.png");
   // Two quick presses count once: the second comes before the control is taken again.
   GameObject& nextControl = *h.demo().find("Next");
@@ -150,16 +159,16 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   h.tap(nextControl);
   h.engine.runFrames(90);
   EXPECT_EQ(h.tutorial()->tutorialTrack, 1);
-  EXPECT_EQ(h.instruction(), message(h.engine, 7));  // the roll
+  EXPECT_EQ(h.instruction(), h.message(7));  // the roll
   h.picture("guided-2-roll.png");
   h.next();
-  EXPECT_EQ(h.instruction(), message(h.engine, 8));  // the jump
+  EXPECT_EQ(h.instruction(), h.message(8));  // the jump
   h.next();
-  EXPECT_EQ(h.instruction(), message(h.engine, 9));  // the bow
+  EXPECT_EQ(h.instruction(), h.message(9));  // the bow
   EXPECT_EQ(h.tutorial()->tutorialTrack, 2);
   h.picture("guided-3-bow.png");
   h.next();
-  EXPECT_EQ(h.instruction(), message(h.engine, 10));  // the charge
+  EXPECT_EQ(h.instruction(), h.message(10));  // the charge
   h.next();
 
   // The movement target: the demonstrations go, the input is live, the hunter walks into it.
@@ -171,7 +180,7 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   EXPECT_NEAR(post.y, -2.2f, 1e-4);
   GameObject& zone = h.tutorial()->uiBoxes[0]->gameObject();
   EXPECT_TRUE(zone.activeSelf());
-  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), message(h.engine, 2));
+  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), h.message(2));
   h.engine.runFrames(40);
   h.picture("guided-4-movement-target.png");
   const Vec2 walkRight{0.625f * kScreen.x, 0.25f * kScreen.y};
@@ -183,7 +192,7 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
 
   // The attack target: an arrow into it ends the training.
   ASSERT_TRUE(h.target(true));
-  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), message(h.engine, 14));
+  EXPECT_EQ(zone.child(0)->getComponent<Text>()->text(), h.message(14));
   h.picture("guided-5-attack-target.png");
   const Vec3 board = h.target(true)->transform().position();
   for (int shot = 0; shot < 4 && h.target(true); ++shot) h.shootAt(board);
@@ -198,14 +207,14 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   EXPECT_EQ(h.player().tutorialState, 1);
   ASSERT_TRUE(h.settled());
   ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kTutorial);
-  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), message(h.engine, 17));
+  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), h.message(17));
   h.tapHub("Tutorial/Next");
   ASSERT_TRUE(h.settled());
   EXPECT_EQ(h.player().tutorialState, 2);
   // The first overlay points at the equipment until a menu opens.
   UiTutorial* overlay = h.engine.scene().findObjectOfType<UiTutorial>();
   ASSERT_TRUE(overlay);
-  EXPECT_EQ(overlay->gameObject().child(0)->child(0)->getComponent<Text>()->text(), message(h.engine, 21));
+  EXPECT_EQ(overlay->gameObject().child(0)->child(0)->getComponent<Text>()->text(), h.message(21));
   h.picture("hub-first-overlay.png");
   h.tapHub("BoardButton");
   ASSERT_TRUE(h.settled());
@@ -217,6 +226,9 @@ TEST(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirst
   EXPECT_FALSE(first.huntName.empty());
   h.picture("board-first-story-hunts.png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuidedHunt, ::testing::Values(Language{1, "English"}, Language{2, "Chinese"}),
+                         [](const auto& info) { return std::string(info.param.table); });
 
 }  // namespace
 }  // namespace tf::test
