@@ -67,7 +67,9 @@ TEST(TutorialInterface, AMessageBoxWithAStayTimeGoesAfterItAndOneWithNoneStaysUn
     Interface f;
     f.ui->SetBoxMessage(1, 1, 300, 200, c.stayTime, 0);
     f.engine.runFrames(90);  // grown by now
-    if (c.shownLater) EXPECT_EQ(f.scale(1), 1);
+    if (c.shownLater) {
+      EXPECT_EQ(f.scale(1), 1);
+    }
     f.engine.runFrames(240);
     EXPECT_EQ(f.shown(1), c.shownLater);
     if (c.shownLater) {
