@@ -1,11 +1,13 @@
 #pragma once
 // A hunter bot for checks and demos. It looks at the hunt as a player looks at the screen
-// (where the hunter and the monsters are) and answers with fingers only, through the same
-// touch pipeline as a person: it holds a thumb in the walk zone to close in on the nearest
-// monster, swipes back to draw and aim the bow, lets go to loose, and taps the result
-// screen's home control when the hunt is over. In the guided first hunt it taps the next
-// control through the demonstrations, walks into the movement target and shoots the attack
-// target. It never calls a game operation.
+// (where the hunter and the monsters are, which way a monster faces and what its body is
+// doing, the hunter's health bar) and answers with fingers only, through the same touch
+// pipeline as a person: it holds a thumb in the walk zone to close in on the nearest monster,
+// swipes back to draw and aim the bow, lets go to loose, and taps the result screen's home
+// control when the hunt is over. Against a big monster it double-taps to roll through an
+// attack it sees winding up or a hazard about to land, and opens the item bar to drink when
+// low. In the guided first hunt it taps the next control through the demonstrations, walks
+// into the movement target and shoots the attack target. It never calls a game operation.
 #include "app/hunt/TouchQueue.h"
 #include "engine/input/InputSource.h"
 #include "engine/math/Vec2.h"
@@ -39,10 +41,18 @@ class HunterBot final : public InputSource {
   static std::optional<float> launchAngle(float dx, float dy, float v, float gravity);
 
   int shots() const { return shots_; }
+  int rolls() const { return rolls_; }
+  int drinks() const { return drinks_; }
 
  private:
   enum class Phase { Idle, Walking, Drawing };
   void decide(double now, std::vector<TouchEvent>& out);
+  void fightBig(double now, const PlayerState& hunter, const EnemyState& monster, std::vector<TouchEvent>& out);
+  bool threatened(const PlayerState& hunter, const EnemyState& monster) const;
+  bool hazardClose(const PlayerState& hunter) const;
+  void roll(double now, std::vector<TouchEvent>& out);
+  bool drink(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
+  bool tap(double at, const char* hudObject, std::vector<TouchEvent>& out);
   void walk(double now, int side, std::vector<TouchEvent>& out);
   void stopWalking(double now, std::vector<TouchEvent>& out);
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
@@ -60,6 +70,8 @@ class HunterBot final : public InputSource {
   double releaseAt_ = 0;
   double nextTap_ = 0;
   int shots_ = 0;
+  int rolls_ = 0, drinks_ = 0;
+  int drinkStep_ = 0;  // 1: the item bar was opened, its slot is tapped next
   TouchQueue queued_;  // gestures decided now, each handed out when its time comes
 };
 

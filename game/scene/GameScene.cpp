@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -149,6 +150,14 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   progression.pausebutton = game.find("HuntHud/Pause");
   ui->LanguageManger = &language;
   ui->backendManager = &backend;
+  // What each consumable does when drunk, by consumable index; asset sets made for a single
+  // screen have none.
+  if (ui->itemBar().itemPrefab.empty())
+    for (int i = 0;; ++i) {
+      const std::string effect = "OtherItems/Effects/Item" + std::to_string(i);
+      if (!std::filesystem::exists(engine.assets().root() / (effect + ".prefab"))) break;
+      ui->itemBar().itemPrefab.push_back(engine.assets().load<Prefab>(effect));
+    }
   language.ingameText = labels(game, kIngameMenuLabels);
   language.hudText = labels(game, kHudLabels);
   return *ui;

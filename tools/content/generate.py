@@ -14,7 +14,7 @@ from build import build  # noqa: E402
 
 # Folders that hold nothing but generated files: anything else in them is stale.
 GENERATED_ONLY = ["HuntInfo1", "HuntInfo2", "HuntInfo3", "HuntInfo4", "OtherItems/material", "OtherItems/otherItems",
-                  "OtherItems/baits"]
+                  "OtherItems/baits", "OtherItems/Effects"]
 
 if __name__ == "__main__":
     sys.exit(generated_assets.main(__doc__, lambda assets: build(), GENERATED_ONLY, "tools/content/generate.py"))
