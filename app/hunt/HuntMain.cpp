@@ -5,15 +5,18 @@
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
 #include "app/hunt/ParseNumber.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
+#include "game/monsters/EnemyState.h"
 #include "game/scene/GameScene.h"
 
 #include <charconv>
@@ -28,6 +31,23 @@ bool writeFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
   return static_cast<bool>(out);
+}
+
+// Half way through an attack of a big monster, when its hazard is out: the moment a contact
+// sheet shows.
+bool bigMonsterMidAttack(Engine& engine, std::string& seen) {
+  for (EnemyState* m : engine.scene().findObjectsOfType<EnemyState>()) {
+    if (!m->boss || m->die) continue;
+    auto* animator = m->gameObject().getComponentInChildren<Animator>();
+    if (!animator) continue;
+    const std::string& pose = animator->currentStateName();
+    if (pose.find("Attack") != std::string::npos && pose.find("End") == std::string::npos && !pose.ends_with("Up") &&
+        animator->normalizedTime() >= 0.55f) {
+      seen = m->gameObject().name() + " " + pose;
+      return true;
+    }
+  }
+  return false;
 }
 
 int fail(const std::string& why) {
@@ -71,6 +91,7 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
     else if (arg == "--script") { if (!need()) return std::nullopt; a.script = value; }
     else if (arg == "--screenshot") { if (!need()) return std::nullopt; a.screenshot = value; }
+    else if (arg == "--mid-attack") a.midAttack = true;
     else if (arg == "--assets") { if (!need()) return std::nullopt; a.assets = value; }
     else if (arg == "--size") {
       if (!need()) return std::nullopt;
@@ -134,7 +155,14 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
         [&] { return UiManager::shared(engine).sceneState == "Game" && EnemyController::shared(engine).gameInProgess; },
         60 * 60);
     if (!began) return fail("the hunt did not begin");
-    engine.runFrames(a.frames);
+    if (a.midAttack) {
+      std::string seen;
+      if (!engine.runUntil([&] { return bigMonsterMidAttack(engine, seen); }, a.frames))
+        return fail("no big monster attacked within " + std::to_string(a.frames) + " frames");
+      log::info("trailfang: the picture shows {}", seen);
+    } else {
+      engine.runFrames(a.frames);
+    }
     return OffscreenRun::screenshot(engine, {static_cast<float>(a.width), static_cast<float>(a.height)}, 2,
                                     a.screenshot)
                ? 0

@@ -10,6 +10,8 @@
 //   --record FILE         the fingers of a hunt played in the window, as an input timeline
 //   --script FILE         play such a timeline back (headless)
 //   --screenshot FILE     run the hunt offscreen for --frames N frames and write a PNG
+//   --mid-attack          with --screenshot: the picture is taken as soon as a big monster is
+//                         half way through an attack (within --frames frames)
 //   --hash-every N        state hashes every N frames into the dump (determinism checks)
 //   --size WxH            window or screenshot size; --no-vsync: do not wait for the display
 #include <cstdint>
@@ -31,6 +33,7 @@ struct HuntArgs {
   int hashEvery = 0;
   int width = 1280, height = 720;
   bool vsync = true;
+  bool midAttack = false;
 
   // Nothing, with the reason in `error`, on arguments it does not understand.
   static std::optional<HuntArgs> parse(int argc, char** argv, std::filesystem::path defaultAssets, std::string& error);
