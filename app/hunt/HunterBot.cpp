@@ -35,11 +35,16 @@ constexpr float kAimHeight = 0.45f;  // the middle of a small monster's hit zone
 constexpr double kCharge = 0.75;     // seconds the bow is held drawn
 // Against a big monster: shoot from between these distances, and roll through an attack that
 // winds up facing the hunter this close (a charge covers more ground).
-constexpr float kBigNear = 7.0f, kBigFar = 13.0f;
+constexpr float kBigNear = 4.5f, kBigFar = 13.0f;
+constexpr float kUnderfoot = 3.0f;
+// Farther than this a roll would end in the middle of a breath or a spray: back off instead,
+// unless it comes charging.
+constexpr float kRollReach = 5.0f;  // this close an attack reaches whichever way the monster faces
 constexpr float kStrikeReach = 10.0f, kChargeReach = 14.0f;
 constexpr float kHazardNear = 3.5f;   // a hazard this close to the hunter's middle is about to land
 constexpr float kRollStamina = 0.3f;  // a roll costs 0.2; never roll into the tired state
-constexpr int kDrinkBelow = 55;       // hit points
+constexpr float kRollThrough = 0.6f;  // a roll only to get past keeps enough for a dodge after
+constexpr int kDrinkBelow = 60;       // hit points
 
 Vec2 px(float fx, float fy) { return {fx * HunterBot::kScreen.x, fy * HunterBot::kScreen.y}; }
 TouchEvent ev(double t, int f, TouchPhase p, Vec2 at) { return {t, f, p, at}; }
@@ -174,6 +179,7 @@ bool HunterBot::threatened(const PlayerState& hunter, const EnemyState& monster)
   const std::string& pose = animator->currentStateName();
   if (pose.find("Attack") == std::string::npos || pose.find("End") != std::string::npos) return false;
   const float dx = hunter.transform().position().x - monster.transform().position().x;
+  if (std::fabs(dx) < kUnderfoot) return true;
   if ((dx > 0) != behaviour->controller->m_FacingRight) return false;
   const bool charge = pose.rfind("ChargeAttack", 0) == 0;
   return std::fabs(dx) < (charge ? kChargeReach : kStrikeReach);
@@ -187,6 +193,11 @@ bool HunterBot::hazardClose(const PlayerState& hunter) const {
     if (std::fabs(p.x - at.x) < kHazardNear && std::fabs(p.y - (at.y + kHandHeight)) < kHazardNear) return true;
   }
   return false;
+}
+
+bool HunterBot::charging(const EnemyState& monster) const {
+  auto* animator = monster.gameObject().getComponentInChildren<Animator>();
+  return animator && animator->currentStateName().rfind("ChargeAttack", 0) == 0;
 }
 
 // Tap, then touch again at once in the lower half: a roll forward, through the attack.
@@ -247,11 +258,12 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
   const int side = dx < 0 ? -1 : 1;
   const bool canRoll = move->stamina > kRollStamina && !move->tired && !move->damaged;
   if (threatened(hunter, monster) || hazardClose(hunter)) {
-    if (canRoll && (move->facingRight() == (side > 0))) {
+    if (canRoll && (move->facingRight() == (side > 0)) && (std::fabs(dx) < kRollReach || charging(monster))) {
       roll(now, out);
       return;
     }
-    walk(now, -side, out);  // back away while the breath or the legs recover
+    // Back away while the breath or the legs recover; from under it, forward.
+    walk(now, std::fabs(dx) < kUnderfoot ? (move->facingRight() ? 1 : -1) : -side, out);
     return;
   }
   if (drinkStep_ == 1) {
@@ -259,6 +271,17 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
     return;
   }
   if (std::fabs(dx) > kBigNear && drink(now, hunter, out)) return;
+  if (std::fabs(dx) < kBigNear) {
+    // Out from under it, to where its wind-ups can be read: forward, which is quicker than
+    // backing off, through its legs with a roll if it stands ahead.
+    const int ahead = move->facingRight() ? 1 : -1;
+    if (ahead == side && std::fabs(dx) >= kUnderfoot && move->stamina > kRollThrough) {
+      roll(now, out);
+      return;
+    }
+    walk(now, std::fabs(dx) < kUnderfoot ? ahead : -side, out);
+    return;
+  }
   const bool facing = move->facingRight() == (side > 0);
   if (std::fabs(dx) > kBigFar && facing) {
     walk(now, side, out);

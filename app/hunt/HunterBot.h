@@ -50,6 +50,7 @@ class HunterBot final : public InputSource {
   void fightBig(double now, const PlayerState& hunter, const EnemyState& monster, std::vector<TouchEvent>& out);
   bool threatened(const PlayerState& hunter, const EnemyState& monster) const;
   bool hazardClose(const PlayerState& hunter) const;
+  bool charging(const EnemyState& monster) const;
   void roll(double now, std::vector<TouchEvent>& out);
   bool drink(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   bool tap(double at, const char* hudObject, std::vector<TouchEvent>& out);
