@@ -7,7 +7,6 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -176,20 +175,13 @@ float uiHuntInfoPanel::boxSpacing() const {
   return originalPos.size() < 2 ? 0 : std::abs(originalPos.back().y - originalPos.front().y);
 }
 
-// The hub is a canvas laid out in canvas units, so the boxes take the finger's pixels in those.
-float uiHuntInfoPanel::canvasUnitsPerPixel() const {
-  const RectTransform* rect = gameObject().getComponent<RectTransform>();
-  const Canvas* canvas = rect ? rect->canvas() : nullptr;
-  return canvas && canvas->scaleFactor() > 0 ? 1 / canvas->scaleFactor() : 1;
-}
-
 void uiHuntInfoPanel::moveHuntInto(const PointerEvent& data) {
   if (!canMove || originalPos.empty()) return;
   const std::size_t n = huntinFoBoxes.size();
   for (const Ref<RectTransform>& box : huntinFoBoxes)
     if (!box) return;
   const float dy = data.delta.y;
-  const float step = dy * canvasUnitsPerPixel();
+  const float step = dy * HomeScreenUi::shared(engine()).unitPerPixel;
   for (const Ref<RectTransform>& box : huntinFoBoxes)
     box->transform().setLocalPosition(box->transform().localPosition() + Vec3{0, step, 0});
   const std::vector<int>* list = shownList();

@@ -76,7 +76,6 @@ class uiHuntInfoPanel : public Component, public DragHandler {
   PlayerState* player() const;
   int languageIndex() const;
   const std::vector<int>* shownList() const;
-  float canvasUnitsPerPixel() const;
   void drawHunt(GameObject& box, const Huntinfo& info);
 };
 
