@@ -12,8 +12,10 @@
 
 namespace tf {
 namespace {
-constexpr float kLineHeight = 22;  // pixels at 720 lines; larger screens scale it up
+constexpr float kLineHeight = 22;  // pixels at 720 lines; it scales with the screen height
 constexpr float kMargin = 8;
+constexpr float kWidth = 300;
+constexpr int kLines = 4;        // as many as lines() gives
 constexpr int kOrder = 1 << 30;  // over every canvas
 }  // namespace
 
@@ -27,28 +29,38 @@ DebugOverlay::DebugOverlay(Engine& engine) : engine_(engine) {
   stepsAtLastFrame_ = engine.time().fixedStepCount();
   contributor_ = RenderSystem::of(engine).addContributor([this](RenderList& list) {
     if (!visible_) return;
-    const Vec2 screen = Input::of(engine_).screenSize();
-    const float scale = std::max(1.0f, screen.y / 720);
+    const Rect at = box();
+    const float scale = at.height / (kLineHeight * static_cast<float>(kLines) + kMargin);
     const float lineHeight = kLineHeight * scale, margin = kMargin * scale;
-    const std::vector<std::string> text = lines();
-    const Rect box{margin, screen.y - margin - lineHeight * text.size() - margin, 360 * scale,
-                   lineHeight * text.size() + margin};
     DrawItem& panel = list.items.emplace_back();
     panel.space = DrawSpace::Screen;
     panel.overlay = true;
     panel.sortingOrder = kOrder;
     const Color shade{0, 0, 0, 0.6f};
-    panel.mesh.addQuad({box.min(), shade, {}}, {{box.x + box.width, box.y}, shade, {}}, {box.max(), shade, {}},
-                       {{box.x, box.y + box.height}, shade, {}});
+    panel.mesh.addQuad({at.min(), shade, {}}, {{at.x + at.width, at.y}, shade, {}}, {at.max(), shade, {}},
+                       {{at.x, at.y + at.height}, shade, {}});
+    const std::vector<std::string> text = lines();
     for (std::size_t i = 0; i < text.size(); ++i) {
       DrawItem& line = list.items.emplace_back();
       line.space = DrawSpace::Screen;
       line.overlay = true;
       line.sortingOrder = kOrder;
-      const Rect at{box.x + margin, box.y + box.height - lineHeight * (i + 1), box.width - 2 * margin, lineHeight};
-      line.text = TextDraw{text[i], lineHeight * 0.75f, Color{1, 1, 0.6f, 1}, at, TextAlignment::MiddleLeft};
+      const Rect row{at.x + margin, at.y + at.height - margin / 2 - lineHeight * static_cast<float>(i + 1),
+                     at.width - 2 * margin, lineHeight};
+      line.text = TextDraw{text[i], lineHeight * 0.75f,        Color{1, 1, 0.6f, 1},
+                           row,     TextAlignment::MiddleLeft, lineHeight * 0.5f};
     }
   });
+}
+
+// The bottom right corner, low over the ground: the HUD keeps its bars, pause button, monster
+// panels and trackers along the top and the sides, and its item bar at the bottom centre.
+Rect DebugOverlay::box() const {
+  const Vec2 screen = Input::of(engine_).screenSize();
+  const float scale = std::max(0.75f, screen.y / 720);  // low enough to stay under the ground line
+  const float width = kWidth * scale, height = (kLineHeight * static_cast<float>(kLines) + kMargin) * scale;
+  const float margin = kMargin * scale;
+  return {screen.x - margin - width, margin, width, height};
 }
 
 DebugOverlay::~DebugOverlay() {

@@ -1,6 +1,8 @@
 #pragma once
 // A developer's readout over the frame, off until toggled: the last frame's real time, the
 // fixed steps it ran, how many objects are alive, and what the network layer is doing.
+#include "engine/camera/Rect.h"
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@ class DebugOverlay {
 
   // What it shows for the frame in progress, one entry per line.
   std::vector<std::string> lines() const;
+  // Where on the screen it goes (pixels, bottom left origin).
+  Rect box() const;
 
  private:
   std::string networkState() const;

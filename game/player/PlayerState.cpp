@@ -37,6 +37,9 @@ void PlayerState::onStartLocalPlayer() {
   AudioSystem::of(engine()).setListenerVolume(soundvolume);
   if (auto* roster = scene().findObjectOfType<PlayerRoster>()) roster->setLocalPlayer(*this);
   uiToggle("Player", 0.1f);
+  // Starting as a copy put the trail, aim line, shadow and bow effects on a co-player layer,
+  // behind the monsters; the local hunter's belong with his body.
+  if (auto* movement = getComponent<PlayerMovement>()) movement->uiToggle("Player");
   if (customerId != "-") startRoutine(clockRoutine());
   startRoutine(statisticsAfterStart());  // the home screen needs the time to load its catalogues
 }

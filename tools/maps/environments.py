@@ -74,9 +74,10 @@ def silhouette(kind, color, rng):
         s.append(poly([(-w / 2 - 1, 0), (-w / 2, h), (w / 2, h), (w / 2 + 1, 0)], color))
         s.append(poly([(-w / 2, h), (w / 2, h), (w / 2 - 0.2, h - 0.4), (-w / 2 + 0.2, h - 0.4)], light))
     elif kind == "canopy":
+        # The trunk first, under the crowns: drawn over them it floats as a dark bar in the leaves.
+        s.append(poly([(-0.3, 0), (0.3, 0), (0.3, 4), (-0.3, 4)], dark))
         for i in range(4):
             s.append(circle(rng.uniform(-3, 3), rng.uniform(3.5, 5.5), rng.uniform(1.5, 2.4), color))
-        s.append(poly([(-0.3, 0), (0.3, 0), (0.3, 4), (-0.3, 4)], dark))
     elif kind == "volcanoes":
         w, h = rng.uniform(10, 14), rng.uniform(4, 6)
         s.append(poly([(-w / 2, 0), (-0.9, h), (0.9, h), (w / 2, 0)], color))

@@ -236,15 +236,17 @@ def weapon_templates(files, nn, index, element):
                                 "asset:Player/Sounds/Bounce0", "asset:Player/Sounds/Bounce1", "asset:Player/Sounds/Bounce2",
                                 "asset:Player/Sounds/Stick0", "asset:Player/Sounds/Stick1", "asset:Player/Sounds/Stick2",
                                 "asset:Player/Sounds/Clack"]}}],
+        # Over the scenery, the monsters and the hunters for the whole flight and where it sticks.
         "children": [
-            {"name": "Sprite", "components": [{"type": "SpriteRenderer", "fields": {"sprite": arrow_sprite, "sortingOrder": 20}}]},
-            {"name": "Trail", "components": [{"type": "TrailRenderer", "fields": {
+            {"name": "Sprite", "sortingLayer": "Effects", "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": arrow_sprite, "sortingOrder": 20}}]},
+            {"name": "Trail", "sortingLayer": "Effects", "components": [{"type": "TrailRenderer", "fields": {
                 "time": 0.25, "startColor": rgba(glow, 0.8), "endColor": rgba(glow, 0.0),
-                "startWidth": 0.08, "endWidth": 0.0, "minVertexDistance": 0.05}}]},
-            {"name": "Hit", "active": False, "transform": {"position": [0, -4]}, "components": [
+                "startWidth": 0.08, "endWidth": 0.0, "minVertexDistance": 0.05, "sortingOrder": 19}}]},
+            {"name": "Hit", "active": False, "sortingLayer": "Effects", "transform": {"position": [0, -4]}, "components": [
                 {"type": "ParticleSystem", "fields": burst_fields((1, 1, 0.85), 8, 0.25)}]},
-            {"name": "Critical", "active": False, "transform": {"position": [0, -4]}, "components": [
-                {"type": "ParticleSystem", "fields": burst_fields((1, 0.35, 0.1), 16, 0.4)}]}]})
+            {"name": "Critical", "active": False, "sortingLayer": "Effects", "transform": {"position": [0, -4]},
+             "components": [{"type": "ParticleSystem", "fields": burst_fields((1, 0.35, 0.1), 16, 0.4)}]}]})
 
     write(files, "%s/%sWC.prefab" % (nn, nn), {
         "name": nn + "WC", "transform": {"position": [3.8, 0]},

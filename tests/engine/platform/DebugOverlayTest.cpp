@@ -74,18 +74,27 @@ TEST(DebugOverlay, ShowsFrameTimeStepsObjectsAndNetwork) {
   net.stopServer();
 }
 
-TEST(DebugOverlay, DrawsOverEverythingInTheTopLeft) {
+// Low in the bottom right corner, clear of the HUD's bars along the top and its item bar in the
+// middle of the bottom edge, on any screen.
+TEST(DebugOverlay, DrawsOverEverythingLowInTheBottomRight) {
   Overlaid o;
   o.overlay.setVisible(true);
-  o.engine.frame();
-  RenderList list = RenderSystem::of(o.engine).buildList();
-  ASSERT_FALSE(list.items.empty());
-  const DrawItem& panel = list.items.front();
-  EXPECT_TRUE(panel.overlay);
-  EXPECT_EQ(panel.space, DrawSpace::Screen);
-  for (const Vertex& v : panel.mesh.vertices) {
-    EXPECT_LT(v.position.x, 640);
-    EXPECT_GT(v.position.y, 360);
+  for (const Vec2 screen : {Vec2{1280, 720}, Vec2{900, 700}, Vec2{2560, 1080}, Vec2{1280, 590}}) {
+    Input::of(o.engine).setSource(std::make_shared<NullInputSource>(screen));
+    o.engine.frame();
+    RenderList list = RenderSystem::of(o.engine).buildList();
+    ASSERT_FALSE(list.items.empty());
+    const DrawItem& panel = list.items.front();
+    EXPECT_TRUE(panel.overlay);
+    EXPECT_EQ(panel.space, DrawSpace::Screen);
+    const Rect box = o.overlay.box();
+    EXPECT_GT(box.x, screen.x * 0.62f) << screen.x;
+    EXPECT_LE(box.x + box.width, screen.x);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LT(box.y + box.height, screen.y * 0.17f) << "above the ground line at " << screen.y;
+    for (const Vertex& v : panel.mesh.vertices) EXPECT_TRUE(box.contains(v.position)) << v.position.x;
+    for (const DrawItem& item : list.items)
+      if (item.text) EXPECT_TRUE(box.contains(item.text->rect.center())) << item.text->text;
   }
 }
 
@@ -102,8 +111,8 @@ TEST(DebugOverlay, ReadableOnScreen) {
   const Screenshot shot = *Screenshot::capture(target.renderer());
   // No camera: the screen is black but for the shaded panel and the light text on it.
   int text = 0;
-  for (int y = 600; y < 712; ++y)
-    for (int x = 8; x < 368; ++x) text += shot.pixel(x, y).r > 0.8f && shot.pixel(x, y).b > 0.4f;
+  for (int y = 8; y < 112; ++y)
+    for (int x = 972; x < 1272; ++x) text += shot.pixel(x, y).r > 0.8f && shot.pixel(x, y).b > 0.4f;
   EXPECT_GT(text, 200);
   EXPECT_LT(shot.pixel(640, 360).r, 0.01f);
 }
