@@ -68,6 +68,16 @@ std::string describe(const Rect& r) {
   return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", r.x, r.y, r.width, r.height);
 }
 
+Rect safeArea(Vec2 screen) {
+  return {screen.x * kSafeMargin, screen.y * kSafeMargin, screen.x * (1 - 2 * kSafeMargin),
+          screen.y * (1 - 2 * kSafeMargin)};
+}
+
+bool inside(const Rect& r, const Rect& area) {
+  return r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width &&
+         r.y + r.height <= area.y + area.height;
+}
+
 TEST(HuntHudFit, EveryElementWholeInsideTheSafeMarginOnEveryScreen) {
   OffscreenHunt h("hud-fit", {1280, 720});
   ASSERT_TRUE(h.start("1:1"));
@@ -84,8 +94,7 @@ TEST(HuntHudFit, EveryElementWholeInsideTheSafeMarginOnEveryScreen) {
     h.engine.runFrames(2);
     const Screenshot full = h.shot();
     full.writePng(pictureFolder() / fmt::format("hud-{}.png", screen.name));
-    const Rect safe{screen.size.x * kSafeMargin, screen.size.y * kSafeMargin, screen.size.x * (1 - 2 * kSafeMargin),
-                    screen.size.y * (1 - 2 * kSafeMargin)};
+    const Rect safe = safeArea(screen.size);
     const std::vector<HudElement> elements = hudElements(h);
     const Screenshot withoutHud = h.without([&](const DrawItem& i) {
       return std::any_of(elements.begin(), elements.end(),
@@ -97,9 +106,8 @@ TEST(HuntHudFit, EveryElementWholeInsideTheSafeMarginOnEveryScreen) {
       EXPECT_NE(std::find(names.begin(), names.end(), wanted), names.end()) << wanted << " not shown";
     for (const HudElement& e : elements) {
       const Rect& r = e.rect;
-      EXPECT_TRUE(r.x >= safe.x && r.y >= safe.y && r.x + r.width <= safe.x + safe.width &&
-                  r.y + r.height <= safe.y + safe.height)
-          << e.name << " at " << describe(r) << " is not inside the safe area " << describe(safe);
+      EXPECT_TRUE(inside(r, safe)) << e.name << " at " << describe(r) << " is not inside the safe area "
+                                   << describe(safe);
       // The HUD draws there, over the world.
       const int drawn = changedPixels(full, withoutHud, r);
       EXPECT_GT(drawn, static_cast<int>(r.width * r.height * 0.25f)) << e.name << " at " << describe(r);
@@ -133,6 +141,40 @@ TEST(HuntHudFit, EveryElementWholeInsideTheSafeMarginOnEveryScreen) {
          {std::pair{curtain.loadLeft.get(), -2000.0f}, std::pair{curtain.loadRight.get(), 2000.0f}}) {
       half->transform().setLocalPosition({x, 0, 0});
       half->gameObject().setActive(false);
+    }
+  }
+}
+
+// A big monster's hit-point panel, placed for the screen the hunt starts on, and the panels
+// that open over the hunt.
+TEST(HuntHudFit, TheBossPanelAndTheOverlaysFitEveryScreen) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.name);
+    OffscreenHunt h(std::string("boss-panel-") + screen.name, screen.size);
+    ASSERT_TRUE(h.start("1:8"));
+    const std::vector<Ref<Slider>>& panels = h.scene->ui->panels().enemyPanels;
+    ASSERT_TRUE(h.engine.runUntil(
+        [&] {
+          return std::any_of(panels.begin(), panels.end(),
+                             [](const Ref<Slider>& p) { return p && p->transform().localScale().x > 0.45f; });
+        },
+        600))
+        << "no boss panel grew";
+    const Rect safe = safeArea(screen.size);
+    for (const Ref<Slider>& p : panels)
+      if (p && shown(p->gameObject())) {
+        const Rect r = p->getComponent<RectTransform>()->screenRect();
+        EXPECT_TRUE(inside(r, safe)) << "monster panel at " << describe(r) << " outside " << describe(safe);
+      }
+    h.shot().writePng(pictureFolder() / fmt::format("boss-panel-{}.png", screen.name));
+    GameObject& hud = *h.scene->ui->curtain().gamePlayUI;
+    for (const char* name : {"IngameMenu", "RevivePanel", "SuccessBanner", "FailedBanner"}) {
+      GameObject& panel = *hud.find(name);
+      panel.setActive(true);
+      h.redraw();
+      const Rect r = panel.getComponent<RectTransform>()->screenRect();
+      EXPECT_TRUE(inside(r, safe)) << name << " at " << describe(r) << " outside " << describe(safe);
+      panel.setActive(false);
     }
   }
 }
