@@ -13,6 +13,7 @@
 #include "game/player/ArrowMovement.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerState.h"
+#include "game/player/PlayerVitals.h"
 #include "game/player/PositionConstraint.h"
 #include "game/player/WeaponCharge.h"
 #include "tests/scenario/OffscreenHunt.h"
@@ -190,6 +191,23 @@ TEST(HuntDrawOrder, RainAndSnowFallUnderTheHudAndThePanels) {
         h.redraw().writePng(pictureFolder() / (std::string("weather-under-panel-") + hunt[0] + ".png"));
       p->setActive(false);
     }
+  }
+}
+
+// The hunter's poison cloud and stun stars show over the world he stands in.
+TEST(HuntDrawOrder, TheHuntersPoisonAndStunAreInSight) {
+  OffscreenHunt h("status-effects", k720p);
+  ASSERT_TRUE(h.start("1:1"));
+  PlayerVitals& vitals = h.scene->ui->getPlayer()->vitals();
+  for (GameObject* effect : {vitals.poisonEffect.get(), vitals.sunnedSEffect.get()}) {
+    ASSERT_NE(effect, nullptr);
+    SCOPED_TRACE(effect->name());
+    effect->setActive(true);
+    h.engine.runFrames(30);
+    const Screenshot full = h.shot();
+    full.writePng(pictureFolder() / ("status-" + effect->name() + ".png"));
+    EXPECT_GT(changedAnywhere(full, h.without(*effect)), 30) << "hidden";
+    effect->setActive(false);
   }
 }
 

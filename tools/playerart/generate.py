@@ -375,8 +375,9 @@ def player_prefab(files, body):
                     {"name": n, "components": [{"type": "AudioSource", "fields": dict(
                         {"volume": 0.7}, **({"clip": sound(n)} if n in ("Jump", "Roll") else {}))}]}
                     for n in ("FrontStep", "BackStep", "Jump", "Roll", "Bow")]},
-                # Status effects, shown while poisoned or stunned.
-                {"name": "PoisonCloud", "active": False, "transform": {"position": [0, 9]}, "components": [
+                # Status effects, shown while poisoned or stunned, over the world and the monsters.
+                {"name": "PoisonCloud", "active": False, "sortingLayer": "Effects", "transform": {"position": [0, 9]},
+                 "components": [
                     {"type": "ParticleSystem", "fields": {
                         "looping": True, "playOnAwake": True, "duration": 1, "startLifetime": 0.9, "startSpeed": 2.5,
                         "startSize": 0.12, "startColor": rgba((0.45, 0.85, 0.25), 0.8), "emissionRate": 14, "angle": 90,
@@ -386,7 +387,8 @@ def player_prefab(files, body):
                                                             {"color": rgba((0.3, 0.5, 0.2)), "time": 1}],
                                               "alphaKeys": [{"alpha": 0.8, "time": 0}, {"alpha": 0, "time": 1}]},
                         "sortingOrder": 26}}]},
-                {"name": "StunStars", "active": False, "transform": {"position": [0, 20]}, "components": [
+                {"name": "StunStars", "active": False, "sortingLayer": "Effects", "transform": {"position": [0, 20]},
+                 "components": [
                     {"type": "SpriteRenderer", "fields": {"sortingOrder": 27, "sprite": sprite(files, "Fx/StunStars", [
                         poly([[-2.6, 0.3], [-2.3, 0.3], [-2.2, 0.6], [-2.1, 0.3], [-1.8, 0.3], [-2.05, 0.1], [-1.95, -0.2],
                               [-2.2, 0], [-2.45, -0.2], [-2.35, 0.1]], hexcolor((1, 0.9, 0.2))),
