@@ -1,15 +1,21 @@
 // One frame of a hunt on the headless engine, simulation only: the forest's first hunt with ten
-// small monsters out and thirty arrows in flight, and the forest's hunt of two Thornhides
-// fighting the hunter with four hunters' worth of arrows in flight.
+// small monsters out and thirty arrows in flight, the forest's hunt of two Thornhides fighting
+// the hunter with four hunters' worth of arrows in flight, and the volcano's Pyrarch with its
+// three cinder newts in the storm of its sixth attack (three lasers, a volley and ground strikes
+// live) with four hunters' worth of arrows.
 #include "app/hunt/HuntLaunch.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/huntflow/UiManager.h"
+#include "game/monsters/AOeDamageScript.h"
+#include "game/monsters/ComplexDisperseBullet.h"
 #include "game/monsters/DamagePlayerObject.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
+#include "game/monsters/LegendaryMonsterAttacker.h"
+#include "game/monsters/LongLazerMovement.h"
 #include "game/player/ArrowMovement.h"
 #include "game/player/BowAim.h"
 #include "game/player/PlayerState.h"
@@ -52,6 +58,32 @@ void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>
                       1);
   }
 }
+
+// Volleys loosed over `from` every 90 frames, each before the last comes down; `flying` is how
+// many were up halfway between two volleys.
+struct ArrowRain {
+  Engine& engine;
+  std::shared_ptr<const Prefab> prefab;
+  Vec3 from;
+  int volleys;
+  std::vector<Ref<ArrowMovement>> arrows;
+  int frames = 0, flying = 0;
+
+  ArrowRain(Engine& e, Vec3 over, int v)
+      : engine(e), prefab(e.assets().load<Prefab>("Player/00/00Arrow")), from(over), volleys(v) {
+    loose(engine, *prefab, arrows, from, volleys);
+    engine.runFrames(1);
+  }
+  // One frame of the hunt.
+  void frame() {
+    engine.frame();
+    if (++frames % 90 == 45) {
+      flying = 0;
+      for (const Ref<ArrowMovement>& a : arrows) flying += a && a->inattck;
+    }
+    if (frames % 90 == 0) loose(engine, *prefab, arrows, from, volleys);
+  }
+};
 
 // The game booted with a fresh profile and the hunt begun; empty (the run skipped) when it did not.
 std::optional<GameScene> startHunt(Engine& engine, const GameSceneOptions& o, app::HuntChoice hunt,
@@ -125,29 +157,68 @@ void HuntFrameTwoBigMonstersFourHuntersArrows(benchmark::State& state) {
     state.SkipWithError("the Thornhides did not come near");
     return;
   }
-  auto prefab = engine.assets().load<Prefab>("Player/00/00Arrow");
-  std::vector<Ref<ArrowMovement>> arrows;
-  const Vec3 over = at + Vec3{0, 3, 0};  // clear of the monsters' backs: they come down on them
-  loose(engine, *prefab, arrows, over, 4);
-  engine.runFrames(1);
-  int frames = 0, flying = 0, hazards = 0;
+  ArrowRain rain(engine, at + Vec3{0, 3, 0}, 4);  // clear of the monsters' backs: they come down on them
+  int hazards = 0;
   for (auto _ : state) {
     standUp();
-    engine.frame();
-    if (++frames % 90 == 45) {
-      flying = 0;
-      for (const Ref<ArrowMovement>& a : arrows) flying += a && a->inattck;
-    }
-    if (frames % 90 == 0) loose(engine, *prefab, arrows, over, 4);
-    if (frames % 30 == 0)
+    rain.frame();
+    if (rain.frames % 30 == 0)
       hazards = std::max(hazards, static_cast<int>(engine.scene().findObjectsOfType<DamagePlayerObject>().size()));
   }
   state.counters["monsters"] = monstersOut(*scene);
-  state.counters["arrowsInFlight"] = flying;
+  state.counters["arrowsInFlight"] = rain.flying;
   state.counters["mostHazardsLive"] = hazards;
   std::filesystem::remove_all(profile);
 }
 BENCHMARK(HuntFrameTwoBigMonstersFourHuntersArrows)->Unit(benchmark::kMicrosecond);
+
+// The Pyrarch raging at the hunter, who never falls: whenever its storm is over it is asked for
+// another, so that its lasers, volley and ground strikes stay live while 120 arrows fly.
+void HuntFrameLegendaryStormFourHuntersArrows(benchmark::State& state) {
+  const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-legend-" + std::to_string(::getpid()));
+  GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
+  Engine engine(GameScene::config(o));
+  auto scene = startHunt(engine, o, {6, 21}, state);
+  if (!scene) return;
+  PlayerState& hunter = *scene->ui->getPlayer();
+  auto standUp = [&] { hunter.vitals().HP = hunter.vitals().RecoverableHP = 100; };
+  const Vec3 at = hunter.transform().position();
+  LegendaryMonsterAttacker* pyrarch = nullptr;
+  if (!engine.runUntil(
+          [&] {
+            standUp();
+            const auto found = engine.scene().findObjectsOfType<LegendaryMonsterAttacker>();
+            pyrarch = found.empty() ? nullptr : found.front();
+            return pyrarch && std::fabs(pyrarch->transform().position().x - at.x) < 14;
+          },
+          60 * 120)) {
+    state.SkipWithError("the Pyrarch did not come near");
+    return;
+  }
+  pyrarch->inRage = true;
+  auto storm = [&] {  // the sixth attack again once the last storm has gone
+    if (engine.scene().findObjectsOfType<LongLazerMovement>().empty()) pyrarch->startMovement(7);
+  };
+  ArrowRain rain(engine, at + Vec3{0, 3, 0}, 4);
+  int lasers = 0, volleys = 0, strikes = 0;
+  for (auto _ : state) {
+    standUp();
+    storm();
+    rain.frame();
+    if (rain.frames % 30 == 0) {
+      lasers = std::max(lasers, static_cast<int>(engine.scene().findObjectsOfType<LongLazerMovement>().size()));
+      volleys = std::max(volleys, static_cast<int>(engine.scene().findObjectsOfType<ComplexDisperseBullet>().size()));
+      strikes = std::max(strikes, static_cast<int>(engine.scene().findObjectsOfType<AOeDamageScript>().size()));
+    }
+  }
+  state.counters["monsters"] = monstersOut(*scene);
+  state.counters["arrowsInFlight"] = rain.flying;
+  state.counters["mostLasersLive"] = lasers;
+  state.counters["mostVolleysLive"] = volleys;
+  state.counters["mostAreaHazardsLive"] = strikes;
+  std::filesystem::remove_all(profile);
+}
+BENCHMARK(HuntFrameLegendaryStormFourHuntersArrows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

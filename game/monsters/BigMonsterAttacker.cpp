@@ -11,14 +11,21 @@
 #include "game/monsters/ThrowrableObject.h"
 #include "game/monsters/moveForwardBullet.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tf {
 
 BigMonsterAttacker::BigMonsterAttacker()
-    : MonsterBehaviour(
-          {.move = 0, .run = 1, .firstAttack = 2, .turn = 7, .tired = 8, .flinch = 9, .shake = 10, .rage = 11}, true) {
+    : MonsterBehaviour({.move = 0,
+                        .run = 1,
+                        .firstAttack = 2,
+                        .turn = 7,
+                        .tired = 8,
+                        .flinch = 9,
+                        .shake = 10,
+                        .rage = 11,
+                        .ableToLand = 12},
+                       true) {
   actionWords = {"Move", "Run",   "WeakAttack", "NormalAttack1", "NormalAttack2", "ChargeAttack1", "ChargeAttack2",
                  "Turn", "Tired", "Flinch",     "Shake",         "Rage",          "AbleToLand"};
   canAttack.assign(5, true);
@@ -66,106 +73,27 @@ void BigMonsterAttacker::reflect(Reflector& r) {
   r.field("stunEffect", stunEffect);
   r.field("posionEffect", posionEffect);
   reflectCues(r);
-  r.cue("startFlying", &BigMonsterAttacker::startFlying);
-  r.cue("setFlyingSpeed", &BigMonsterAttacker::setFlyingSpeed);
   r.cue("manulToggleFlying", &BigMonsterAttacker::manulToggleFlyingCue);
-  r.cue("stopFlyingRUn", &BigMonsterAttacker::stopFlyingRUn);
-  r.cue("teleportToX", &BigMonsterAttacker::teleportToX);
   r.cue("genericShoot", &BigMonsterAttacker::genericShoot);
   r.cue("continuousCharge", &BigMonsterAttacker::continuousCharge);
 }
 
-// ---- shaking off arrows ----
-
-Routine BigMonsterAttacker::ShakeArrowOff(float duration) {
-  if (ableTonaimateShake) {
-    if (flyingMonster) setWord(words_.shake + 2, false);  // "AbleToLand"
-    setWord(words_.shake, true);
-    co_await seconds(duration);
-    dropArrows();
-    setWord(words_.shake, false);
-    if (flyingMonster) setWord(words_.shake + 2, true);
-    ableTonaimateShake = false;
-    startRoutine(restForshakeBuffer());
-  } else {
-    dropArrows();
-  }
-  inshake = false;
-}
-
-// ---- flight ----
-
-void BigMonsterAttacker::startFlying(const std::string& input) {
-  const auto v = CueText::numbers(input, 3);
-  if (!v) {
-    log::error("BigMonsterAttacker: startFlying wants \"speed|timeToStartMove|verticalLimit\", got \"{}\"", input);
-    return;
-  }
-  startMove = false;
-  if (movementRoutine.valid()) stopRoutine(movementRoutine);
-  movementRoutine = {};
-  movementRoutine = startRoutine(flight((*v)[0], (*v)[1], (*v)[2]));
-}
-
-Routine BigMonsterAttacker::flight(float speed, float timeToStartMove, float verticalLimit) {
-  flyingSpeed = speed;
-  const float step = Component::time().fixedDeltaTime();
-  float t = 0, limit = verticalLimit;
-  while (alive() && t < timeToStartMove) {
-    if (controller && transform().position().y < limit) controller->Move(0, false, true);
-    t += step;
-    co_await nextFixedStep();
-  }
-  t = 0;
-  setWord("Flying", true);
-  while (alive()) {
-    t += step;
-    limit = verticalLimit + std::sin(t) * 0.05f;
-    if (controller)
-      controller->Move(flyingSpeed * Component::time().deltaTime() * facingSign(), false,
-                       transform().position().y < limit);
-    co_await nextFixedStep();
-  }
-  movementRoutine = {};
-}
-
-void BigMonsterAttacker::setFlyingSpeed(float input) { flyingSpeed = input; }
+Routine BigMonsterAttacker::ShakeArrowOff(float duration) { return bufferedShake(duration); }
 
 void BigMonsterAttacker::manulToggleFlying(bool input) { setWord("Fly", !input); }
 void BigMonsterAttacker::manulToggleFlyingCue(int input) { manulToggleFlying(input != 0); }
 
-void BigMonsterAttacker::stopFlyingRUn() {
-  setWord(words_.run, false);
-  canPerformMovment[kRun] = true;
-  runGudge = 0;
-}
-
-// ---- teleport, shots, charges ----
-
-void BigMonsterAttacker::teleportToX(float offset) {
-  if (!targetedPlayer) return;
-  const float x = targetedPlayer->position().x + (facingRight() ? -offset : offset);
-  const Vec3 p = transform().position();
-  transform().setPosition({x, p.y, p.z});
-}
+// ---- shots, charges ----
 
 void BigMonsterAttacker::genericShoot(const std::string& shootInstruction) {
   const std::vector<std::string> pieces = CueText::pieces(shootInstruction);
-  int index = -1;
-  if (!pieces.empty()) {
-    const std::string& first = pieces[0];
-    auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), index);
-    if (ec != std::errc() || end != first.data() + first.size()) index = -1;
-  }
+  int index = pieces.empty() ? -1 : CueText::integer(pieces[0]).value_or(-1);
   const auto force = pieces.size() > 1 ? CueText::numbers(shootInstruction, 3) : std::nullopt;
-  if (index < 0 || static_cast<std::size_t>(index) >= bullet.size() || !bullet[static_cast<std::size_t>(index)] ||
-      (pieces.size() > 1 && !force)) {
-    log::error("BigMonsterAttacker: genericShoot \"{}\" names no shot of \"{}\"", shootInstruction,
-               gameObject().name());
-    return;
-  }
+  if (pieces.size() > 1 && !force) index = -1;
+  const Prefab* made = shotTemplate(index, "genericShoot", shootInstruction);
+  if (!made) return;
   GameObject* parent = bulletReferencePt ? &bulletReferencePt->gameObject() : &gameObject();
-  GameObject& shot = bullet[static_cast<std::size_t>(index)]->instantiate(scene(), parent);
+  GameObject& shot = made->instantiate(scene(), parent);
   if (force)
     if (auto* thrown = shot.getComponent<ThrowrableObject>()) thrown->initialForce = {(*force)[1], (*force)[2]};
   if (auto* forward = shot.getComponent<moveForwardBullet>()) forward->direction = facingRight();

@@ -6,11 +6,7 @@
 // a number of animation loops.
 #include "game/monsters/MonsterBehaviour.h"
 
-#include <memory>
-
 namespace tf {
-
-class Prefab;
 
 class BigMonsterAttacker : public MonsterBehaviour {
  public:
@@ -31,8 +27,6 @@ class BigMonsterAttacker : public MonsterBehaviour {
   net::Replicated<int> RemoteRun{*this};            // 1024
   net::Replicated<int> RemoteTurn{*this};           // 2048
   net::Replicated<int> remoteRage{*this};           // 4096
-  std::vector<std::shared_ptr<const Prefab>> bullet;
-  Ref<Transform> bulletReferencePt;
   bool inCharge = false;
   float chargeRemain = 0;
 
@@ -41,12 +35,8 @@ class BigMonsterAttacker : public MonsterBehaviour {
 
   void reflect(Reflector& r) override;
 
-  // Animation cues.
-  void startFlying(const std::string& input);  // "speed|timeToStartMove|verticalLimit"
-  void setFlyingSpeed(float input);
+  // Animation cues (flight and teleport are MonsterBehaviour's).
   void manulToggleFlying(bool input);
-  void stopFlyingRUn();
-  void teleportToX(float offset);
   void genericShoot(const std::string& shootInstruction);  // "index" or "index|forceX|forceY"
   void continuousCharge(int chargeAmount);
 
@@ -54,7 +44,6 @@ class BigMonsterAttacker : public MonsterBehaviour {
   Routine ShakeArrowOff(float duration) override;
 
  private:
-  Routine flight(float speed, float timeToStartMove, float verticalLimit);
   void manulToggleFlyingCue(int input);
 };
 

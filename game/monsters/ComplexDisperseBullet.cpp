@@ -7,6 +7,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/monsters/StrikeBand.h"
 #include "game/monsters/ThrowrableObject.h"
 
 #include <algorithm>
@@ -50,18 +51,8 @@ float ComplexDisperseBullet::calculateForce(float currentY, float currentX, floa
 }
 
 float ComplexDisperseBullet::landingX(const std::vector<Ref<Transform>>& playerPos, bool facing, float u, float r) {
-  const float x = transform().position().x;
-  const float atRandom = facing ? x + r : x - r;
-  if (randomness > u) return atRandom;
-  std::vector<float> inBand;
-  for (const Ref<Transform>& p : playerPos) {
-    if (!p) continue;
-    const float px = p->position().x;
-    const bool inside = facing ? (px > x + rangeMin && px < x + RangeMax) : (px > x - RangeMax && px < x - rangeMin);
-    if (inside) inBand.push_back(px);
-  }
-  if (inBand.empty()) return atRandom;
-  return inBand[static_cast<std::size_t>(random().range(0, static_cast<int>(inBand.size())))];
+  return StrikeBand::landingX(playerPos, transform().position().x, facing, rangeMin, RangeMax, r, !(randomness > u),
+                              random());
 }
 
 Routine ComplexDisperseBullet::volley(std::vector<Ref<Transform>> playerPos, bool facing) {

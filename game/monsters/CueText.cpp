@@ -32,4 +32,21 @@ std::optional<std::vector<float>> CueText::numbers(std::string_view text, std::s
   return out;
 }
 
+std::optional<int> CueText::integer(std::string_view piece) {
+  int v = 0;
+  auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+  if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<std::vector<int>> CueText::integers(std::string_view text) {
+  std::vector<int> out;
+  for (const std::string& p : pieces(text)) {
+    const auto v = integer(p);
+    if (!v) return std::nullopt;
+    out.push_back(*v);
+  }
+  return out;
+}
+
 }  // namespace tf

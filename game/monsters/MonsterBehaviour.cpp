@@ -1,6 +1,7 @@
 #include "game/monsters/MonsterBehaviour.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Prefab.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -34,7 +35,12 @@ void MonsterBehaviour::reflectCues(Reflector& r) {
   r.cue("startTired", &MonsterBehaviour::startTiredCue);
   r.cue("shake", &MonsterBehaviour::shake);
   r.cue("Flip", &MonsterBehaviour::Flip);
-  if (large_) r.cue("restartAttackFlag", &MonsterBehaviour::restartAttackFlag);
+  if (!large_) return;
+  r.cue("restartAttackFlag", &MonsterBehaviour::restartAttackFlag);
+  r.cue("startFlying", &MonsterBehaviour::startFlying);
+  r.cue("setFlyingSpeed", &MonsterBehaviour::setFlyingSpeed);
+  r.cue("stopFlyingRUn", &MonsterBehaviour::stopFlyingRUn);
+  r.cue("teleportToX", &MonsterBehaviour::teleportToX);
 }
 
 // ---- start-up, on every peer ----
@@ -159,6 +165,22 @@ void MonsterBehaviour::shake(float duration) {
 void MonsterBehaviour::dropArrows() {
   for (const Ref<targetHitZone>& z : state->hitZones)
     if (z) z->arrowsShakeOff();
+}
+
+Routine MonsterBehaviour::bufferedShake(float duration) {
+  if (ableTonaimateShake) {
+    if (flyingMonster && words_.ableToLand >= 0) setWord(words_.ableToLand, false);
+    setWord(words_.shake, true);
+    co_await seconds(duration);
+    dropArrows();
+    setWord(words_.shake, false);
+    if (flyingMonster && words_.ableToLand >= 0) setWord(words_.ableToLand, true);
+    ableTonaimateShake = false;
+    startRoutine(restForshakeBuffer());
+  } else {
+    dropArrows();
+  }
+  inshake = false;
 }
 
 Routine MonsterBehaviour::restForshakeBuffer() {
@@ -324,6 +346,65 @@ void MonsterBehaviour::Stop() {
   startMove = false;
   runGudge = 0;
   if (large_ && flyingMonster) setWord("Flying", false);
+}
+
+// ---- flight and teleport (big and legendary, from the animations) ----
+
+void MonsterBehaviour::startFlying(const std::string& input) {
+  const auto v = CueText::numbers(input, 3);
+  if (!v) {
+    log::error("{}: startFlying wants \"speed|timeToStartMove|verticalLimit\", got \"{}\"", typeName(), input);
+    return;
+  }
+  startMove = false;
+  if (movementRoutine.valid()) stopRoutine(movementRoutine);
+  movementRoutine = {};
+  movementRoutine = startRoutine(flight((*v)[0], (*v)[1], (*v)[2]));
+}
+
+Routine MonsterBehaviour::flight(float speed, float timeToStartMove, float verticalLimit) {
+  flyingSpeed = speed;
+  const float step = Component::time().fixedDeltaTime();
+  float t = 0, limit = verticalLimit;
+  while (alive() && t < timeToStartMove) {
+    if (controller && transform().position().y < limit) controller->Move(0, false, true);
+    t += step;
+    co_await nextFixedStep();
+  }
+  t = 0;
+  setWord("Flying", true);
+  while (alive()) {
+    t += step;
+    limit = verticalLimit + std::sin(t) * 0.05f;
+    if (controller)
+      controller->Move(flyingSpeed * Component::time().deltaTime() * facingSign(), false,
+                       transform().position().y < limit);
+    co_await nextFixedStep();
+  }
+  movementRoutine = {};
+}
+
+void MonsterBehaviour::setFlyingSpeed(float input) { flyingSpeed = input; }
+
+void MonsterBehaviour::stopFlyingRUn() {
+  setWord(words_.run, false);
+  canPerformMovment[kRun] = true;
+  runGudge = 0;
+}
+
+void MonsterBehaviour::teleportToX(float offset) {
+  if (!targetedPlayer) return;
+  const float x = targetedPlayer->position().x + (facingRight() ? -offset : offset);
+  const Vec3 p = transform().position();
+  transform().setPosition({x, p.y, p.z});
+}
+
+const Prefab* MonsterBehaviour::shotTemplate(int index, const std::string& cue, const std::string& instruction) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= bullet.size() || !bullet[static_cast<std::size_t>(index)]) {
+    log::error("{}: {} \"{}\" names no shot of \"{}\"", typeName(), cue, instruction, gameObject().name());
+    return nullptr;
+  }
+  return bullet[static_cast<std::size_t>(index)].get();
 }
 
 void MonsterBehaviour::Flip() {

@@ -9,6 +9,7 @@
 #include "engine/net/NetworkedComponent.h"
 #include "engine/scene/Ref.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace tf {
 class Animator;
 class CharacterController2D;
 class EnemyState;
+class Prefab;
 
 class MonsterBehaviour : public net::NetworkedComponent {
  public:
@@ -62,6 +64,8 @@ class MonsterBehaviour : public net::NetworkedComponent {
   bool inRage = false;
   float shakeBuffer = 8;
   bool ableTonaimateShake = true;
+  std::vector<std::shared_ptr<const Prefab>> bullet;  // the monster's shots
+  Ref<Transform> bulletReferencePt;                   // where shots are made
 
   ~MonsterBehaviour() override;
 
@@ -88,6 +92,12 @@ class MonsterBehaviour : public net::NetworkedComponent {
   void addFatique(float fatiqueAmount);
   void startTired(float duration, bool isStun);
   void restartAttackFlag(int i);
+  // Big and legendary: flight with take-off and cruise, a run in the air, a teleport beside the
+  // target.
+  void startFlying(const std::string& input);  // "speed|timeToStartMove|verticalLimit"
+  void setFlyingSpeed(float input);
+  void stopFlyingRUn();
+  void teleportToX(float offset);
   // The turn animation turns the monster through its controller, so that m_FacingRight stays
   // true to the picture.
   void Flip();
@@ -108,6 +118,7 @@ class MonsterBehaviour : public net::NetworkedComponent {
   // Indices into actionWords; attack k is firstAttack + k.
   struct Words {
     int move, run, firstAttack, turn, tired, flinch, shake, rage;
+    int ableToLand = -1;  // flyers: cleared while a shake plays
   };
 
   // largeMonster: big and legendary (per-attack flags, rage, shake buffer).
@@ -117,6 +128,11 @@ class MonsterBehaviour : public net::NetworkedComponent {
   void reflectCues(Reflector& r);
 
   virtual Routine ShakeArrowOff(float duration) = 0;
+  // Big and legendary: the shake animation at most once per shakeBuffer seconds; in between
+  // the arrows fall off without it.
+  Routine bufferedShake(float duration);
+  // bullet[index], or null (logged) when the cue names none.
+  const Prefab* shotTemplate(int index, const std::string& cue, const std::string& instruction) const;
 
   void setWord(int i, bool on);
   void setWord(const std::string& name, bool on);
@@ -132,6 +148,7 @@ class MonsterBehaviour : public net::NetworkedComponent {
   Routine Tired(float duration, bool isStun);
   Routine startRage(float duration);
   Routine moveForwardRoutine(float speed);
+  Routine flight(float speed, float timeToStartMove, float verticalLimit);
 
   const Words words_;
   const bool large_;

@@ -9,6 +9,7 @@
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
 #include "game/monsters/EnvironmentState.h"
+#include "game/monsters/LegendaryMonsterAttacker.h"
 #include "game/monsters/LongLazerMovement.h"
 #include "game/monsters/RageLook.h"
 #include "game/monsters/RayCastDamageObject.h"
@@ -35,7 +36,7 @@ void registerMonsterComponents(Engine& engine) {
                       RayCastDamageObject, flameThrowerDamge, LongLazerMovement, AOeDamageScript, ComplexDisperseBullet,
                       ThrowrableObject, objectsShootOut, shootOut, moveForwardBullet, simpleDisperse, throwObject,
                       selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat,
-                      BigMonsterAttacker, RageLook>();
+                      BigMonsterAttacker, RageLook, LegendaryMonsterAttacker>();
 }
 
 }  // namespace tf

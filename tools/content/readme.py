@@ -339,6 +339,11 @@ hazards and sounds are written by `tools/maps/generate.py` from the tuning table
 `tools/content/big_tuning.py` (attacks, chances calm and raging, distances, rests, damage and the
 element it carries, wind-ups). A big monster's attacks are built from the kinds swipe, bite, slam,
 volley, breath, bolt, burrow and charge; more stars hit harder, with less rest between attacks.
+The legendary monsters are written the same way from `tools/content/legendary_tuning.py`, drawn
+larger than any big monster: six attacks each, of the big monsters' kinds and their own (lasers
+from up to three points that sweep the ground, a launcher lobbing shells at the hunters, strikes
+falling around the hunters, and a sixth attack that only the rage brings: a teleport and every
+beam at once while strikes and shells fall).
 
 ## Materials
 

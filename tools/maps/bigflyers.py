@@ -259,7 +259,7 @@ def spit_hazard(name, k, a):
             "components": [
                 {"type": "Rigidbody2D", "fields": {"gravityScale": a.get("gravity", 0.6), "mass": 1, "freezeRotation": True}},
                 {"type": "CircleCollider2D", "fields": {"radius": a.get("radius", 0.25), "isTrigger": True}},
-                {"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/Orb" % (big.AT, name), "sortingOrder": 22}},
+                {"type": "SpriteRenderer", "fields": {"sprite": "asset:%s%s/Orb" % (big.folder(k), name), "sortingOrder": 22}},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
                 {"type": "DamagePlayerObject", "fields": {**big.hurt(a), "rb": "@:Rigidbody2D", "effect": "@Burst:ParticleSystem",
                                                           "bullet": True, "longestTime": 4, "hitSound": "@:AudioSource"}},

@@ -17,6 +17,12 @@ from monsters import GROUND_Y, bone_nodes, circle, ellipse, env, eye, poly, pos,
 AT = "Monsters/Big/"
 PICTURE = "Picture"
 
+
+def folder(k):
+    """Where a monster's files go: a row of another class names its own folder."""
+    return k.get("folder", AT)
+
+
 # Animator booleans by BigMonsterAttacker's action index.
 WORDS = ["Move", "Run", "WeakAttack", "NormalAttack1", "NormalAttack2", "ChargeAttack1", "ChargeAttack2", "Turn", "Tired",
          "Flinch", "Shake", "Rage"]
@@ -400,14 +406,15 @@ def tint(a, plain):
 
 def area_hazard(name, at, size, damage, time, visible, color, delay=0, extra=()):
     """A box that hurts for `time` seconds (after `delay`) where the monster strikes, then goes;
-    `damage` holds the DamagePlayerObject damage fields."""
+    `damage` holds the DamagePlayerObject damage fields, `visible` the sprite it shows (its path
+    under assets/) or None."""
     children = [{"name": "Dust", "sortingLayer": "Effects", "components": [{"type": "ParticleSystem", "fields": {
         "looping": False, "playOnAwake": True, "duration": 0.2, "startLifetime": 0.45, "startSpeed": 2.6, "startSize": 0.16,
         "startColor": hexcolor(color), "emissionRate": 0, "bursts": [{"time": 0, "count": 16}], "spread": 70,
         "sortingOrder": 30}}]}]
     if visible:
         children.append({"name": "Mark", "sortingLayer": "Effects", "components": [
-            {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + visible, "sortingOrder": 25}}]})
+            {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + visible, "sortingOrder": 25}}]})
     return {"name": name, "layer": "EnemyAttack", "sortingLayer": "Effects", "transform": {"position": [at[0], at[1], 0]},
             "components": [
                 {"type": "Rigidbody2D", "fields": {"isKinematic": True}},
@@ -421,7 +428,7 @@ def area_hazard(name, at, size, damage, time, visible, color, delay=0, extra=())
 
 
 def swipe_hazard(name, k, a):
-    return area_hazard(name + "Swipe", a.get("at", (2.2, 1.1)), a.get("size", (2.0, 1.8)), hurt(a), 0.2, name + "/Slash",
+    return area_hazard(name + "Swipe", a.get("at", (2.2, 1.1)), a.get("size", (2.0, 1.8)), hurt(a), 0.2, folder(k) + name + "/Slash",
                        tint(a, (0.9, 0.85, 0.7)))
 
 
@@ -431,7 +438,7 @@ def slam_hazard(name, k, a):
             "components": [
                 {"type": "Rigidbody2D", "fields": {"isKinematic": True}},
                 {"type": "BoxCollider2D", "fields": {"size": [0.7, 0.6], "isTrigger": True}},
-                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Wave", "sortingOrder": 25}},
+                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + folder(k) + name + "/Wave", "sortingOrder": 25}},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
                 {"type": "DamagePlayerObject", "fields": {**hurt(a), "effect": "@Dust:ParticleSystem",
                                                           "bullet": False, "rock": False, "hitSound": "@:AudioSource"}},
@@ -448,7 +455,7 @@ def volley_hazard(name, k, a):
             "components": [
                 {"type": "Rigidbody2D", "fields": {"gravityScale": 1, "mass": 1, "freezeRotation": True}},
                 {"type": "CircleCollider2D", "fields": {"radius": a.get("radius", 0.16), "isTrigger": True}},
-                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + AT + name + "/Thorn", "sortingOrder": 22}},
+                {"type": "SpriteRenderer", "fields": {"sprite": "asset:" + folder(k) + name + "/Thorn", "sortingOrder": 22}},
                 {"type": "AudioSource", "fields": {"volume": 0.6}},
                 {"type": "DamagePlayerObject", "fields": {**hurt(a), "rb": "@:Rigidbody2D",
                                                           "effect": "@Burst:ParticleSystem", "bullet": True,
@@ -513,7 +520,7 @@ def breath_hazard(name, k, a):
                   "startSize": 0.16 + 0.05 * i, "startColor": hexcolor(mix(c, (1, 1, 1), 0.25), 0.8), "emissionRate": 22,
                   "angle": 90, "spread": 140, "sortingOrder": 31}}]} for i, x in enumerate((-1.2, 0, 1.2))]
     return area_hazard(name + "Breath", a.get("at", (3.4, 1.2)), a.get("size", (3.6, 1.2)), hurt(a), a["blow"],
-                       name + "/Breath", c, extra=puffs)
+                       folder(k) + name + "/Breath", c, extra=puffs)
 
 
 def bolt_clip(rig, a, slot, shot):
@@ -528,7 +535,7 @@ def bolt_clip(rig, a, slot, shot):
 
 def bolt_hazard(name, k, a):
     """A bolt from above where the mark stands, striking after `delay` seconds."""
-    return area_hazard(name + "Bolt", a.get("at", (6.5, 2.5)), a.get("size", (1.4, 5.0)), hurt(a), 0.25, name + "/Bolt",
+    return area_hazard(name + "Bolt", a.get("at", (6.5, 2.5)), a.get("size", (1.4, 5.0)), hurt(a), 0.25, folder(k) + name + "/Bolt",
                        tint(a, (1, 1, 0.6)), delay=a["delay"])
 
 
@@ -553,7 +560,7 @@ def burrow_hazard(name, k, a):
             "looping": True, "playOnAwake": True, "duration": a["under"], "startLifetime": 0.4, "startSpeed": 2.2,
             "startSize": 0.14, "startColor": hexcolor(mix(k["color"], (0.85, 0.75, 0.5), 0.5)), "emissionRate": 40,
             "angle": 90, "spread": 70, "sortingOrder": 30}}]}]
-    return area_hazard(name + "Burst", a.get("at", (1.2, 1.1)), a.get("size", (2.8, 2.2)), hurt(a), 0.3, name + "/Crack",
+    return area_hazard(name + "Burst", a.get("at", (1.2, 1.1)), a.get("size", (2.8, 2.2)), hurt(a), 0.3, folder(k) + name + "/Crack",
                        tint(a, (0.85, 0.75, 0.5)), delay=a["under"], extra=heave)
 
 
@@ -693,8 +700,25 @@ def walk(k, rig):
 LOCOMOTION = {"walk": walk}
 
 
-def controller(k, parts):
+def shot_indices(attacks):
+    """{slot: shot template index} of the attacks in use (a chance calm or raging): one template
+    per distinct kind and damage, in the order of the slots."""
+    seen, out = [], {}
+    for slot, a in enumerate(attacks):
+        if a["chance"] == 0 and a["rage"] == 0:
+            continue
+        key = (a["kind"], hurt(a))
+        if key not in seen:
+            seen.append(key)
+        out[slot] = seen.index(key)
+    return out
+
+
+def controller(k, parts, words=WORDS):
+    """The animator controller and the shot templates it makes; `words` are the animator booleans
+    by the behaviour's action index (attack k at k + 2), for a class with words of its own."""
     rig = Rig(parts)
+    TURN, TIRED, FLINCH, SHAKE, RAGE = (words.index(w) for w in ("Turn", "Tired", "Flinch", "Shake", "Rage"))
     moves, starts, ends = LOCOMOTION[k.get("moves", "walk")](k, rig)
     clips = [
         {"name": "Idle", "length": 1.6, "loop": True,
@@ -724,22 +748,25 @@ def controller(k, parts):
                    rig.rot("LegF", [(0, 0), (0.9, -70), (2.2, -70)])]}]
     states = [(c["name"], c["name"]) for c in clips]
     # Requested actions start from rest or from a walk; the order is their priority.
-    interrupting = [("Tired", WORDS[TIRED]), ("Shake", WORDS[SHAKE]), ("Flinch", WORDS[FLINCH]), ("Turn", WORDS[TURN])]
+    interrupting = [("Tired", words[TIRED]), ("Shake", words[SHAKE]), ("Flinch", words[FLINCH]), ("Turn", words[TURN])]
     attacks = []  # (state, word) entered from rest
     back = [("Turn", 1), ("Flinch", 1), ("Roar", 1)]
-    waits = [("Tired", WORDS[TIRED]), ("Shake", WORDS[SHAKE])]
+    waits = [("Tired", words[TIRED]), ("Shake", words[SHAKE])]
     bullets = []  # (kind, damage, hazard maker, attack): one shot template per distinct hazard
     charge_links = []
+    indices = shot_indices(k["attacks"])
     for slot, a in enumerate(k["attacks"]):
-        if a["chance"] == 0 and a["rage"] == 0:
+        if slot not in indices:
             continue
         make_clips, make_hazard = ATTACK_KINDS[a["kind"]]
-        same = [i for i, b in enumerate(bullets) if b[0] == a["kind"] and b[1] == hurt(a)]
-        index = same[0] if same else len(bullets)
-        if not same:
+        index = indices[slot]
+        if index == len(bullets):
             bullets.append((a["kind"], hurt(a), make_hazard, a))
-        clips += make_clips(rig, a, slot, index)
-        word = WORDS[slot + 2]
+        word = words[slot + 2]
+        made = make_clips(rig, a, slot, index)
+        for c in made:  # the kinds name their clips by the big monsters' words
+            c["name"] = word + c["name"][len(WORDS[slot + 2]):]
+        clips += made
         if a["kind"] in CHARGING:
             states += charge_states(word)
             attacks.append((word + "Up", word))
@@ -751,12 +778,12 @@ def controller(k, parts):
             attacks.append((word, word))
             back.append((word, 1))
     # Charges first, then the normal attacks, then the weak one: a later slot wins a tie.
-    attacks.sort(key=lambda t: -WORDS.index(t[1]))
+    attacks.sort(key=lambda t: -words.index(t[1]))
     transitions = [{"from": "*", "to": "Die", "conditions": [{"param": "Die", "equals": True}]}]
     for src in ["Idle"] + [c["name"] for c in moves]:
         for to, word in interrupting:
             transitions.append({"from": src, "to": to, "conditions": [{"param": word, "equals": True}]})
-    for to, word in [("Roar", WORDS[RAGE])] + attacks + starts:
+    for to, word in [("Roar", words[RAGE])] + attacks + starts:
         transitions.append({"from": "Idle", "to": to, "conditions": [{"param": word, "equals": True}]})
     transitions += ends
     for src, word in waits:
@@ -765,7 +792,7 @@ def controller(k, parts):
         transitions.append({"from": src, "to": "Idle", "exitTime": t})
     transitions += charge_links
     # The flight words are there for every big monster, so that a flight cue finds them.
-    params = [{"name": w, "type": "bool"} for w in WORDS + ["AbleToLand", "Fly", "Flying", "Die"]]
+    params = [{"name": w, "type": "bool"} for w in dict.fromkeys(words + ["AbleToLand", "Fly", "Flying", "Die"])]
     return ({"parameters": params, "clips": clips, "states": [{"name": s, "clip": c} for s, c in states],
              "defaultState": "Idle", "transitions": transitions}, bullets)
 
@@ -780,7 +807,9 @@ def hit_zone(name, size, offset, multiplier, stun):
                                                                 "audiClipIndexEnd": 7}}]}
 
 
-def monster(record, k, parts, bullets):
+def monster(record, k, parts, bullets, behaviour_type="BigMonsterAttacker", clip_order=None):
+    """The monster's prefab; a class with a behaviour of its own names it and its sound clips."""
+    AT = folder(k)
     name = record["name"]
     z = ZONES[k["body"]]
     zones = {"Head": [hit_zone("HeadZone", *z["head"], 1.5, True)],
@@ -801,7 +830,7 @@ def monster(record, k, parts, bullets):
         "acidResistance": record["acidResistance"], "posionTriggerLimit": record["posionTriggerLimit"],
         "stunTriggerLimit": record["stunTriggerLimit"], "Craftable": record["Craftable"],
         "sounds": ["@Audio/Voice:AudioSource", "@Audio/Hurt:AudioSource"],
-        "clips": ["asset:%s%s/%s" % (AT, name, c) for c in CLIP_ORDER]}
+        "clips": ["asset:%s%s/%s" % (AT, name, c) for c in clip_order or CLIP_ORDER]}
     behaviour = {
         "state": "@:EnemyState", "autoStub": False, "reference": "@Reference", "fixPlayerDuration": k["fixPlayerDuration"],
         "shakeBuffer": k["shakeBuffer"], "controller": "@:CharacterController2D", "runIncrease": k["runIncrease"],
@@ -819,7 +848,8 @@ def monster(record, k, parts, bullets):
     aura = particles(True, 28, hexcolor(k.get("rageGlow", (1.0, 0.35, 0.15)), 0.85), 0.16, 0.9, 1.4, 60, 90)
     aura["fields"]["playOnAwake"] = False
     children = [
-        {"name": PICTURE, "children": bone_nodes(name, parts, None, AT, zones)},
+        {"name": PICTURE, **({"transform": {"scale": [k["scale"]] * 2 + [1]}} if "scale" in k else {}),
+         "children": bone_nodes(name, parts, None, AT, zones)},
         {"name": "Reference", "transform": {"position": list(k.get("reference", (0.6, 1.2))) + [0]}},
         {"name": "ShotPoint", "transform": {"position": [0, 0, 0]}},
         {"name": "Shadow", "sortingLayer": "Environment", "transform": {"position": [0, 0.02, 0]},
@@ -842,8 +872,8 @@ def monster(record, k, parts, bullets):
             {"type": "CharacterController2D", "fields": {"m_JumpForce": k.get("lift", 0), "m_RollForce": 0, "m_MovementSmoothing": 0.12}},
             {"type": "Animator", "fields": {"controller": "asset:%s%sAnimator" % (AT, name)}},
             {"type": "EnemyState", "fields": state},
-            {"type": "BigMonsterAttacker", "fields": behaviour},
-            {"type": "RageLook", "fields": {"behaviour": "@:BigMonsterAttacker", "body": "@" + PICTURE,
+            {"type": behaviour_type, "fields": behaviour},
+            {"type": "RageLook", "fields": {"behaviour": "@:" + behaviour_type, "body": "@" + PICTURE,
                                             "aura": "@RageAura:ParticleSystem", "tint": list(k.get("rageTint", (1.0, 0.55, 0.45))) + [1.0]}}],
         "children": children}
 
@@ -855,14 +885,21 @@ def stun_stars():
     return {"shapes": [star(-0.3, 0), star(0, 0.1), star(0.3, 0)]}
 
 
-def files(roster, tuning):
-    """{path under assets/: file text} for every big monster that has tuning."""
+# What tells a class of monsters apart in these files: its roster class, its folder, how its
+# animator controller and prefab are made, its sounds and any files of its own.
+BIG = {"class": "Big", "folder": AT, "controller": controller, "monster": monster, "sounds": SOUND_MAKERS,
+       "extra": lambda name, k: {}}
+
+
+def files(roster, tuning, kin=BIG):
+    """{path under assets/: file text} for every monster of the kin's class that has tuning."""
     out = {}
+    AT = kin["folder"]
     for record in roster:
-        if record["class"] != "Big" or record["name"] not in tuning:
+        if record["class"] != kin["class"] or record["name"] not in tuning:
             continue
         name = record["name"]
-        k = tuning[name]
+        k = {**tuning[name], "folder": AT}
         parts = BODIES[k["body"]](k)
         for bone, _, _, shapes, _ in parts:
             out[AT + name + "/" + bone + ".sprite"] = compact({"shapes": shapes})
@@ -870,12 +907,13 @@ def files(roster, tuning):
         out[AT + name + "/StunStars.sprite"] = compact(stun_stars())
         for path, sprite in attack_sprites(name, k).items():
             out[AT + path + ".sprite"] = compact(sprite)
-        for make in SOUND_MAKERS:
+        for make in kin["sounds"]:
             for clip, recipe in make(name).items():
                 out[AT + name + "/" + clip + ".sound"] = readable(recipe)
-        animator, bullets = controller(k, parts)
+        animator, bullets = kin["controller"](k, parts)
         out[AT + name + "Animator.json"] = readable(animator)
         for i, (_, _, make_hazard, a) in enumerate(bullets):
             out[AT + name + "/Shot%d.prefab" % i] = readable(make_hazard(name, k, a))
-        out[AT + name + ".prefab"] = readable(monster(record, k, parts, bullets))
+        out[AT + name + ".prefab"] = readable(kin["monster"](record, k, parts, bullets))
+        out.update(kin["extra"](name, k))
     return out

@@ -1,10 +1,11 @@
-// What a player sees of a big monster's attacks: every attack's wind-up pose is drawn apart from
-// the monster at rest, and the rage shows. The pictures are written to a folder (printed) so
+// What a player sees of a big or legendary monster's attacks: every attack's wind-up pose (for a
+// legendary monster's beams, launchers and strikes, the attack under way) is drawn apart from the
+// monster at rest, and the rage shows; no two share an outline. The pictures are written to a folder (printed) so
 // that they can be looked at.
 #include "engine/animation/Animator.h"
 #include "engine/character/CharacterController2D.h"
 #include "engine/platform/OffscreenRun.h"
-#include "game/monsters/BigMonsterAttacker.h"
+#include "game/monsters/MonsterBehaviour.h"
 #include "tests/PictureFile.h"
 #include "tests/TempFolder.h"
 #include "tests/game/bigmonsters/BigRoster.h"
@@ -47,7 +48,7 @@ TEST_P(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
   for (const BigPose& p : monster.poses) {
     GameObject& go = phone.network->instantiate(*phone.network->findPrefab(monster.prefab));
     go.transform().setPosition({1, 0, 0});
-    auto& m = *go.getComponent<BigMonsterAttacker>();
+    auto& m = *go.getComponent<MonsterBehaviour>();
     m.controller->Flip();
     m.autoStub = true;
     phone.network->spawn(go);
@@ -80,24 +81,25 @@ std::vector<bool> silhouette(const SDL_Surface& empty, const SDL_Surface& with) 
   return mask;
 }
 
-// A recoloured body would cast the same shadow: at rest, no two big monsters may share more
+// A recoloured body would cast the same shadow: at rest, no two large monsters may share more
 // than two thirds of their outlines.
-TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
+TEST(BigMonsterSilhouettes, NoTwoLargeMonstersShareAnOutline) {
+  const std::vector<BigMonster> roster = largeRoster();
   DamagePhone phone("outlines");
-  for (const BigMonster& m : bigRoster()) phone.network->registerPrefab(phone.engine.assets().load<Prefab>(m.prefab));
+  for (const BigMonster& m : roster) phone.network->registerPrefab(phone.engine.assets().load<Prefab>(m.prefab));
   ASSERT_TRUE(phone.boot());
   phone.hunt(-6);
   const std::filesystem::path folder = freshTempFolder("big-outlines");
   const Vec2 size{640, 360};
   std::vector<std::vector<bool>> outlines;
-  for (const BigMonster& m : bigRoster()) {
+  for (const BigMonster& m : roster) {
     const auto before = folder / (m.name() + "-before.png");  // the scene as it is without it
     ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, before));
     const Picture empty = loadPicture(before);
     ASSERT_TRUE(empty);
     GameObject& go = phone.network->instantiate(*phone.network->findPrefab(m.prefab));
     go.transform().setPosition({1, 0, 0});
-    go.getComponent<BigMonsterAttacker>()->autoStub = true;
+    go.getComponent<MonsterBehaviour>()->autoStub = true;
     phone.network->spawn(go);
     const auto file = folder / (m.name() + ".png");
     ASSERT_TRUE(OffscreenRun::screenshot(phone.engine, size, 30, file));
@@ -107,7 +109,6 @@ TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
     phone.engine.scene().destroy(go);
     phone.engine.runFrames(2);
   }
-  const auto& roster = bigRoster();
   for (std::size_t i = 0; i < outlines.size(); ++i)
     for (std::size_t j = i + 1; j < outlines.size(); ++j) {
       long both = 0, either = 0;
@@ -121,7 +122,7 @@ TEST(BigMonsterSilhouettes, NoTwoBigMonstersShareAnOutline) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, BigMonsterPoses, ::testing::ValuesIn(bigRoster()),
+INSTANTIATE_TEST_SUITE_P(Roster, BigMonsterPoses, ::testing::ValuesIn(largeRoster()),
                          [](const ::testing::TestParamInfo<BigMonster>& info) { return info.param.name(); });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/monsters/RageLook.h"
 #include "game/monsters/ThrowrableObject.h"
 #include "game/monsters/moveForwardBullet.h"
+#include "tests/game/LargeMonsterPhone.h"
+#include "tests/game/MonsterCoopReplay.h"
 #include "tests/game/PhonePair.h"
 #include "tests/game/monsters/DamagePhone.h"
 
@@ -26,27 +28,11 @@ namespace {
 
 constexpr const char* kThornhide = "Monsters/Big/Thornhide";
 
-struct BigPhone : DamagePhone {
-  std::string prefab;
-  float groundTop;  // where the monster stands
-
-  // A flyer's flight heights are set over the maps' ground line, so its phone stands on that line.
+struct BigPhone : LargeMonsterPhone<BigMonsterAttacker> {
   explicit BigPhone(const std::string& name, std::uint64_t seed = 7, std::string prefab = kThornhide,
                     float groundTop = 0)
-      : DamagePhone(name, seed), prefab(std::move(prefab)), groundTop(groundTop) {
-    ground->transform().setPosition({0, groundTop - 0.5f, 0});
-    network->registerPrefab(engine.assets().load<Prefab>(this->prefab));
-  }
-  // On the host: the monster on the ground at x, facing left unless asked, spawned everywhere.
-  BigMonsterAttacker& spawnBig(float x, bool facingRight = false) {
-    GameObject& go = network->instantiate(*network->findPrefab(prefab));
-    go.transform().setPosition({x, groundTop, 0});
-    auto& m = *go.getComponent<BigMonsterAttacker>();
-    if (!facingRight) m.controller->Flip();
-    network->spawn(go);
-    engine.runFrames(1);
-    return m;
-  }
+      : LargeMonsterPhone(name, seed, std::move(prefab), groundTop) {}
+  BigMonsterAttacker& spawnBig(float x, bool facingRight = false) { return spawnMonster(x, facingRight); }
 };
 
 std::array<net::Replicated<int>*, 5> attackCounters(BigMonsterAttacker& m) {
@@ -68,31 +54,8 @@ struct BigHunt : ::testing::Test {
   void frames(int n) { phone.engine.runFrames(n); }
   void seconds(float s) { frames(static_cast<int>(std::ceil(s * 60))); }
 
-  // The target at a distance ahead of (or behind) the monster's reference, level with it; the
-  // monster holds only this target.
-  void place(BigMonsterAttacker& m, float distance, bool ahead = true) {
-    const Vec3 r = m.reference->position();
-    const float toward = (m.controller->m_FacingRight == ahead) ? 1.0f : -1.0f;
-    target->setPosition({r.x + toward * distance, r.y, 0});
-    m.playerPos = {target};
-    m.targetedPlayer = target;
-  }
-  // One state check as the host makes it, with every flag and attack ready; the slot attacked
-  // or -1.
-  int decide(BigMonsterAttacker& m) {
-    m.canPerformMovment.assign(5, true);
-    m.canAttack.assign(5, true);
-    m.time = 0;
-    m.time2 = m.statecheckRate + 0.01f;
-    std::array<int, 5> before{};
-    const auto counters = attackCounters(m);
-    for (int k = 0; k < 5; ++k) before[k] = counters[k]->get();
-    m.checkPlayerPosition();
-    m.enemyStateDetermine();
-    for (int k = 0; k < 5; ++k)
-      if (counters[k]->get() != before[k]) return k;
-    return -1;
-  }
+  void place(BigMonsterAttacker& m, float distance, bool ahead = true) { placeTarget(m, *target, distance, ahead); }
+  int decide(BigMonsterAttacker& m) { return decideOnce(m, attackCounters(m)); }
 };
 
 // ---- the state check ----
@@ -420,87 +383,28 @@ struct BigMonsterCoop : ::testing::TestWithParam<CoopCase> {};
 TEST_P(BigMonsterCoop, TheClientsCopyActsAsTheHostsInOrderAndFollowsItWhileBothHuntersAreTargeted) {
   const CoopCase& k = GetParam();
   BigPhone host("coop-host", 3, k.prefab, k.groundTop), client("coop-client", 4, k.prefab, k.groundTop);
-  ASSERT_TRUE(host.boot());
-  ASSERT_TRUE(client.boot());
-  ASSERT_TRUE(joinHost(host, client));
-  for (BigPhone* p : {&host, &client}) {
-    EnemyController::shared(p->engine).gameInProgess = true;
-    PlayerMovement::shared(p->engine).gameStart = true;
-  }
-  host.player()->transform().setPosition({-8, k.groundTop, 0});
-  BigMonsterAttacker& h = host.spawnBig(4, true);  // as the hunt spawns it
-  h.fixPlayerDuration = 2;
-  BigMonsterAttacker* c = nullptr;
-  ASSERT_TRUE(runBothUntil(host, client, [&] {
-    const auto found = client.engine.scene().findObjectsOfType<BigMonsterAttacker>();
-    c = found.empty() ? nullptr : found.front();
-    return c != nullptr;
-  }));
+  auto [hp, c] = MonsterCoopReplay<BigMonsterAttacker, 13>::start(host, client);
+  ASSERT_TRUE(hp && c);
+  BigMonsterAttacker& h = *hp;
   ASSERT_EQ(h.playerPos.size(), 2u);
-  // What each side does, in the order it does it: one letter per counter that moves.
-  auto counters = [](BigMonsterAttacker& m) {
+  MonsterCoopReplay<BigMonsterAttacker, 13> replay;
+  replay.counters = [](BigMonsterAttacker& m) {
     return std::array<int, 13>{m.RemoteMove.get(),          m.RemoteTired.get(),         m.RemoteStun.get(),
                                m.RemoteFlinch.get(),        m.RemoteShake.get(),         m.RemoteWeakAttack.get(),
                                m.RemoteNormalAttack1.get(), m.RemoteNormalAttack2.get(), m.RemoteChargeAttack1.get(),
                                m.RemoteChargeAttack2.get(), m.RemoteRun.get(),           m.RemoteTurn.get(),
                                m.remoteRage.get()};
   };
-  auto copies = [](BigMonsterAttacker& m) {
+  replay.copies = [](BigMonsterAttacker& m) {
     return std::array<int, 13>{m.localRemoteMove,          m.localRemoteTired,         m.localRemoteStun,
                                m.localRemoteFlinch,        m.localRemoteShake,         m.localRemoteWeakAttack,
                                m.localRemoteNormalAttack1, m.localRemoteNormalAttack2, m.localRemoteChargeAttack1,
                                m.localRemoteChargeAttack2, m.localRemoteRun,           m.localRemoteTurn,
                                m.LocalRemoteRage};
   };
-  std::string hostDid, clientDid;
-  auto note = [](std::string& log, std::array<int, 13>& last, const std::array<int, 13>& now) {
-    for (std::size_t i = 0; i < now.size(); ++i)
-      for (; last[i] < now[i]; ++last[i]) log += static_cast<char>('a' + i);
-  };
-  std::array<int, 13> hostLast{}, clientLast{};  // from the spawn on
-  std::set<Transform*> targeted;
-  float highest = 0;  // the client's copy over the ground
-  // And the animations each side plays, in order.
-  std::vector<std::string> hostPlayed, clientPlayed;
-  auto played = [](std::vector<std::string>& log, BigMonsterAttacker& m) {
-    const std::string& now = m.getComponent<Animator>()->currentStateName();
-    if (log.empty() || log.back() != now) log.push_back(now);
-  };
-  for (int i = 0; i < 60 * 40; ++i) {
-    host.engine.frame();
-    client.engine.frame();
-    played(hostPlayed, h);
-    played(clientPlayed, *c);
-    std::string hostNow, clientNow;
-    note(hostNow, hostLast, counters(h));
-    note(clientNow, clientLast, copies(*c));
-    std::sort(hostNow.begin(), hostNow.end());  // within one frame the client acts in its fixed order
-    std::sort(clientNow.begin(), clientNow.end());
-    hostDid += hostNow;
-    clientDid += clientNow;
-    if (h.targetedPlayer) targeted.insert(h.targetedPlayer.get());
-    highest = std::max(highest, c->transform().position().y - k.groundTop);
-  }
-  ASSERT_GT(hostDid.size(), 10u) << hostDid;
-  EXPECT_EQ(clientDid, hostDid.substr(0, clientDid.size()));
-  EXPECT_GE(clientDid.size() + 3, hostDid.size());
-  EXPECT_NE(hostDid.find_first_of("fghij"), std::string::npos) << hostDid;  // it attacked
-  EXPECT_EQ(targeted.size(), 2u);                                           // both hunters, in turn
-  if (k.flies)
-    EXPECT_GT(highest, 1.5f) << "the copy takes off too";
-  else
-    EXPECT_LT(highest, 0.5f);
-  ASSERT_GT(clientPlayed.size(), 10u);
-  const std::size_t n = std::min(hostPlayed.size(), clientPlayed.size() - 1);  // the last may be under way
-  EXPECT_EQ(std::vector<std::string>(clientPlayed.begin(), clientPlayed.begin() + static_cast<long>(n)),
-            std::vector<std::string>(hostPlayed.begin(), hostPlayed.begin() + static_cast<long>(n)));
-  h.autoStub = true;  // no more decisions: the copy settles where the host's monster is
-  runBothFrames(host, client, 60 * 5);
-  EXPECT_NEAR(c->transform().position().x, h.transform().position().x, 0.2f);
-  EXPECT_EQ(c->controller->m_FacingRight, h.controller->m_FacingRight);
-  EXPECT_EQ(c->transform().localScale().x < 0, h.transform().localScale().x < 0);
-  EXPECT_FALSE(c->canAttack.empty());
-  EXPECT_EQ(c->RemoteMove.get(), h.RemoteMove.get());
+  replay.run(host, client, h, *c, 60 * 40, k.groundTop);
+  replay.expectSameStory("fghij", k.flies);
+  MonsterCoopReplay<BigMonsterAttacker, 13>::expectSettles(host, client, h, *c);
 }
 
 // A walker, and a flyer whose flights, dives and swoops the client plays from its own cues.

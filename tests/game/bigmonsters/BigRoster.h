@@ -1,7 +1,8 @@
 #pragma once
 // The big monsters as the tests meet them: the prefab, its stars and element as the roster gives
 // them (assets/README.md), and a moment inside each attack's wind-up (a little before the
-// tuning's "windup" ends; a charge's in its wind-up clip) and in the rage.
+// tuning's "windup" ends; a charge's in its wind-up clip) and in the rage. The legendary monsters
+// beside them, their beams, launchers and strikes caught while they fly.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -137,6 +138,49 @@ inline const std::vector<BigMonster>& bigRoster() {
         {"Rage", 0.5f}}},
   };
   return roster;
+}
+
+inline const std::vector<BigMonster>& legendaryRoster() {
+  static const std::vector<BigMonster> roster{
+      {"Monsters/Legendary/Galecrown",
+       6,
+       "thunderDamage",
+       {{"Attack1", 0.35f},
+        {"Attack2", 1.0f},
+        {"Attack3", 1.7f},
+        {"Attack4", 1.6f},
+        {"Attack5", 1.6f},
+        {"Attack6", 3.0f},
+        {"Rage", 0.5f}}},
+      {"Monsters/Legendary/Pyrarch",
+       6,
+       "fireDamge",
+       {{"Attack1", 0.35f},
+        {"Attack2", 1.2f},
+        {"Attack3", 1.6f},
+        {"Attack4", 1.7f},
+        {"Attack5", 1.6f},
+        {"Attack6", 3.0f},
+        {"Rage", 0.5f}}},
+      {"Monsters/Legendary/Hoarwyrm",
+       6,
+       "iceDamage",
+       {{"Attack1", 0.35f},
+        {"Attack2", 0.6f},
+        {"Attack3", 1.2f},
+        {"Attack4", 1.6f},
+        {"Attack5", 1.6f},
+        {"Attack6", 3.0f},
+        {"Rage", 0.5f}}},
+  };
+  return roster;
+}
+
+// Big and legendary monsters, for what every large monster must show.
+inline std::vector<BigMonster> largeRoster() {
+  std::vector<BigMonster> all = bigRoster();
+  all.insert(all.end(), legendaryRoster().begin(), legendaryRoster().end());
+  return all;
 }
 
 }  // namespace tf::test
