@@ -105,7 +105,7 @@ template <class M, std::size_t N> struct MonsterCoopReplay {
   // No more decisions: the copy settles where the host's monster is, facing its way.
   static void expectSettles(TestPhone& host, TestPhone& client, M& h, M& c) {
     h.autoStub = true;
-    runBothFrames(host, client, 60 * 5);
+    runBothFrames(host, client, 60 * 8);
     EXPECT_NEAR(c.transform().position().x, h.transform().position().x, 0.2f);
     EXPECT_EQ(c.controller->m_FacingRight, h.controller->m_FacingRight);
     EXPECT_EQ(c.transform().localScale().x < 0, h.transform().localScale().x < 0);

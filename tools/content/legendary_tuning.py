@@ -98,7 +98,7 @@ LEGENDARY_MONSTERS = {
     # around the hunters, lobs shards; in rage it fires frost beams from its crown and crystals
     # while the spikes keep coming.
     "Hoarwyrm": {
-        "body": "wyrm", "element": "iceDamage", "reference": (0.5, 1.6), "shadow": 4.2,
+        "body": "wyrm", "element": "iceDamage", "reference": (1.2, 1.6), "shadow": 4.2,
         "color": (0.70, 0.80, 0.92), "bark": (0.40, 0.52, 0.70), "accent": (0.55, 0.92, 1.0),
         "rageTint": (0.7, 0.85, 1.0), "rageGlow": (0.5, 0.9, 1.0),
         "walkSpeed": 14, "runSpeed": 40, "mass": 14,

@@ -449,7 +449,7 @@ def controller(k, parts):
     index = big.shot_indices(attacks)
     for a in attacks:
         if "uses" in a:
-            a["borrowed"] = {attacks[s]["kind"]: index[s] for s in a["uses"]}
+            a["borrowed"] = {attacks[s]["kind"]: index[s] for s in a["uses"] if s in index}
     animator, bullets = big.controller({**k, "attacks": attacks}, parts, WORDS)
     for clip in animator["clips"]:
         for e in clip.get("events", []):
