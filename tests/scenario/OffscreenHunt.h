@@ -3,7 +3,6 @@
 // at a chosen screen size: what a phone of that size shows. Frames are only drawn once a hunt
 // is on, so the boot stays quick.
 #include "app/hunt/HuntLaunch.h"
-#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/NullInputSource.h"
@@ -111,8 +110,8 @@ struct OffscreenHunt {
   }
 
   // A world point in screen pixels (bottom left origin), through the main camera.
-  Vec2 pixelOf(Vec3 world) const {
-    const RenderList list = RenderSystem::of(const_cast<Engine&>(engine)).buildList();
+  Vec2 pixelOf(Vec3 world) {
+    const RenderList list = RenderSystem::of(engine).buildList();
     return list.view ? list.view->worldToPixels(world.xy()) : Vec2{};
   }
 
