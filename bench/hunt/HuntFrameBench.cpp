@@ -199,7 +199,9 @@ void HuntFrameLegendaryStormFourHuntersArrows(benchmark::State& state) {
   auto storm = [&] {  // the sixth attack again once the last storm has gone
     if (engine.scene().findObjectsOfType<LongLazerMovement>().empty()) pyrarch->startMovement(7);
   };
-  ArrowRain rain(engine, at + Vec3{0, 3, 0}, 4);
+  // Loosed from well behind the hunter, away from the Pyrarch: its body would catch them all at once.
+  const float away = pyrarch->transform().position().x > at.x ? -20.0f : 20.0f;
+  ArrowRain rain(engine, at + Vec3{away, 3, 0}, 4);
   int lasers = 0, volleys = 0, strikes = 0;
   for (auto _ : state) {
     standUp();
