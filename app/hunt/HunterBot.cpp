@@ -29,22 +29,26 @@ namespace {
 
 constexpr int kWalkFinger = 0, kBowFinger = 1, kTapFinger = 2;
 constexpr float kBestRange = 9.0f;   // closes in to this distance before drawing
-constexpr float kNearest = 2.5f;     // closer than this it backs off a little
+constexpr float kNearest = 2.5f;     // one closer than this is shot as if it stood here
 constexpr float kHandHeight = 1.2f;  // where the arrows leave, above the feet
 constexpr float kAimHeight = 0.45f;  // the middle of a small monster's hit zone
 constexpr double kCharge = 0.75;     // seconds the bow is held drawn
-// Against a big monster: shoot from between these distances, and roll through an attack that
-// winds up facing the hunter this close (a charge covers more ground).
-constexpr float kBigNear = 4.5f, kBigFar = 13.0f;
-constexpr float kUnderfoot = 3.0f;
-// Farther than this a roll would end in the middle of a breath or a spray: back off instead,
-// unless it comes charging.
-constexpr float kRollReach = 5.0f;  // this close an attack reaches whichever way the monster faces
-constexpr float kStrikeReach = 10.0f, kChargeReach = 14.0f;
-constexpr float kHazardNear = 3.5f;   // a hazard this close to the hunter's middle is about to land
-constexpr float kRollStamina = 0.3f;  // a roll costs 0.2; never roll into the tired state
-constexpr float kRollThrough = 0.6f;  // a roll only to get past keeps enough for a dodge after
-constexpr int kDrinkBelow = 60;       // hit points
+// Against a big monster: shoot from between these distances, out of reach of its claws.
+constexpr float kBigNear = 5.5f, kBigFar = 10.0f;
+constexpr float kUnderfoot = 3.0f;  // this close it strikes whichever way it faces
+// An attack winding up this close lands on the hunter: a strike of claws or jaws, rolled
+// through; a breath or spray reaches farther and is backed out of.
+constexpr float kStrikeReach = 5.0f, kBlastReach = 7.5f;
+constexpr double kStrikeLead = 0.22;  // seconds into a strike's wind-up the roll starts
+// A roll takes a few frames to start and the hunter cannot be hit for most of its half second;
+// a jump clears a wave along the ground from a little after it starts.
+constexpr double kLookAhead = 0.6, kRollLead = 0.3, kJumpLead = 0.4;
+constexpr float kRamReach = 2.5f;        // a charge's front, ahead of the monster's middle
+constexpr float kSlowestCharge = 12.0f;  // a charge only seen starting is taken to come at this
+constexpr float kDodgeStamina = 0.25f;   // a dodge costs 0.2; never dodge into the tired state
+constexpr float kShootStamina = 0.45f;   // draws only while a dodge is left after it
+constexpr float kPestNear = 4.0f;        // a small monster this close is shot before the big one
+constexpr int kDrinkBelow = 60;          // hit points
 
 Vec2 px(float fx, float fy) { return {fx * HunterBot::kScreen.x, fy * HunterBot::kScreen.y}; }
 TouchEvent ev(double t, int f, TouchPhase p, Vec2 at) { return {t, f, p, at}; }
@@ -59,7 +63,7 @@ std::optional<float> HunterBot::launchAngle(float dx, float dy, float v, float g
   return std::atan((v2 - std::sqrt(disc)) / (g * dx));
 }
 
-EnemyState* HunterBot::nearestMonster(Vec3 from) const {
+EnemyState* HunterBot::nearestMonster(Vec3 from, bool big) const {
   EnemyController* ec = engine_.scene().findObjectOfType<EnemyController>();
   if (!ec) return nullptr;
   EnemyState* best = nullptr;
@@ -67,7 +71,7 @@ EnemyState* HunterBot::nearestMonster(Vec3 from) const {
   GameObject& root = ec->gameObject();
   for (std::size_t i = 0; i < root.childCount(); ++i) {
     auto* m = root.child(i)->getComponent<EnemyState>();
-    if (!m || m->die || m->remainHp.get() <= 0) continue;
+    if (!m || m->die || m->remainHp.get() <= 0 || m->boss != big) continue;
     const float d = std::fabs(m->transform().position().x - from.x);
     if (d < bestD) {
       bestD = d;
@@ -169,47 +173,59 @@ bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool fa
   return true;
 }
 
-// What a player reads off a big monster: it faces the hunter and its body has gone into one of
-// its attacks, close enough to reach.
-bool HunterBot::threatened(const PlayerState& hunter, const EnemyState& monster) const {
-  GameObject& body = monster.gameObject();
-  auto* animator = body.getComponentInChildren<Animator>();
-  auto* behaviour = body.getComponent<MonsterBehaviour>();
-  if (!animator || !behaviour || !behaviour->controller) return false;
-  const std::string& pose = animator->currentStateName();
-  if (pose.find("Attack") == std::string::npos || pose.find("End") != std::string::npos) return false;
-  const float dx = hunter.transform().position().x - monster.transform().position().x;
-  if (std::fabs(dx) < kUnderfoot) return true;
-  if ((dx > 0) != behaviour->controller->m_FacingRight) return false;
-  const bool charge = pose.rfind("ChargeAttack", 0) == 0;
-  return std::fabs(dx) < (charge ? kChargeReach : kStrikeReach);
-}
-
-// A shot, a wave or a falling rock on its way, close by.
-bool HunterBot::hazardClose(const PlayerState& hunter) const {
-  const Vec3 at = hunter.transform().position();
-  for (DamagePlayerObject* h : engine_.scene().findObjectsOfType<DamagePlayerObject>()) {
-    const Vec3 p = h->transform().position();
-    if (std::fabs(p.x - at.x) < kHazardNear && std::fabs(p.y - (at.y + kHandHeight)) < kHazardNear) return true;
-  }
-  return false;
-}
-
-bool HunterBot::charging(const EnemyState& monster) const {
+// The attack a big monster's body has gone into, read off its pose: nothing while it walks,
+// turns or rests, nor once the attack ends.
+std::string HunterBot::attackPose(const EnemyState& monster) const {
   auto* animator = monster.gameObject().getComponentInChildren<Animator>();
-  return animator && animator->currentStateName().rfind("ChargeAttack", 0) == 0;
+  if (!animator) return {};
+  const std::string& pose = animator->currentStateName();
+  if (pose.find("Attack") == std::string::npos || pose.ends_with("End")) return {};
+  return pose;
 }
 
-// Tap, then touch again at once in the lower half: a roll forward, through the attack.
-void HunterBot::roll(double now, std::vector<TouchEvent>& out) {
+bool HunterBot::facesHunter(const PlayerState& hunter, const EnemyState& monster) const {
+  auto* behaviour = monster.gameObject().getComponent<MonsterBehaviour>();
+  if (!behaviour || !behaviour->controller) return false;
+  const float dx = hunter.transform().position().x - monster.transform().position().x;
+  return (dx > 0) == behaviour->controller->m_FacingRight;
+}
+
+// When the pose a monster is in now began, as a player notes the moment a wind-up starts.
+// Also how fast it comes at the hunter, from where it was the last look.
+double HunterBot::poseAge(double now, const PlayerState& hunter, const EnemyState& monster, const std::string& pose) {
+  const float dist = std::fabs(monster.transform().position().x - hunter.transform().position().x);
+  if (watched_ == &monster && now > lastLook_) approach_ = static_cast<float>((lastDist_ - dist) / (now - lastLook_));
+  lastDist_ = dist;
+  lastLook_ = now;
+  if (watched_ != &monster || pose != watchedPose_) {
+    watched_ = Ref<EnemyState>(const_cast<EnemyState*>(&monster));
+    watchedPose_ = pose;
+    poseSince_ = now;
+    dodgedPose_ = false;
+  }
+  return now - poseSince_;
+}
+
+// Tap, then touch again at once: in the lower half a roll forward, in the upper half (or while
+// the bow is drawn) a jump forward. Quick, so that it starts the moment it is decided.
+void HunterBot::doubleTap(double now, bool upper, std::vector<TouchEvent>& out) {
   stopWalking(now, out);
-  const Vec2 at = px(0.5f, 0.3f);
+  const Vec2 at = px(0.5f, upper ? 0.75f : 0.3f);
   out.push_back(ev(now, kTapFinger, TouchPhase::Began, at));
-  out.push_back(ev(now + 0.05, kTapFinger, TouchPhase::Ended, at));
-  out.push_back(ev(now + 0.1, kTapFinger, TouchPhase::Began, at));
-  out.push_back(ev(now + 0.15, kTapFinger, TouchPhase::Ended, at));
+  out.push_back(ev(now + 0.03, kTapFinger, TouchPhase::Ended, at));
+  out.push_back(ev(now + 0.06, kTapFinger, TouchPhase::Began, at));
+  out.push_back(ev(now + 0.09, kTapFinger, TouchPhase::Ended, at));
+}
+
+void HunterBot::roll(double now, std::vector<TouchEvent>& out) {
+  doubleTap(now, false, out);
   ++rolls_;
-  until_ = now + 0.75;  // the roll's length, and no tap of the next gesture reads as a third
+  until_ = now + 0.6;  // the roll's length, and no tap of the next gesture reads as a third
+}
+
+void HunterBot::jump(double now, std::vector<TouchEvent>& out) {
+  doubleTap(now, true, out);
+  until_ = now + 0.75;
 }
 
 // A tap in the middle of a HUD control, found by name as a player finds it on screen.
@@ -249,46 +265,79 @@ bool HunterBot::drink(double now, const PlayerState& hunter, std::vector<TouchEv
   return true;
 }
 
+// Out of the way of what is coming: over a wave along the ground, through anything else with a
+// roll timed so that the hunter cannot be hit when it lands. True when a move was made.
+bool HunterBot::dodge(double now, const PlayerState& hunter, std::vector<TouchEvent>& out) {
+  auto* move = hunter.getComponent<PlayerMovement>();
+  if (move->stamina <= kDodgeStamina || move->tired || move->damaged || move->roll || move->jump) return false;
+  const Vec3 at = hunter.transform().position();
+  const auto contact = hazards_.soonest({at.x, at.y}, kLookAhead);
+  if (!contact) return false;
+  if (contact->low) {
+    if (contact->in > kJumpLead) return false;
+    jump(now, out);
+    return true;
+  }
+  if (contact->in > kRollLead || move->drawing()) return false;
+  roll(now, out);
+  return true;
+}
+
 void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState& monster,
                          std::vector<TouchEvent>& out) {
   auto* move = hunter.getComponent<PlayerMovement>();
   const Vec3 at = hunter.transform().position();
   const Vec3 m = monster.transform().position();
-  const float dx = m.x - at.x;
+  const float dx = m.x - at.x, dist = std::fabs(dx);
   const int side = dx < 0 ? -1 : 1;
-  const bool canRoll = move->stamina > kRollStamina && !move->tired && !move->damaged;
-  if (threatened(hunter, monster) || hazardClose(hunter)) {
-    if (canRoll && (move->facingRight() == (side > 0)) && (std::fabs(dx) < kRollReach || charging(monster))) {
-      roll(now, out);
-      return;
-    }
-    // Back away while the breath or the legs recover; from under it, forward.
-    walk(now, std::fabs(dx) < kUnderfoot ? (move->facingRight() ? 1 : -1) : -side, out);
-    return;
-  }
-  if (drinkStep_ == 1) {
-    drink(now, hunter, out);
-    return;
-  }
-  if (std::fabs(dx) > kBigNear && drink(now, hunter, out)) return;
-  if (std::fabs(dx) < kBigNear) {
-    // Out from under it, to where its wind-ups can be read: forward, which is quicker than
-    // backing off, through its legs with a roll if it stands ahead.
-    const int ahead = move->facingRight() ? 1 : -1;
-    if (ahead == side && std::fabs(dx) >= kUnderfoot && move->stamina > kRollThrough) {
-      roll(now, out);
-      return;
-    }
-    walk(now, std::fabs(dx) < kUnderfoot ? ahead : -side, out);
-    return;
-  }
   const bool facing = move->facingRight() == (side > 0);
-  if (std::fabs(dx) > kBigFar && facing) {
+  const bool canRoll = move->stamina > kDodgeStamina && !move->tired && !move->damaged && !move->drawing();
+  const std::string pose = attackPose(monster);
+  const double age = poseAge(now, hunter, monster, pose);
+  const bool toward = facesHunter(hunter, monster) || dist < kUnderfoot;
+  if (!pose.empty() && toward) {
+    if (pose.rfind("Charge", 0) == 0) {
+      // A charge: braced while it winds up, rolled through once it comes on, as late as the
+      // roll still covers it.
+      if (!pose.ends_with("Up") && !dodgedPose_ && canRoll &&
+          (dist - kRamReach) / std::max(approach_, kSlowestCharge) <= kRollLead) {
+        dodgedPose_ = true;
+        roll(now, out);
+        return;
+      }
+      stopWalking(now, out);
+      return;
+    }
+    // Close by, a strike lands where the hunter stands: a roll then, once the wind-up is far
+    // enough along that the roll still covers the blow. Farther, out of its reach.
+    if (dist < kStrikeReach) {
+      if (!dodgedPose_ && canRoll && age >= kStrikeLead) {
+        dodgedPose_ = true;
+        roll(now, out);
+      } else if (dodgedPose_ || age < kStrikeLead) {
+        walk(now, -side, out);
+      }
+      return;
+    }
+    if (dist < kBlastReach) {
+      walk(now, -side, out);
+      return;
+    }
+  }
+  if ((drinkStep_ == 1 || dist > kStrikeReach) && drink(now, hunter, out)) return;
+  // Neither under it nor in front of its claws: back off; behind it, where it cannot strike,
+  // only out from under its feet.
+  if (dist < (toward ? kBigNear : kUnderfoot)) {
+    walk(now, -side, out);
+    return;
+  }
+  if (dist > kBigFar && facing) {
     walk(now, side, out);
     return;
   }
   stopWalking(now, out);
-  if (move->stamina < 0.35f || move->tired) return;  // keep the breath for a roll
+  // Keeps the breath for a dodge, and the hands free while an attack is on its way.
+  if (move->stamina < kShootStamina || move->tired || (!pose.empty() && toward)) return;
   Vec3 aim = m;
   float best = -1;
   // The zone that takes the most damage, as a player learns where to aim.
@@ -302,8 +351,9 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
 }
 
 void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
-  if (now < until_) return;
   PlayerState* hunter = ui_.getPlayer();
+  hazards_.look(engine_.scene(), now);
+  if (now < until_) return;
   TrainingTarget* training = trainingTarget();
   if (!hunter || !PlayerMovement::shared(engine_).gameStart ||
       (!EnemyController::shared(engine_).gameInProgess && !training)) {
@@ -313,17 +363,32 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   auto* move = hunter->getComponent<PlayerMovement>();
   if (!move) return;
   const Vec3 at = hunter->transform().position();
-  EnemyState* monster = nearestMonster(at);
-  const bool big = monster && monster->boss;
+  EnemyState* big = nearestMonster(at, true);
+  EnemyState* small = nearestMonster(at, false);
+  // A small monster at the hunter's feet is dealt with first; the big one is fought otherwise,
+  // with an eye on it all the time.
+  const float bigDist = big ? std::fabs(big->transform().position().x - at.x) : 0;
+  const bool pest =
+      small && std::fabs(small->transform().position().x - at.x) < kPestNear && (!big || bigDist > kStrikeReach);
+  EnemyState* monster = big && !pest ? big : small;
   if (phase_ == Phase::Drawing) {
-    // A big monster winding up an attack cuts the draw short: loose and get out of the way.
-    const bool danger = big && threatened(*hunter, *monster);
-    if (now < releaseAt_ && !danger) return;
+    // Something on its way cuts the draw short: over a wave with the bow still drawn, or
+    // loose and roll.
+    const auto contact = hazards_.soonest({at.x, at.y}, kLookAhead);
+    const bool wave =
+        contact && contact->low && contact->in <= kJumpLead && !move->tired && move->stamina > kDodgeStamina;
+    const std::string pose = big ? attackPose(*big) : std::string();
+    const bool blow = (contact && !contact->low) || (!pose.empty() && facesHunter(*hunter, *big) &&
+                                                     (bigDist < kBlastReach || pose.rfind("Charge", 0) == 0));
+    if (wave) {
+      jump(now, out);
+      return;
+    }
+    if (now < releaseAt_ && !blow) return;
     out.push_back(ev(now, kBowFinger, TouchPhase::Ended, drawTo_));
     ++shots_;
     phase_ = Phase::Idle;
-    until_ = now + 0.35;  // the next press must not read as the second tap of a double tap
-    if (danger && move->stamina > kRollStamina && !move->tired) roll(now + 0.05, out);
+    until_ = now + 0.25;  // the next press must not read as the second tap of a double tap
     return;
   }
   if (!monster && training) {
@@ -341,10 +406,12 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
     walk(now, 1, out);  // most monsters come in from the right
     return;
   }
-  if (big) {
+  if (dodge(now, *hunter, out)) return;
+  if (monster->boss) {
     fightBig(now, *hunter, *monster, out);
     return;
   }
+  if (drink(now, *hunter, out)) return;
   const Vec3 m = monster->transform().position();
   const float dx = m.x - at.x;
   const int side = dx < 0 ? -1 : 1;
@@ -358,13 +425,11 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
     walk(now, side, out);
     return;
   }
-  if (std::fabs(dx) < kNearest) {
-    walk(now, -side, out);
-    return;
-  }
   stopWalking(now, out);
   if (move->stamina < 0.25f || move->tired) return;  // let it recover
-  if (!draw(now, *hunter, m, side > 0, out)) walk(now, side, out);
+  // One at the hunter's feet is shot from where it stands: backing off is slower than it.
+  const Vec3 aim = std::fabs(dx) < kNearest ? Vec3{at.x + side * kNearest, m.y, m.z} : m;
+  if (!draw(now, *hunter, aim, side > 0, out)) walk(now, side, out);
 }
 
 }  // namespace tf::app

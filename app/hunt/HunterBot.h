@@ -4,16 +4,20 @@
 // doing, the hunter's health bar) and answers with fingers only, through the same touch
 // pipeline as a person: it holds a thumb in the walk zone to close in on the nearest monster,
 // swipes back to draw and aim the bow, lets go to loose, and taps the result screen's home
-// control when the hunt is over. Against a big monster it double-taps to roll through an
-// attack it sees winding up or a hazard about to land, and opens the item bar to drink when
-// low. In the guided first hunt it taps the next control through the demonstrations, walks
-// into the movement target and shoots the attack target. It never calls a game operation.
+// control when the hunt is over. Against a big monster it keeps out of reach of its claws,
+// rolls through a strike or a charge it sees winding up or a shot about to land, jumps over a
+// wave along the ground, and opens the item bar to drink when low. In the guided first hunt it
+// taps the next control through the demonstrations, walks into the movement target and shoots
+// the attack target. It never calls a game operation.
+#include "app/hunt/HazardWatch.h"
 #include "app/hunt/TouchQueue.h"
 #include "engine/input/InputSource.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/scene/Ref.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -48,17 +52,20 @@ class HunterBot final : public InputSource {
   enum class Phase { Idle, Walking, Drawing };
   void decide(double now, std::vector<TouchEvent>& out);
   void fightBig(double now, const PlayerState& hunter, const EnemyState& monster, std::vector<TouchEvent>& out);
-  bool threatened(const PlayerState& hunter, const EnemyState& monster) const;
-  bool hazardClose(const PlayerState& hunter) const;
-  bool charging(const EnemyState& monster) const;
+  std::string attackPose(const EnemyState& monster) const;
+  bool facesHunter(const PlayerState& hunter, const EnemyState& monster) const;
+  double poseAge(double now, const PlayerState& hunter, const EnemyState& monster, const std::string& pose);
+  bool dodge(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
+  void doubleTap(double now, bool upper, std::vector<TouchEvent>& out);
   void roll(double now, std::vector<TouchEvent>& out);
+  void jump(double now, std::vector<TouchEvent>& out);
   bool drink(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   bool tap(double at, const char* hudObject, std::vector<TouchEvent>& out);
   void walk(double now, int side, std::vector<TouchEvent>& out);
   void stopWalking(double now, std::vector<TouchEvent>& out);
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
   bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
-  EnemyState* nearestMonster(Vec3 from) const;
+  EnemyState* nearestMonster(Vec3 from, bool big) const;
   Button* tutorialNext() const;
   TrainingTarget* trainingTarget() const;
 
@@ -73,6 +80,13 @@ class HunterBot final : public InputSource {
   int shots_ = 0;
   int rolls_ = 0, drinks_ = 0;
   int drinkStep_ = 0;  // 1: the item bar was opened, its slot is tapped next
+  HazardWatch hazards_;
+  Ref<EnemyState> watched_;  // the monster whose pose is timed, the pose and since when
+  std::string watchedPose_;
+  double poseSince_ = 0;
+  bool dodgedPose_ = false;            // that pose has been dodged once
+  float lastDist_ = 0, approach_ = 0;  // how fast the watched monster comes at the hunter
+  double lastLook_ = 0;
   TouchQueue queued_;  // gestures decided now, each handed out when its time comes
 };
 

@@ -1,0 +1,62 @@
+#include "app/hunt/HazardWatch.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/monsters/DamagePlayerObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tf::app {
+namespace {
+
+// The hunter's body as the hazards meet it, from the feet; a hazard counts from this close.
+constexpr float kHalfWidth = 0.9f, kHeight = 1.7f, kReach = 0.45f;
+constexpr float kLow = 0.75f;     // a hazard whose top stays below this over the feet is jumped over
+constexpr double kStep = 0.02;    // the look-ahead's step
+constexpr float kMaxFall = 40.0f;  // a fall faster than this is a jump between two looks, not gravity
+
+}  // namespace
+
+void HazardWatch::look(Scene& scene, double now) {
+  for (Track& t : tracks_) t.stale = true;
+  for (DamagePlayerObject* h : scene.findObjectsOfType<DamagePlayerObject>()) {
+    if (!h->isActiveAndEnabled()) continue;
+    GameObject& object = h->gameObject();
+    const Vec3 p = object.transform().position();
+    const Vec2 at{p.x, p.y};
+    auto t = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& k) { return k.object == &object; });
+    if (t == tracks_.end()) {
+      tracks_.push_back({Ref<GameObject>(&object), at, {0, 0}, 0, now, 1, false});
+      continue;
+    }
+    t->stale = false;
+    const double dt = now - t->seenAt;
+    if (dt <= 0) continue;
+    const Vec2 v{static_cast<float>((at.x - t->at.x) / dt), static_cast<float>((at.y - t->at.y) / dt)};
+    if (t->looks >= 2) t->fall = std::clamp(static_cast<float>((t->velocity.y - v.y) / dt), 0.0f, kMaxFall);
+    t->velocity = v;
+    t->at = at;
+    t->seenAt = now;
+    ++t->looks;
+  }
+  std::erase_if(tracks_, [](const Track& t) { return t.stale || !t.object; });
+}
+
+std::optional<HazardWatch::Contact> HazardWatch::soonest(Vec2 feet, double horizon) const {
+  std::optional<Contact> best;
+  for (const Track& t : tracks_) {
+    for (double s = 0; s <= horizon && (!best || s < best->in); s += kStep) {
+      const float x = t.at.x + t.velocity.x * static_cast<float>(s);
+      const float y = t.at.y + t.velocity.y * static_cast<float>(s) - 0.5f * t.fall * static_cast<float>(s * s);
+      if (y < feet.y - kReach) break;  // come down to the ground short of the hunter
+      if (std::fabs(x - feet.x) > kHalfWidth + kReach || y > feet.y + kHeight + kReach) continue;
+      const bool sliding = std::fabs(t.velocity.x) > 2.0f && std::fabs(t.velocity.y) < 0.5f && t.fall == 0;
+      best = Contact{s, sliding && t.at.y < feet.y + kLow};
+      break;
+    }
+  }
+  return best;
+}
+
+}  // namespace tf::app

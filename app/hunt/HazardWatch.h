@@ -1,0 +1,44 @@
+#pragma once
+// What the hunter bot sees of the monsters' attacks in flight: every hazard it has watched for a
+// few frames, with the speed and the fall it has shown, so that it can tell how soon one will
+// reach the hunter and whether it comes along the ground (jumped over) or from the air or at
+// body height (rolled through).
+#include "engine/math/Vec2.h"
+#include "engine/scene/Ref.h"
+
+#include <optional>
+#include <vector>
+
+namespace tf {
+class GameObject;
+class Scene;
+}  // namespace tf
+
+namespace tf::app {
+
+class HazardWatch {
+ public:
+  struct Contact {
+    double in = 0;     // seconds until it touches the hunter
+    bool low = false;  // it slides along the ground, under a jump
+  };
+
+  // Looks at every hazard in the scene; called once a frame.
+  void look(Scene& scene, double now);
+  // The soonest hazard to touch a hunter standing with its feet at `feet` within `horizon`
+  // seconds; one already on the hunter touches it in 0.
+  std::optional<Contact> soonest(Vec2 feet, double horizon) const;
+
+ private:
+  struct Track {
+    Ref<GameObject> object;
+    Vec2 at, velocity;
+    float fall = 0;  // downward acceleration seen
+    double seenAt = 0;
+    int looks = 0;
+    bool stale = false;
+  };
+  std::vector<Track> tracks_;
+};
+
+}  // namespace tf::app

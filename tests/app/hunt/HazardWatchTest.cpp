@@ -1,0 +1,76 @@
+// What the hunter bot makes of hazards it watches over a few frames: how soon each reaches a
+// hunter standing at the origin, and whether it comes along the ground or not.
+#include "app/hunt/HazardWatch.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/monsters/DamagePlayerObject.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tf::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr float kGravity = 9.81f;
+
+struct Flight {
+  const char* name;
+  std::function<Vec2(double)> path;  // where the hazard is, seconds after it is first seen
+  bool touches;
+  double in;  // seconds from the last look, when it touches
+  bool low;
+};
+
+TEST(HazardWatch, TellsWhenAndHowEachHazardReachesTheHunter) {
+  const std::vector<Flight> cases = {
+      {"AWaveAlongTheGround", [](double t) { return Vec2{5.0f - 11.0f * float(t), 0.3f}; }, true, 0.29, true},
+      {"AWaveFromBehind", [](double t) { return Vec2{-4.0f + 10.0f * float(t), 0.3f}; }, true, 0.22, true},
+      {"AWaveGoingAway", [](double t) { return Vec2{2.0f + 11.0f * float(t), 0.3f}; }, false, 0, false},
+      {"AShotAtBodyHeight", [](double t) { return Vec2{6.0f - 12.0f * float(t), 1.0f}; }, true, 0.34, false},
+      {"AThornFallingOnTheHunter",
+       [](double t) { return Vec2{1.5f - 2.0f * float(t), 2.5f - 0.5f * kGravity * float(t * t)}; }, true, 0.24, false},
+      {"AThornLandingShort",
+       [](double t) { return Vec2{5.0f - 2.0f * float(t), 1.5f - 0.5f * kGravity * float(t * t)}; }, false, 0, false},
+      {"AStrikeOnTheHunter", [](double) { return Vec2{0.5f, 1.0f}; }, true, 0, false},
+      {"AStrikeOutOfReach", [](double) { return Vec2{3.0f, 1.0f}; }, false, 0, false},
+  };
+  for (const Flight& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    GameObject& go = engine.scene().createGameObject("Hazard");
+    go.addComponent<DamagePlayerObject>().bullet = false;
+    app::HazardWatch watch;
+    double t = 0;
+    for (int look = 0; look < 4; ++look, t += kFrame) {
+      const Vec2 at = c.path(t);
+      go.transform().setPosition({at.x, at.y, 0});
+      watch.look(engine.scene(), t);
+    }
+    const auto contact = watch.soonest({0, 0}, 0.6);
+    ASSERT_EQ(contact.has_value(), c.touches);
+    if (!contact) continue;
+    EXPECT_NEAR(contact->in, c.in, 0.03);
+    EXPECT_EQ(contact->low, c.low);
+  }
+}
+
+TEST(HazardWatch, ForgetsAHazardOnceItIsGone) {
+  Engine engine;
+  GameObject& go = engine.scene().createGameObject("Strike");
+  go.addComponent<DamagePlayerObject>().bullet = false;
+  go.transform().setPosition({0.2f, 1.0f, 0});
+  app::HazardWatch watch;
+  watch.look(engine.scene(), 0);
+  ASSERT_TRUE(watch.soonest({0, 0}, 0.6));
+  engine.scene().destroy(go);
+  engine.frame();
+  watch.look(engine.scene(), kFrame);
+  EXPECT_FALSE(watch.soonest({0, 0}, 0.6));
+}
+
+}  // namespace
+}  // namespace tf::test
