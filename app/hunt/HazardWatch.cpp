@@ -12,8 +12,8 @@ namespace {
 
 // The hunter's body as the hazards meet it, from the feet; a hazard counts from this close.
 constexpr float kHalfWidth = 0.9f, kHeight = 1.7f, kReach = 0.45f;
-constexpr float kLow = 0.75f;     // a hazard whose top stays below this over the feet is jumped over
-constexpr double kStep = 0.02;    // the look-ahead's step
+constexpr float kLow = 0.75f;      // a hazard whose top stays below this over the feet is jumped over
+constexpr double kStep = 0.02;     // the look-ahead's step
 constexpr float kMaxFall = 40.0f;  // a fall faster than this is a jump between two looks, not gravity
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kWalkFinger = 0, kBowFinger = 1, kTapFinger = 2;
 constexpr float kBestRange = 9.0f;   // closes in to this distance before drawing
-constexpr float kNearest = 2.5f;     // one closer than this is shot as if it stood here
+constexpr float kNearest = 2.5f;     // closer than this it backs off a little
 constexpr float kHandHeight = 1.2f;  // where the arrows leave, above the feet
 constexpr float kAimHeight = 0.45f;  // the middle of a small monster's hit zone
 constexpr double kCharge = 0.75;     // seconds the bow is held drawn
@@ -425,11 +425,13 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
     walk(now, side, out);
     return;
   }
+  if (std::fabs(dx) < kNearest) {
+    walk(now, -side, out);
+    return;
+  }
   stopWalking(now, out);
   if (move->stamina < 0.25f || move->tired) return;  // let it recover
-  // One at the hunter's feet is shot from where it stands: backing off is slower than it.
-  const Vec3 aim = std::fabs(dx) < kNearest ? Vec3{at.x + side * kNearest, m.y, m.z} : m;
-  if (!draw(now, *hunter, aim, side > 0, out)) walk(now, side, out);
+  if (!draw(now, *hunter, m, side > 0, out)) walk(now, side, out);
 }
 
 }  // namespace tf::app

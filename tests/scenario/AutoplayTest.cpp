@@ -40,7 +40,9 @@ TEST_P(AutoplayWins, TheFirstForestHuntAndItsRewardsAreInTheSavedProfile) {
   int drops = 0;
   for (const auto& [m, n] : r.materialsGained) {
     drops += n;
-    EXPECT_TRUE(m == 0 || m == 1) << m;  // a Burrowhop drops Soft Pelt or Sweetroot
+    // A Burrowhop drops Soft Pelt or Sweetroot, a Glidemoth (portrait 2) shot on the way Moth
+    // Wing or Glow Dust.
+    EXPECT_TRUE(m == 0 || m == 1 || (r.kills.count(2) && (m == 4 || m == 5))) << m;
   }
   int kills = 0;
   for (const auto& [p, n] : r.kills) kills += n;

@@ -27,16 +27,46 @@ struct Flight {
 
 TEST(HazardWatch, TellsWhenAndHowEachHazardReachesTheHunter) {
   const std::vector<Flight> cases = {
-      {"AWaveAlongTheGround", [](double t) { return Vec2{5.0f - 11.0f * float(t), 0.3f}; }, true, 0.29, true},
-      {"AWaveFromBehind", [](double t) { return Vec2{-4.0f + 10.0f * float(t), 0.3f}; }, true, 0.22, true},
-      {"AWaveGoingAway", [](double t) { return Vec2{2.0f + 11.0f * float(t), 0.3f}; }, false, 0, false},
-      {"AShotAtBodyHeight", [](double t) { return Vec2{6.0f - 12.0f * float(t), 1.0f}; }, true, 0.34, false},
+      {"AWaveAlongTheGround",
+       [](double t) {
+         return Vec2{5.0f - 11.0f * float(t), 0.3f};
+       },
+       true, 0.29, true},
+      {"AWaveFromBehind",
+       [](double t) {
+         return Vec2{-4.0f + 10.0f * float(t), 0.3f};
+       },
+       true, 0.22, true},
+      {"AWaveGoingAway",
+       [](double t) {
+         return Vec2{2.0f + 11.0f * float(t), 0.3f};
+       },
+       false, 0, false},
+      {"AShotAtBodyHeight",
+       [](double t) {
+         return Vec2{6.0f - 12.0f * float(t), 1.0f};
+       },
+       true, 0.34, false},
       {"AThornFallingOnTheHunter",
-       [](double t) { return Vec2{1.5f - 2.0f * float(t), 2.5f - 0.5f * kGravity * float(t * t)}; }, true, 0.24, false},
+       [](double t) {
+         return Vec2{1.5f - 2.0f * float(t), 2.5f - 0.5f * kGravity * float(t * t)};
+       },
+       true, 0.24, false},
       {"AThornLandingShort",
-       [](double t) { return Vec2{5.0f - 2.0f * float(t), 1.5f - 0.5f * kGravity * float(t * t)}; }, false, 0, false},
-      {"AStrikeOnTheHunter", [](double) { return Vec2{0.5f, 1.0f}; }, true, 0, false},
-      {"AStrikeOutOfReach", [](double) { return Vec2{3.0f, 1.0f}; }, false, 0, false},
+       [](double t) {
+         return Vec2{5.0f - 2.0f * float(t), 1.5f - 0.5f * kGravity * float(t * t)};
+       },
+       false, 0, false},
+      {"AStrikeOnTheHunter",
+       [](double) {
+         return Vec2{0.5f, 1.0f};
+       },
+       true, 0, false},
+      {"AStrikeOutOfReach",
+       [](double) {
+         return Vec2{3.0f, 1.0f};
+       },
+       false, 0, false},
   };
   for (const Flight& c : cases) {
     SCOPED_TRACE(c.name);
