@@ -1,5 +1,5 @@
-// The check over the hunt files: every hunt whose monsters are all big or small starts from the
-// command line's hunt start and plays, headless, without being refused.
+// The check over the hunt files: every hunt whose monsters are all small, big or legendary starts
+// from the command line's hunt start and plays, headless, without being refused.
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HuntRunner.h"
 #include "engine/assets/Assets.h"
@@ -18,23 +18,25 @@
 namespace tf::test {
 namespace {
 
-bool bigOrSmall(const std::string& prefab) {
-  return prefab.rfind("Monsters/Big/", 0) == 0 || prefab.rfind("Monsters/Small/", 0) == 0;
+// A monster of a class whose templates are all there.
+bool built(const std::string& prefab) {
+  return prefab.rfind("Monsters/Big/", 0) == 0 || prefab.rfind("Monsters/Small/", 0) == 0 ||
+         prefab.rfind("Monsters/Legendary/", 0) == 0;
 }
 
 // Every monster the hunt and its map's wanderers name, the description record left out.
-bool onlyBigOrSmall(Engine& e, int map, int hunt) {
+bool onlyBuilt(Engine& e, int map, int hunt) {
   for (const std::string& file : {CataloguePaths::huntMonsters(map, hunt), CataloguePaths::mapCommonMonsters(map)}) {
     const auto records = JsonHelper::FromJson<HuntMonsterInfo>(e.assets().load<TextAsset>(file)->text);
     for (std::size_t i = 1; i < records.size(); ++i)
-      if (!bigOrSmall(records[i].prefabName)) return false;
+      if (!built(records[i].prefabName)) return false;
   }
   return true;
 }
 
 class EveryHunt : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryHunt, EachHuntOfBigAndSmallMonstersIsPlayed) {
+TEST_P(EveryHunt, EachHuntOfSmallBigAndLegendaryMonstersIsPlayed) {
   const int map = GetParam();
   EngineConfig c;
   c.assetRoot = TF_ASSET_DIR;
@@ -42,7 +44,7 @@ TEST_P(EveryHunt, EachHuntOfBigAndSmallMonstersIsPlayed) {
   int played = 0;
   for (int hunt = 1; std::filesystem::exists(e.assets().root() / (CataloguePaths::huntMonsters(map, hunt) + ".json"));
        ++hunt) {
-    if (!onlyBigOrSmall(e, map, hunt)) continue;
+    if (!onlyBuilt(e, map, hunt)) continue;
     app::HuntRunOptions o;
     o.assets = TF_ASSET_DIR;
     o.hunt = {map, hunt};
