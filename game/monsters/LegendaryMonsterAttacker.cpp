@@ -2,8 +2,8 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/character/CharacterController2D.h"
-#include "engine/math/Random.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -92,8 +92,8 @@ void LegendaryMonsterAttacker::genericShoot(const std::string& shootInstruction)
   const int mode = (*v)[1];
   GameObject* mouth = bulletReferencePt ? &bulletReferencePt->gameObject() : &gameObject();
   auto origin = [&](int i) -> GameObject* {
-    const Ref<Transform>& at = lazerReferencePts[static_cast<std::size_t>(i)];
-    if (at) return &at->gameObject();
+    const auto k = static_cast<std::size_t>(i);
+    if (k < lazerReferencePts.size() && lazerReferencePts[k]) return &lazerReferencePts[k]->gameObject();
     log::error("LegendaryMonsterAttacker: genericShoot \"{}\" wants laser origin {} of \"{}\"", shootInstruction, i,
                gameObject().name());
     return nullptr;

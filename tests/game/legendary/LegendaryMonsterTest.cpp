@@ -197,9 +197,13 @@ TEST_P(LegendHunt, LasersInModesTwoToFourRideOnTheMonsterAndModesZeroAndFiveStay
     EXPECT_NEAR(beam.position().x - before.x, c.follows ? 5 : 0, 1e-3) << c.mode;
     m.transform().setPosition(at);
   }
+  const std::size_t lasers = phone.engine.scene().findObjectsOfType<LongLazerMovement>().size();
   log::LogCapture capture;
   for (const char* bad : {"99|2", "x|2", "", "1", "1|2|3"}) m.genericShoot(bad);
-  EXPECT_EQ(capture.entries().size(), 5u);
+  m.lazerReferencePts.resize(1);  // an asset that gives fewer origins: the beam is not made
+  m.genericShoot(std::to_string(laser) + "|4");
+  EXPECT_EQ(capture.entries().size(), 6u);
+  EXPECT_EQ(phone.engine.scene().findObjectsOfType<LongLazerMovement>().size(), lasers);
 }
 
 TEST_P(LegendHunt, AVolleyLauncherAtTheMouthLobsShellsAtTheHuntersAndTurnsItsStreaksToTheFacing) {
