@@ -17,6 +17,7 @@
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
+#include "game/monsters/MonsterBehaviour.h"
 #include "game/scene/GameScene.h"
 
 #include <charconv>
@@ -33,11 +34,11 @@ bool writeFile(const std::filesystem::path& file, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-// Half way through an attack of a big monster, when its hazard is out: the moment a contact
-// sheet shows.
+// Half way through an attack of a mid-size, big or legendary monster, when its hazard is out:
+// the moment a contact sheet shows.
 bool bigMonsterMidAttack(Engine& engine, std::string& seen) {
   for (EnemyState* m : engine.scene().findObjectsOfType<EnemyState>()) {
-    if (!m->boss || m->die) continue;
+    if (!m->getComponent<MonsterBehaviour>() || m->die) continue;
     auto* animator = m->gameObject().getComponentInChildren<Animator>();
     if (!animator) continue;
     const std::string& pose = animator->currentStateName();

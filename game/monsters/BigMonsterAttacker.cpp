@@ -30,12 +30,7 @@ BigMonsterAttacker::BigMonsterAttacker()
                  "Turn", "Tired", "Flinch",     "Shake",         "Rage",          "AbleToLand"};
   canAttack.assign(5, true);
   bufferDurations.assign(8, 0.0f);
-  setCounters({{Act::Move, -1, &RemoteMove, &localRemoteMove},
-               {Act::Tired, -1, &RemoteTired, &localRemoteTired},
-               {Act::Stun, -1, &RemoteStun, &localRemoteStun},
-               {Act::Flinch, -1, &RemoteFlinch, &localRemoteFlinch},
-               {Act::Shake, -1, &RemoteShake, &localRemoteShake},
-               {Act::Attack, 0, &RemoteWeakAttack, &localRemoteWeakAttack},
+  setCounters({{Act::Attack, 0, &RemoteWeakAttack, &localRemoteWeakAttack},
                {Act::Attack, 1, &RemoteNormalAttack1, &localRemoteNormalAttack1},
                {Act::Attack, 2, &RemoteNormalAttack2, &localRemoteNormalAttack2},
                {Act::Attack, 3, &RemoteChargeAttack1, &localRemoteChargeAttack1},
@@ -48,30 +43,14 @@ BigMonsterAttacker::BigMonsterAttacker()
 BigMonsterAttacker::~BigMonsterAttacker() = default;
 
 void BigMonsterAttacker::reflect(Reflector& r) {
-  r.field("state", state);
-  r.field("autoStub", autoStub);
-  r.field("reference", reference);
-  r.field("fixPlayerDuration", fixPlayerDuration);
+  reflectShared(r);
   r.field("shakeBuffer", shakeBuffer);
-  r.field("controller", controller);
-  r.field("runIncrease", runIncrease);
-  r.field("bufferDurations", bufferDurations);
   r.field("flyingMonster", flyingMonster);
-  r.field("fatiqueTiredDuration", fatiqueTiredDuration);
-  r.field("shakeDuration", shakeDuration);
-  r.field("flinchChance", flinchChance);
-  r.field("attackChances", attackChances);
   r.field("RageattackChances", RageattackChances);
-  r.field("statecheckRate", statecheckRate);
   r.field("bullet", bullet);
   r.field("bulletReferencePt", bulletReferencePt);
-  r.field("maxArrowOnBody", maxArrowOnBody);
-  r.field("attackDistances", attackDistances);
-  r.field("fatiqueLimit", fatiqueLimit);
   r.field("rageDuration", rageDuration);
   r.field("rageIncrease", rageIncrease);
-  r.field("stunEffect", stunEffect);
-  r.field("posionEffect", posionEffect);
   reflectCues(r);
   r.cue("manulToggleFlying", &BigMonsterAttacker::manulToggleFlyingCue);
   r.cue("genericShoot", &BigMonsterAttacker::genericShoot);

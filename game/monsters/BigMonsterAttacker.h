@@ -10,15 +10,9 @@ namespace tf {
 
 class BigMonsterAttacker : public MonsterBehaviour {
  public:
-  int localRemoteMove = 0, localRemoteTired = 0, localRemoteStun = 0, localRemoteFlinch = 0, localRemoteShake = 0,
-      localRemoteWeakAttack = 0, localRemoteNormalAttack1 = 0, localRemoteChargeAttack1 = 0,
+  int localRemoteWeakAttack = 0, localRemoteNormalAttack1 = 0, localRemoteChargeAttack1 = 0,
       localRemoteNormalAttack2 = 0, localRemoteChargeAttack2 = 0, localRemoteRun = 0, localRemoteTurn = 0,
       LocalRemoteRage = 0;
-  net::Replicated<int> RemoteMove{*this};           // 1
-  net::Replicated<int> RemoteTired{*this};          // 2
-  net::Replicated<int> RemoteStun{*this};           // 4
-  net::Replicated<int> RemoteFlinch{*this};         // 8
-  net::Replicated<int> RemoteShake{*this};          // 16
   net::Replicated<int> RemoteWeakAttack{*this};     // 32
   net::Replicated<int> RemoteNormalAttack1{*this};  // 64
   net::Replicated<int> RemoteChargeAttack1{*this};  // 128

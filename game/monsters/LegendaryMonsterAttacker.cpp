@@ -30,12 +30,7 @@ LegendaryMonsterAttacker::LegendaryMonsterAttacker()
   canAttack.assign(kAttacks, true);
   bufferDurations.assign(3 + kAttacks, 0.0f);
   shakeBuffer = 15;
-  setCounters({{Act::Move, -1, &RemoteMove, &localRemoteMove},
-               {Act::Tired, -1, &RemoteTired, &localRemoteTired},
-               {Act::Stun, -1, &RemoteStun, &localRemoteStun},
-               {Act::Flinch, -1, &RemoteFlinch, &localRemoteFlinch},
-               {Act::Shake, -1, &RemoteShake, &localRemoteShake},
-               {Act::Attack, 0, &RemoteAttack1, &localRemoteAttack1},
+  setCounters({{Act::Attack, 0, &RemoteAttack1, &localRemoteAttack1},
                {Act::Attack, 1, &RemoteAttack2, &localRemoteAttack2},
                {Act::Attack, 2, &RemoteAttack3, &localRemoteAttack3},
                {Act::Attack, 3, &RemoteAttack4, &localRemoteAttack4},
@@ -49,31 +44,15 @@ LegendaryMonsterAttacker::LegendaryMonsterAttacker()
 LegendaryMonsterAttacker::~LegendaryMonsterAttacker() = default;
 
 void LegendaryMonsterAttacker::reflect(Reflector& r) {
-  r.field("autoStub", autoStub);
-  r.field("state", state);
-  r.field("controller", controller);
+  reflectShared(r);
   r.field("flyingMonster", flyingMonster);
   r.field("bulletReferencePt", bulletReferencePt);
   r.field("lazerReferencePts", lazerReferencePts);
   r.field("bullet", bullet);
-  r.field("stunEffect", stunEffect);
-  r.field("posionEffect", posionEffect);
-  r.field("bufferDurations", bufferDurations);
-  r.field("fatiqueLimit", fatiqueLimit);
-  r.field("fatiqueTiredDuration", fatiqueTiredDuration);
-  r.field("shakeDuration", shakeDuration);
-  r.field("maxArrowOnBody", maxArrowOnBody);
   r.field("shakeBuffer", shakeBuffer);
   r.field("rageDuration", rageDuration);
   r.field("rageIncrease", rageIncrease);
-  r.field("flinchChance", flinchChance);
-  r.field("attackChances", attackChances);
   r.field("RageattackChances", RageattackChances);
-  r.field("statecheckRate", statecheckRate);
-  r.field("runIncrease", runIncrease);
-  r.field("attackDistances", attackDistances);
-  r.field("fixPlayerDuration", fixPlayerDuration);
-  r.field("reference", reference);
   reflectCues(r);
   r.cue("genericShoot", &LegendaryMonsterAttacker::genericShoot);
   r.cue("onSpotShoot", &LegendaryMonsterAttacker::onSpotShoot);

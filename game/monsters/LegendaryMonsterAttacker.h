@@ -13,14 +13,8 @@ class LegendaryMonsterAttacker : public MonsterBehaviour {
  public:
   static constexpr int kAttacks = 6;
 
-  int localRemoteMove = 0, localRemoteTired = 0, localRemoteStun = 0, localRemoteFlinch = 0, localRemoteShake = 0,
-      localRemoteAttack1 = 0, localRemoteAttack2 = 0, localRemoteAttack3 = 0, localRemoteAttack4 = 0,
+  int localRemoteAttack1 = 0, localRemoteAttack2 = 0, localRemoteAttack3 = 0, localRemoteAttack4 = 0,
       localRemoteAttack5 = 0, localRemoteAttack6 = 0, localRemoteRun = 0, localRemoteTurn = 0, LocalRemoteRage = 0;
-  net::Replicated<int> RemoteMove{*this};                                          // 1
-  net::Replicated<int> RemoteTired{*this};                                         // 2
-  net::Replicated<int> RemoteStun{*this};                                          // 4
-  net::Replicated<int> RemoteFlinch{*this};                                        // 8
-  net::Replicated<int> RemoteShake{*this};                                         // 16
   net::Replicated<int> RemoteAttack1{*this};                                       // 32
   net::Replicated<int> RemoteAttack2{*this};                                       // 64
   net::Replicated<int> RemoteAttack3{*this};                                       // 128

@@ -24,7 +24,34 @@ namespace tf {
 MonsterBehaviour::MonsterBehaviour(Words words, bool largeMonster) : words_(words), large_(largeMonster) {}
 MonsterBehaviour::~MonsterBehaviour() = default;
 
-void MonsterBehaviour::setCounters(std::vector<Counter> counters) { counters_ = std::move(counters); }
+void MonsterBehaviour::setCounters(std::vector<Counter> counters) {
+  counters_ = {{Act::Move, -1, &RemoteMove, &localRemoteMove},
+               {Act::Tired, -1, &RemoteTired, &localRemoteTired},
+               {Act::Stun, -1, &RemoteStun, &localRemoteStun},
+               {Act::Flinch, -1, &RemoteFlinch, &localRemoteFlinch},
+               {Act::Shake, -1, &RemoteShake, &localRemoteShake}};
+  counters_.insert(counters_.end(), counters.begin(), counters.end());
+}
+
+void MonsterBehaviour::reflectShared(Reflector& r) {
+  r.field("state", state);
+  r.field("autoStub", autoStub);
+  r.field("reference", reference);
+  r.field("fixPlayerDuration", fixPlayerDuration);
+  r.field("controller", controller);
+  r.field("runIncrease", runIncrease);
+  r.field("bufferDurations", bufferDurations);
+  r.field("fatiqueTiredDuration", fatiqueTiredDuration);
+  r.field("shakeDuration", shakeDuration);
+  r.field("flinchChance", flinchChance);
+  r.field("attackChances", attackChances);
+  r.field("statecheckRate", statecheckRate);
+  r.field("maxArrowOnBody", maxArrowOnBody);
+  r.field("attackDistances", attackDistances);
+  r.field("fatiqueLimit", fatiqueLimit);
+  r.field("stunEffect", stunEffect);
+  r.field("posionEffect", posionEffect);
+}
 
 void MonsterBehaviour::reflectCues(Reflector& r) {
   r.cue("startMovement", &MonsterBehaviour::startMovement);
@@ -321,8 +348,8 @@ Routine MonsterBehaviour::restartAttack(int i) {
 
 void MonsterBehaviour::moveRoutine(float speed) {
   startMove = false;
-  tempSpeed = speed;
-  if (!moving()) movementRoutine = startRoutine(moveForwardRoutine(speed));
+  tempSpeed = speed * speedFactor();
+  if (!moving()) movementRoutine = startRoutine(moveForwardRoutine(tempSpeed));
 }
 
 Routine MonsterBehaviour::moveForwardRoutine(float speed) {
@@ -332,6 +359,19 @@ Routine MonsterBehaviour::moveForwardRoutine(float speed) {
     co_await nextFixedStep();
   }
   movementRoutine = {};
+}
+
+Routine MonsterBehaviour::waveFlight(float verticalLimit, float sinScale) {
+  const float step = Component::time().fixedDeltaTime();
+  float t = 0;
+  while (alive()) {
+    t += step;
+    const float limit = verticalLimit + std::sin(t) * sinScale;
+    if (controller)
+      controller->Move(flyingSpeed * Component::time().deltaTime() * facingSign(), false,
+                       transform().position().y < limit);
+    co_await nextFixedStep();
+  }
 }
 
 void MonsterBehaviour::Stop() {
@@ -365,22 +405,14 @@ void MonsterBehaviour::startFlying(const std::string& input) {
 Routine MonsterBehaviour::flight(float speed, float timeToStartMove, float verticalLimit) {
   flyingSpeed = speed;
   const float step = Component::time().fixedDeltaTime();
-  float t = 0, limit = verticalLimit;
+  float t = 0;
   while (alive() && t < timeToStartMove) {
-    if (controller && transform().position().y < limit) controller->Move(0, false, true);
+    if (controller && transform().position().y < verticalLimit) controller->Move(0, false, true);
     t += step;
     co_await nextFixedStep();
   }
-  t = 0;
   setWord("Flying", true);
-  while (alive()) {
-    t += step;
-    limit = verticalLimit + std::sin(t) * 0.05f;
-    if (controller)
-      controller->Move(flyingSpeed * Component::time().deltaTime() * facingSign(), false,
-                       transform().position().y < limit);
-    co_await nextFixedStep();
-  }
+  co_await waveFlight(verticalLimit, 0.05f);
   movementRoutine = {};
 }
 

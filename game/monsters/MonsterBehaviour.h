@@ -66,6 +66,14 @@ class MonsterBehaviour : public net::NetworkedComponent {
   bool ableTonaimateShake = true;
   std::vector<std::shared_ptr<const Prefab>> bullet;  // the monster's shots
   Ref<Transform> bulletReferencePt;                   // where shots are made
+  // The counters every member starts with, replicated first (dirty bits 1 to 16); a member's own
+  // follow them. The local copies are a client's last-seen values.
+  int localRemoteMove = 0, localRemoteTired = 0, localRemoteStun = 0, localRemoteFlinch = 0, localRemoteShake = 0;
+  net::Replicated<int> RemoteMove{*this};
+  net::Replicated<int> RemoteTired{*this};
+  net::Replicated<int> RemoteStun{*this};
+  net::Replicated<int> RemoteFlinch{*this};
+  net::Replicated<int> RemoteShake{*this};
 
   ~MonsterBehaviour() override;
 
@@ -123,9 +131,13 @@ class MonsterBehaviour : public net::NetworkedComponent {
 
   // largeMonster: big and legendary (per-attack flags, rage, shake buffer).
   MonsterBehaviour(Words words, bool largeMonster);
-  // The member's counters, in the order its clients check them.
+  // The member's own counters, in the order its clients check them after the shared five.
   void setCounters(std::vector<Counter> counters);
+  // The tuning every member reads from its template, and the cues every member answers.
+  void reflectShared(Reflector& r);
   void reflectCues(Reflector& r);
+  // What a walk's speed is multiplied by (a minion walks at half speed).
+  virtual float speedFactor() const { return 1; }
 
   virtual Routine ShakeArrowOff(float duration) = 0;
   // Big and legendary: the shake animation at most once per shakeBuffer seconds; in between
@@ -149,6 +161,9 @@ class MonsterBehaviour : public net::NetworkedComponent {
   Routine startRage(float duration);
   Routine moveForwardRoutine(float speed);
   Routine flight(float speed, float timeToStartMove, float verticalLimit);
+  // Cruising flight at flyingSpeed: an upward push whenever the monster is below a line that
+  // waves about verticalLimit by sinScale with a period of 2 pi seconds.
+  Routine waveFlight(float verticalLimit, float sinScale);
 
   const Words words_;
   const bool large_;

@@ -19,6 +19,7 @@
 #include "game/monsters/TrainingDummy.h"
 #include "game/monsters/effect.h"
 #include "game/monsters/flameThrowerDamge.h"
+#include "game/monsters/midMonsterAttacker.h"
 #include "game/monsters/moveForwardBullet.h"
 #include "game/monsters/objectsShootOut.h"
 #include "game/monsters/repelarrow.h"
@@ -36,7 +37,7 @@ void registerMonsterComponents(Engine& engine) {
                       RayCastDamageObject, flameThrowerDamge, LongLazerMovement, AOeDamageScript, ComplexDisperseBullet,
                       ThrowrableObject, objectsShootOut, shootOut, moveForwardBullet, simpleDisperse, throwObject,
                       selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat,
-                      BigMonsterAttacker, RageLook, LegendaryMonsterAttacker>();
+                      BigMonsterAttacker, RageLook, LegendaryMonsterAttacker, midMonsterAttacker>();
 }
 
 }  // namespace tf

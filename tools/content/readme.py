@@ -333,8 +333,8 @@ Behaviour notes for the monster prefabs:
 Prefab paths are `Monsters/<Class>/<Name>` (the file is `<path>.prefab`), minions
 `Monsters/Minions/<Name>` (a template with `isMinon` set). The content validator requires every
 prefab a hunt names once its class folder (`Monsters/Small`, `Monsters/Mid`, `Monsters/Big`,
-`Monsters/Legendary`, `Monsters/Minions`) exists, except in a folder still being filled
-(`Monsters/Big`), and lists the ones still to come. The big monsters' bodies, animator controllers,
+`Monsters/Legendary`, `Monsters/Minions`) exists, except in a folder still being filled, and lists
+the ones still to come. The big monsters' bodies, animator controllers,
 hazards and sounds are written by `tools/maps/generate.py` from the tuning table
 `tools/content/big_tuning.py` (attacks, chances calm and raging, distances, rests, damage and the
 element it carries, wind-ups). A big monster's attacks are built from the kinds swipe, bite, slam,
@@ -344,6 +344,12 @@ larger than any big monster: six attacks each, of the big monsters' kinds and th
 from up to three points that sweep the ground, a launcher lobbing shells at the hunters, strikes
 falling around the hunters, and a sixth attack that only the rage brings: a teleport and every
 beam at once while strikes and shells fall).
+The mid-size monsters and the minions they call in are written the same way from
+`tools/content/mid_tuning.py`: three attacks each (weak, normal, charge) built from the kinds gore,
+stamp, bite, howl, spit, buffet and charge, all landing through the monster's one strike, which
+each attack places and sizes; a howl or spit may call in the hunt's minion (at most 3 alive, 2 a
+call). A minion is a small monster as it is, or a mid-size one at a fifth of its hit points and
+money, one drop, three quarters of its size, walking and flying at half speed.
 
 ## Materials
 

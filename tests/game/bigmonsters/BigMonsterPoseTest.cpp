@@ -10,10 +10,9 @@
 #include "tests/TempFolder.h"
 #include "tests/game/bigmonsters/BigRoster.h"
 #include "tests/game/monsters/DamagePhone.h"
+#include "tests/game/monsters/PictureDiff.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <iostream>
 #include <memory>
@@ -21,18 +20,6 @@
 
 namespace tf::test {
 namespace {
-
-// How many pixels of two pictures of one size are plainly different.
-long changedPixels(const SDL_Surface& a, const SDL_Surface& b) {
-  long changed = 0;
-  const auto* pa = static_cast<const Uint8*>(a.pixels);
-  const auto* pb = static_cast<const Uint8*>(b.pixels);
-  for (int i = 0; i < a.h * a.pitch; i += 4) {
-    const int d = std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]);
-    if (d > 60) ++changed;
-  }
-  return changed;
-}
 
 struct BigMonsterPoses : ::testing::TestWithParam<BigMonster> {};
 
@@ -67,20 +54,6 @@ TEST_P(BigMonsterPoses, EveryAttackWindsUpVisiblyAndTheRageShows) {
   }
 }
 
-// Pixels where the picture differs from the same scene without the monster.
-std::vector<bool> silhouette(const SDL_Surface& empty, const SDL_Surface& with) {
-  std::vector<bool> mask(static_cast<std::size_t>(with.w * with.h));
-  const auto* pa = static_cast<const Uint8*>(empty.pixels);
-  const auto* pb = static_cast<const Uint8*>(with.pixels);
-  for (int y = 0; y < with.h; ++y)
-    for (int x = 0; x < with.w; ++x) {
-      const int i = y * with.pitch + x * 4;
-      const int d = std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]);
-      mask[static_cast<std::size_t>(y * with.w + x)] = d > 30;
-    }
-  return mask;
-}
-
 // A recoloured body would cast the same shadow: at rest, no two large monsters may share more
 // than two thirds of their outlines.
 TEST(BigMonsterSilhouettes, NoTwoLargeMonstersShareAnOutline) {
@@ -111,14 +84,7 @@ TEST(BigMonsterSilhouettes, NoTwoLargeMonstersShareAnOutline) {
   }
   for (std::size_t i = 0; i < outlines.size(); ++i)
     for (std::size_t j = i + 1; j < outlines.size(); ++j) {
-      long both = 0, either = 0;
-      for (std::size_t p = 0; p < outlines[i].size(); ++p) {
-        both += outlines[i][p] && outlines[j][p];
-        either += outlines[i][p] || outlines[j][p];
-      }
-      ASSERT_GT(either, 0);
-      EXPECT_LT(static_cast<double>(both) / static_cast<double>(either), 2.0 / 3.0)
-          << roster[i].prefab << " and " << roster[j].prefab;
+      EXPECT_LT(sharedOutline(outlines[i], outlines[j]), 2.0 / 3.0) << roster[i].prefab << " and " << roster[j].prefab;
     }
 }
 
