@@ -21,7 +21,7 @@ WALKER = {"fixPlayerDuration": 10, "flinchChance": 0.08, "maxArrowOnBody": 8, "s
 
 # A mid-size monster called in as a minion: this share of its hit points and money, one drop, and
 # its picture at this size.
-MINION = {"minion": {"hp": 0.2, "money": 0.2, "size": 0.75}}
+MINION = {"minion": {"hp": 0.15, "money": 0.2, "size": 0.75}}
 
 # How often a monster of so many stars acts: its state check and its rests after a turn and an attack.
 STARS = {
@@ -38,7 +38,7 @@ MID_MONSTERS = {
         "color": (0.46, 0.33, 0.26), "bark": (0.30, 0.21, 0.16), "accent": (0.55, 0.70, 0.30),
         "walkSpeed": 12, "runSpeed": 30,
         **WALKER, **STARS[1],
-        "strike": {"damage": 10, "size": (1.0, 1.0)},
+        "strike": {"damage": 9, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "gore", "chance": 0.55, "range": [0, 3.0], "windup": 0.5, "fatigue": 0.12,
              "at": (1.9, 0.7), "reach": (1.5, 1.2)},
@@ -54,11 +54,11 @@ MID_MONSTERS = {
         "color": (0.22, 0.21, 0.28), "bark": (0.13, 0.12, 0.17), "accent": (0.62, 0.40, 0.95),
         "walkSpeed": 15, "runSpeed": 36,
         **WALKER, **STARS[2], **MINION,
-        "strike": {"damage": 15, "element": {"darkDamage": 5}, "size": (1.0, 1.0)},
+        "strike": {"damage": 12, "element": {"darkDamage": 4}, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "bite", "chance": 0.55, "range": [0, 3.0], "windup": 0.45, "fatigue": 0.1,
              "at": (1.9, 0.9), "reach": (1.4, 1.0)},
-            {"kind": "howl", "chance": 0.3, "range": [2, 12], "windup": 0.7, "fatigue": 0.2,
+            {"kind": "howl", "chance": 0.25, "range": [2, 12], "windup": 0.7, "fatigue": 0.2,
              "at": (0.3, 0.8), "reach": (3.0, 1.6), "call": (3, 2)},
             {"kind": "charge", "chance": 0.35, "range": [3.0, 16], "windup": 0.7, "fatigue": 0.45,
              "at": (1.6, 0.9), "reach": (1.2, 1.2), "run": 1.0, "speed": 46},
@@ -70,7 +70,7 @@ MID_MONSTERS = {
         "color": (0.40, 0.38, 0.26), "bark": (0.26, 0.25, 0.16), "accent": (0.70, 0.92, 0.30),
         "walkSpeed": 10, "runSpeed": 28,
         **WALKER, **STARS[2],
-        "strike": {"damage": 14, "element": {"acidDamage": 6}, "size": (1.0, 1.0)},
+        "strike": {"damage": 11, "element": {"acidDamage": 5}, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "bite", "chance": 0.55, "range": [0, 3.2], "windup": 0.5, "fatigue": 0.1,
              "at": (2.2, 0.5), "reach": (1.8, 0.8)},
@@ -87,7 +87,7 @@ MID_MONSTERS = {
         "walkSpeed": 9, "runSpeed": 18, "wave": (2.4, 0.5),
         "mass": 3, "gravityScale": 1.2, "lift": 95, "drag": 3,
         **WALKER, **STARS[3], "fastFlight": 2.0,
-        "strike": {"damage": 20, "size": (1.0, 1.0)},
+        "strike": {"damage": 16, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "bite", "chance": 0.55, "range": [0, 2.8], "windup": 0.45, "fatigue": 0.1,
              "at": (1.2, 1.3), "reach": (1.3, 1.0)},
@@ -103,7 +103,7 @@ MID_MONSTERS = {
         "color": (0.30, 0.46, 0.22), "bark": (0.18, 0.30, 0.12), "accent": (0.85, 0.35, 0.55),
         "walkSpeed": 10, "runSpeed": 26,
         **WALKER, **STARS[3],
-        "strike": {"damage": 17, "element": {"posionDamage": 5, "posionGudge": 0.3}, "size": (1.0, 1.0)},
+        "strike": {"damage": 13, "element": {"posionDamage": 4, "posionGudge": 0.25}, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "bite", "chance": 0.55, "range": [0, 3.2], "windup": 0.5, "fatigue": 0.1,
              "at": (1.9, 1.2), "reach": (1.5, 1.2)},
@@ -119,7 +119,7 @@ MID_MONSTERS = {
         "color": (0.80, 0.84, 0.90), "bark": (0.52, 0.58, 0.68), "accent": (0.50, 0.80, 1.0),
         "walkSpeed": 15, "runSpeed": 40,
         **WALKER, **STARS[4],
-        "strike": {"damage": 24, "element": {"iceDamage": 8}, "size": (1.0, 1.0)},
+        "strike": {"damage": 19, "element": {"iceDamage": 6}, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "gore", "chance": 0.55, "range": [0, 3.2], "windup": 0.45, "fatigue": 0.1,
              "at": (2.0, 1.1), "reach": (1.5, 1.2)},

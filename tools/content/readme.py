@@ -348,7 +348,7 @@ The mid-size monsters and the minions they call in are written the same way from
 `tools/content/mid_tuning.py`: three attacks each (weak, normal, charge) built from the kinds gore,
 stamp, bite, howl, spit, buffet and charge, all landing through the monster's one strike, which
 each attack places and sizes; a howl or spit may call in the hunt's minion (at most 3 alive, 2 a
-call). A minion is a small monster as it is, or a mid-size one at a fifth of its hit points and
+call). A minion is a small monster as it is, or a mid-size one at 15 % of its hit points, a fifth of its
 money, one drop, three quarters of its size, walking and flying at half speed.
 
 ## Materials

@@ -132,10 +132,7 @@ TEST_F(BigHunt, ASecondShakeInsideTheBufferDropsTheArrowsWithoutTheAnimation) {
   m.attackChances.assign(5, 0.0f);
   place(m, 40);
   targetHitZone& head = *m.state->hitZones[0];
-  auto stick = [&](int n) {
-    for (int i = 0; i < n; ++i)
-      head.arrows.push_back(phone.arrowPrefab->instantiate(phone.engine.scene()).getComponent<ArrowMovement>());
-  };
+  auto stick = [&](int n) { phone.stickArrows(head, n); };
   stick(m.maxArrowOnBody);
   frames(5);
   EXPECT_EQ(m.RemoteShake.get(), 0);  // as many as the limit: no shake

@@ -137,10 +137,7 @@ TEST_P(MidHunt, EveryShakePlaysAndTheNextCanFollowAtOnce) {
   m.attackChances.assign(3, 0.0f);
   place(m, 40);
   targetHitZone& head = *m.state->hitZones[0];
-  auto stick = [&](int n) {
-    for (int i = 0; i < n; ++i)
-      head.arrows.push_back(phone.arrowPrefab->instantiate(phone.engine.scene()).getComponent<ArrowMovement>());
-  };
+  auto stick = [&](int n) { phone.stickArrows(head, n); };
   stick(m.maxArrowOnBody);
   seconds(0.1f);
   EXPECT_EQ(m.RemoteShake.get(), 0);  // as many as the limit: no shake

@@ -103,6 +103,12 @@ struct DamagePhone : TestPhone {
     return a;
   }
 
+  // n arrows stuck in the zone at once, as if they had all just landed there.
+  void stickArrows(targetHitZone& zone, int n) {
+    for (int i = 0; i < n; ++i)
+      zone.arrows.push_back(arrowPrefab->instantiate(engine.scene()).getComponent<ArrowMovement>());
+  }
+
   // Where to loose from so that an arrow at speed reaches (target) after travelling dx along x
   // (from the right for a negative dx).
   static Vec3 aimFrom(Vec3 target, float dx, float speed) {
