@@ -124,6 +124,12 @@ Routine PlayerTouches::closeTapWindow() {
 }
 
 void PlayerTouches::becomeAiming(const Touch& t, int i) {
+  // A tired hunter cannot start a draw: the finger is let go, or the shot would leave unaimed
+  // when the tired state ends.
+  if (owner_.isTired()) {
+    forget(i);
+    return;
+  }
   const Vec2 start = BeginPosList[static_cast<std::size_t>(i)];
   attachside = start.x >= static_cast<float>(screenPos[1]);
   attackTouch = t.fingerId;

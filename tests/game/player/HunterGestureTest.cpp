@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/monsters/EnvironmentController.h"
+#include "game/player/ArrowMovement.h"
 #include "game/player/PositionConstraint.h"
 #include "tests/game/player/HunterPhone.h"
 
@@ -205,6 +206,57 @@ TEST_F(HunterGestures, WhileTiredNoRollNoJump) {
   EXPECT_FALSE(m().roll);
   EXPECT_FALSE(m().jump);
   EXPECT_EQ(phone.syn().synToubleTapMovement, 0);
+}
+
+struct TiredSwipe {
+  const char* name;
+  bool stunned;  // tired from outside, for three seconds
+  bool lifted;   // a quick flick, or a swipe still held when the tired state ends
+};
+
+TEST_F(HunterGestures, ASwipeWhileTiredDrawsNothingAndNoArrowLeavesWhenTheTiredStateEnds) {
+  const TiredSwipe cases[] = {
+      {"FlickWhileOutOfBreath", false, true},
+      {"HeldWhileOutOfBreath", false, false},
+      {"FlickWhileStunned", true, true},
+  };
+  int finger = 40;
+  for (const TiredSwipe& c : cases) {
+    SCOPED_TRACE(c.name);
+    m().reset();
+    m().bow().num_arrow_onHand = 2;
+    phone.engine.runFrames(2);
+    if (c.stunned) {
+      m().tiredWait = 3;
+      m().externalCalledTired();
+    } else {
+      m().becomeTired();
+    }
+    const Vec2 p = HunterPhone::at(0.7f, 0.5f);
+    const Vec2 to = p + Vec2{-0.2f * HunterPhone::kWidth, -20};
+    std::vector<TouchEvent> swipe{touch(0.01, finger, P::Began, p), touch(0.06, finger, P::Moved, to)};
+    if (c.lifted) swipe.push_back(touch(0.10, finger, P::Ended, to));
+    phone.touches(swipe);
+    // Through the tired state and well past its end nothing of a draw shows or is published.
+    bool published = false, drew = false;
+    for (int i = 0; i < 60 * 4; ++i) {
+      phone.engine.frame();
+      published = published || phone.syn().synAttackMovement != 0;
+      drew = drew || m().drawing() || m().bow().attack || m().bow().readyAttack;
+    }
+    EXPECT_FALSE(m().tired);
+    EXPECT_FALSE(published);
+    EXPECT_FALSE(drew);
+    EXPECT_EQ(m().bow().num_arrow_onHand, 2);
+    for (ArrowMovement* a : phone.engine.scene().findObjectsOfType<ArrowMovement>()) EXPECT_FALSE(a->inattck);
+    if (!c.lifted) phone.touches({touch(0.0, finger, P::Ended, to)});
+    m().tiredWait = 2;
+    ++finger;
+  }
+  // Rested, the same swipe draws.
+  const Vec2 p = HunterPhone::at(0.7f, 0.5f);
+  phone.touches({touch(0.01, finger, P::Began, p), touch(0.06, finger, P::Moved, p + Vec2{-200, -20})});
+  ASSERT_TRUE(runUntil([&] { return m().drawing(); }, 20));
 }
 
 TEST_F(HunterGestures, DuringAStaminaHolidayStaminaNeitherFallsNorRecovers) {
