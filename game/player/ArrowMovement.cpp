@@ -132,8 +132,8 @@ void ArrowMovement::playSound(int from, int to) {
 }
 
 void ArrowMovement::onCollisionEnter2D(const Collision2D& c) {
-  if (c.collider && c.collider->gameObject().layer() == kDroppedLayer) {
-    if (!inattck) return;
+  // Only an arrow in flight glances off a dropped one; a harmless arrow meets it as anything else.
+  if (inattck && c.collider && c.collider->gameObject().layer() == kDroppedLayer) {
     playSound(9, 9);
     inattck = false;  // it flies on, harmless
     return;

@@ -388,6 +388,34 @@ TEST_F(ArrowContacts, ADroppedArrowInTheWayMakesItHarmlessButItFliesOn) {
   EXPECT_FALSE(a.rb->isKinematic());
 }
 
+// Only an arrow still in flight glances off a dropped arrow; a harmless one meets it as it would
+// any other solid thing.
+TEST_F(ArrowContacts, AHarmlessArrowBouncesOffADroppedArrowIntoAFade) {
+  struct Case {
+    const char* name;
+    bool harmless;  // at launch
+  };
+  for (const Case c : {Case{"InFlight", false}, Case{"Harmless", true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject& dropped = wall(3, ArrowMovement::kDroppedLayer);
+    ArrowMovement& a = loose(1, 1.5f);
+    const std::size_t pooled = m().bow().inactiveArrow->size();
+    if (c.harmless) a.inattck = false;
+    ASSERT_TRUE(runUntil([&] { return a.fading() || (!c.harmless && !a.inattck); }, 30));
+    EXPECT_FALSE(a.inattck);
+    EXPECT_EQ(a.fading(), c.harmless);
+    EXPECT_EQ(a.rb->isKinematic(), c.harmless);
+    EXPECT_LT(a.transform().position().x, 3.0f);
+    if (c.harmless) {
+      EXPECT_EQ(a.rb->velocity(), Vec2(0, 0));
+      ASSERT_TRUE(runUntil([&] { return !a.gameObject().activeSelf(); }, 30));
+      EXPECT_EQ(m().bow().inactiveArrow->size(), pooled + 1);
+    }
+    phone.engine.scene().destroy(dropped);
+    phone.engine.frame();
+  }
+}
+
 TEST_F(ArrowContacts, AnyOtherWallBouncesItIntoAFade) {
   wall(3, 0);
   ArrowMovement& a = loose(1, 1.5f);
