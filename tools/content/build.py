@@ -4,6 +4,7 @@ import json
 
 import hunts as H
 from gear import SETS, recipe_text, material
+from effects import effect_files
 from hunt_model import TutorialHunt, all_hunts, hunt_texts, spawner
 from icons import icon_files
 from items import BAITS, CONSUMABLES
@@ -124,10 +125,8 @@ def design_files(files):
         {"Index": i, "Name": name, "Monster": m.index} for i, name, m in MATERIALS])
     files["OtherItems/ItemEffects.json"] = catalogue([
         {"Index": i, "Effect": c.effect} for i, c in enumerate(CONSUMABLES)])
-    # The effect a consumable has when drunk in a hunt: the game manager's item bar lists these by index.
-    for i, c in enumerate(CONSUMABLES):
-        files["OtherItems/Effects/Item%d.prefab" % i] = json.dumps(
-            {"name": "Item%d" % i, "components": [{"type": "itemUsage", "fields": {"effect": c.effect}}]}) + "\n"
+    # The effect a consumable has when used in a hunt: the game manager's item bar lists these by index.
+    effect_files(files)
     rows = story_rows()
     files["OtherItems/tribeHuntProgress.json"] = (
         '{"tribeHuntProgress": [\n' + ",\n".join('  "%s"' % r for r in rows) + "\n]}\n")
