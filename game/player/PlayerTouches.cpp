@@ -124,10 +124,10 @@ Routine PlayerTouches::closeTapWindow() {
 }
 
 void PlayerTouches::becomeAiming(const Touch& t, int i) {
-  // A tired hunter cannot start a draw: the finger is let go, or the shot would leave unaimed
-  // when the tired state ends.
+  // A tired hunter cannot start a draw, or the shot would leave unaimed when the tired state
+  // ends: a finger still down waits to draw until then, a lifted one is gone.
   if (owner_.isTired()) {
-    forget(i);
+    if (isFinished(t.phase)) forget(i);
     return;
   }
   const Vec2 start = BeginPosList[static_cast<std::size_t>(i)];

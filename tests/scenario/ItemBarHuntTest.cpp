@@ -44,7 +44,7 @@ struct Before {
 };
 
 struct EffectCheck {
-  double removedAfter;                   // seconds the effect object stays
+  double removedAfter;                    // seconds the effect object stays
   std::function<void(PlayerState&)> set;  // the state the item is used in
   std::function<void(PlayerState&, const Before&)> expect;
 };
@@ -229,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Consumable{0, "Power Drink"}, Consumable{1, "Critical Drink"}, Consumable{2, "Defence Drink"},
                       Consumable{3, "Full Potion"}, Consumable{4, "Power Drink"}, Consumable{5, "Defence Drink"},
                       Consumable{6, "Potion"}, Consumable{7, "Double Potion"}, Consumable{8, "Energy Juice"},
-                      Consumable{9, "Full Potion"}, Consumable{10, "Power Coating"},
-                      Consumable{11, "Critical Coating"}, Consumable{12, "Poison Coating"},
-                      Consumable{13, "Power Coating"}, Consumable{14, "Poison Coating"}, Consumable{15, "Antidote"}),
+                      Consumable{9, "Full Potion"}, Consumable{10, "Power Coating"}, Consumable{11, "Critical Coating"},
+                      Consumable{12, "Poison Coating"}, Consumable{13, "Power Coating"},
+                      Consumable{14, "Poison Coating"}, Consumable{15, "Antidote"}),
     [](const ::testing::TestParamInfo<Consumable>& info) { return "Item" + std::to_string(info.param.index); });
 
 // No two consumables share a sound or a look: every template's clip is its own, and so is the
@@ -245,8 +245,8 @@ TEST(ItemBarLooks, EveryConsumableSoundsAndLooksItsOwn) {
   std::set<std::vector<std::array<float, 4>>> looks;
   for (int i = 0; i < 16; ++i) {
     SCOPED_TRACE(i);
-    GameObject& fx = engine.assets().load<Prefab>("OtherItems/Effects/Item" + std::to_string(i))->instantiate(
-        engine.scene());
+    GameObject& fx =
+        engine.assets().load<Prefab>("OtherItems/Effects/Item" + std::to_string(i))->instantiate(engine.scene());
     auto* sound = fx.getComponent<AudioSource>();
     ASSERT_NE(sound, nullptr);
     ASSERT_TRUE(sound->clip());

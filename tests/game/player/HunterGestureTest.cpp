@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tf {
 namespace {
 
@@ -214,11 +216,12 @@ struct TiredSwipe {
   bool lifted;   // a quick flick, or a swipe still held when the tired state ends
 };
 
-TEST_F(HunterGestures, ASwipeWhileTiredDrawsNothingAndNoArrowLeavesWhenTheTiredStateEnds) {
+TEST_F(HunterGestures, ASwipeWhileTiredDrawsNothingUntilRestedAndNoArrowLeavesUnaimed) {
   const TiredSwipe cases[] = {
       {"FlickWhileOutOfBreath", false, true},
       {"HeldWhileOutOfBreath", false, false},
       {"FlickWhileStunned", true, true},
+      {"HeldWhileStunned", true, false},
   };
   int finger = 40;
   for (const TiredSwipe& c : cases) {
@@ -237,26 +240,30 @@ TEST_F(HunterGestures, ASwipeWhileTiredDrawsNothingAndNoArrowLeavesWhenTheTiredS
     std::vector<TouchEvent> swipe{touch(0.01, finger, P::Began, p), touch(0.06, finger, P::Moved, to)};
     if (c.lifted) swipe.push_back(touch(0.10, finger, P::Ended, to));
     phone.touches(swipe);
-    // Through the tired state and well past its end nothing of a draw shows or is published.
+    // While tired nothing of a draw shows or is published.
     bool published = false, drew = false;
-    for (int i = 0; i < 60 * 4; ++i) {
+    while (m().tired) {
       phone.engine.frame();
       published = published || phone.syn().synAttackMovement != 0;
       drew = drew || m().drawing() || m().bow().attack || m().bow().readyAttack;
     }
-    EXPECT_FALSE(m().tired);
     EXPECT_FALSE(published);
     EXPECT_FALSE(drew);
+    // Rested: a lifted finger is gone, one still down draws now, aimed by where it is.
+    phone.engine.runFrames(60);
+    EXPECT_EQ(m().drawing(), !c.lifted);
+    EXPECT_EQ(m().touches().attackTouch, c.lifted ? -1 : finger);
     EXPECT_EQ(m().bow().num_arrow_onHand, 2);
     for (ArrowMovement* a : phone.engine.scene().findObjectsOfType<ArrowMovement>()) EXPECT_FALSE(a->inattck);
-    if (!c.lifted) phone.touches({touch(0.0, finger, P::Ended, to)});
+    if (!c.lifted) {
+      EXPECT_NEAR(m().bow().forceValue, 100 * std::hypot(0.2f, 20 / HunterPhone::kHeight), 1e-3f);
+      phone.touches({touch(0.0, finger, P::Ended, to)});
+      ASSERT_TRUE(runUntil([&] { return m().bow().num_arrow_onHand == 1; }, 60));
+      phone.engine.runFrames(60);
+    }
     m().tiredWait = 2;
     ++finger;
   }
-  // Rested, the same swipe draws.
-  const Vec2 p = HunterPhone::at(0.7f, 0.5f);
-  phone.touches({touch(0.01, finger, P::Began, p), touch(0.06, finger, P::Moved, p + Vec2{-200, -20})});
-  ASSERT_TRUE(runUntil([&] { return m().drawing(); }, 20));
 }
 
 TEST_F(HunterGestures, DuringAStaminaHolidayStaminaNeitherFallsNorRecovers) {
