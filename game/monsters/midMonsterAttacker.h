@@ -14,6 +14,7 @@ class Prefab;
 class midMonsterAttacker : public MonsterBehaviour {
  public:
   Ref<Transform> movableDamageSpawnPos;  // where the shot is created
+  // The one shot every attack fires; it hides the list of shots big and legendary monsters keep.
   std::shared_ptr<const Prefab> bullet;
   int localRemoteWeakAttack = 0, localRemoteNormalAttack = 0, localRemoteChargeAttack = 0, localRemoteRun = 0,
       localRemoteTurn = 0;

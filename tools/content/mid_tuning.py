@@ -87,7 +87,7 @@ MID_MONSTERS = {
         "walkSpeed": 9, "runSpeed": 18, "wave": (2.4, 0.5),
         "mass": 3, "gravityScale": 1.2, "lift": 95, "drag": 3,
         **WALKER, **STARS[3], "fastFlight": 2.0,
-        "strike": {"damage": 16, "size": (1.0, 1.0)},
+        "strike": {"damage": 19, "size": (1.0, 1.0)},
         "attacks": [
             {"kind": "bite", "chance": 0.55, "range": [0, 2.8], "windup": 0.45, "fatigue": 0.1,
              "at": (1.2, 1.3), "reach": (1.3, 1.0)},
