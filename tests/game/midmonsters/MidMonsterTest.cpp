@@ -154,7 +154,7 @@ TEST_P(MidHunt, EveryShakePlaysAndTheNextCanFollowAtOnce) {
   }
 }
 
-TEST_P(MidHunt, AMinionWalksAtHalfSpeedAndASecondFlightCueOnlyChangesTheSpeed) {
+TEST_P(MidHunt, AMinionWalksAtHalfSpeedAndAFlightCueDuringAWalkOnlyChangesTheSpeed) {
   midMonsterAttacker& m = phone.spawnMid(6, false, true);
   struct Case {
     bool minion;
@@ -264,6 +264,31 @@ TEST_P(MidFlyer, AMinionFliesAboutHalfAUnitUnderTheOriginAtHalfTheWaveAndSpeed) 
     phone.engine.runFrames(2);
   }
   EXPECT_NEAR(speeds[1] / speeds[0], 0.5f, 0.12f);
+}
+
+TEST_P(MidFlyer, ASecondFlightCueChangesOnlyTheSpeedNotTheLine) {
+  midMonsterAttacker& m = phone.spawnMid(0, true, true);
+  m.startFly("1.5|0.6|8");
+  seconds(3);
+  const RoutineHandle flying = m.movementRoutine;
+  auto keep = [&](float s) {  // mean height and speed over s seconds
+    const Vec3 from = m.transform().position();
+    float sum = 0;
+    const int n = static_cast<int>(s * 60);
+    for (int f = 0; f < n; ++f) {
+      phone.engine.runFrames(1);
+      sum += m.transform().position().y;
+    }
+    return std::pair{sum / static_cast<float>(n), (m.transform().position().x - from.x) / s};
+  };
+  const auto [lineBefore, speedBefore] = keep(6);
+  m.startFly("-2|0.1|4");  // a lower line and half the speed: only the speed is taken
+  EXPECT_EQ(m.movementRoutine, flying);
+  EXPECT_FLOAT_EQ(m.flyingSpeed, 4);
+  seconds(1);
+  const auto [lineAfter, speedAfter] = keep(6);
+  EXPECT_NEAR(lineAfter, lineBefore, 0.3f);
+  EXPECT_NEAR(speedAfter / speedBefore, 0.5f, 0.12f);
 }
 
 TEST_P(MidFlyer, AFastFlightLastsItsTimeAndFurtherCallsDoNotStretchIt) {
