@@ -34,9 +34,9 @@ struct Outcome {
   std::string output;  // stdout and stderr
 };
 
-inline Outcome runTrailfang(const std::filesystem::path& assets, const std::string& args) {
-  const std::string command =
-      "TRAILFANG_ASSETS=\"" + assets.string() + "\" \"" + TRAILFANG_BIN + "\" " + args + " 2>&1";
+// `program` with `args` through the shell; `environment` is put before it (VAR=value ...).
+inline Outcome runProgram(const std::string& program, const std::string& args, const std::string& environment = "") {
+  const std::string command = environment + " \"" + program + "\" " + args + " 2>&1";
   Outcome r;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
@@ -44,6 +44,10 @@ inline Outcome runTrailfang(const std::filesystem::path& assets, const std::stri
   while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
   r.status = pclose(p);
   return r;
+}
+
+inline Outcome runTrailfang(const std::filesystem::path& assets, const std::string& args) {
+  return runProgram(TRAILFANG_BIN, args, "TRAILFANG_ASSETS=\"" + assets.string() + "\"");
 }
 
 }  // namespace tf::test

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace tf::test {
 namespace {
@@ -129,12 +130,6 @@ TEST(WholeGameBot, DressesFromTheEquipmentPanelAndSkipsHuntsWithoutTemplates) {
   }
 }
 
-}  // namespace
-}  // namespace tf::test
-
-namespace tf::test {
-namespace {
-
 // Plenty of the forest's materials and money, and armour set 1 and bows 1 and 2 open to craft:
 // the bot crafts and upgrades them from the cards and then wears the last of each it made.
 TEST(WholeGameBot, CraftsWhatItCanAffordAndWearsTheBest) {
@@ -163,12 +158,6 @@ TEST(WholeGameBot, CraftsWhatItCanAffordAndWearsTheBest) {
             static_cast<int>(p.dump["crafts"].size()));
 }
 
-}  // namespace
-}  // namespace tf::test
-
-namespace tf::test {
-namespace {
-
 // Past the training hunt (tutorialState 2) the board deals the story: the bot takes the first
 // story hunt, starts it alone from the map's hunt info box, wins it with the hunter bot and comes
 // home with its pay.
@@ -189,6 +178,76 @@ TEST(WholeGameBot, TakesAStoryHuntFromTheBoardAndWinsItAlone) {
   EXPECT_GT(p.saved->materialOwned->at(327), 500);  // the hunt's pay
   EXPECT_NE(p.saved->tutorialState, 2);             // the story moved on
 }
+
+// The profile file as the save tool reads it, the way a maintainer would look into it.
+nlohmann::json dumpedBySaveTool(const fs::path& file) {
+  const Outcome o = runProgram(TRAILFANG_SAVE_BIN, "dump \"" + file.string() + "\"");
+  if (o.status != 0) return {};
+  return nlohmann::json::parse(o.output, nullptr, false);
+}
+
+// Where each of `steps` is first seen in `trace`, each after the one before; npos for a step
+// missing or out of order.
+std::vector<std::size_t> inOrder(const std::string& trace, const std::vector<std::string>& steps) {
+  std::vector<std::size_t> at;
+  std::size_t from = 0;
+  for (const auto& s : steps) {
+    const std::size_t found = trace.find(s, from);
+    at.push_back(found);
+    if (found == std::string::npos) break;
+    from = found + s.size();
+  }
+  return at;
+}
+
+// A first-time player's half hour: the first page and the guest start, story hunts taken from the
+// board and started from the map's hunt info, won, their drops spent on gear that is then worn.
+class NewPlayer : public ::testing::TestWithParam<int> {};
+
+TEST_P(NewPlayer, WinsStoryHuntsCraftsAndWearsWhatItMadeInHalfAnHour) {
+  const int seed = GetParam();
+  const fs::path profile = freshTempFolder("autoplay-first-" + std::to_string(seed));
+  const Played p = play(TF_ASSET_DIR, profile, seed, 1800);
+  checkHonest(p, 1800);
+  const std::vector<std::string> steps = {"login: start as a guest", "board: taking story hunt ",
+                                          "tapping start alone on hunt ", " won after ", "crafted "};
+  const auto at = inOrder(p.run.output, steps);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    ASSERT_TRUE(i < at.size() && at[i] != std::string::npos) << "missing or out of order: " << steps[i] << "\n"
+                                                             << p.run.output;
+  int won = 0;
+  for (const auto& h : p.dump["hunts"]) won += h["result"] == "won";
+  EXPECT_GE(won, 3) << p.run.output;
+  std::set<int> craftedArmor, craftedBow;
+  for (const auto& c : p.dump["crafts"])
+    (c["kind"] == "armor" ? craftedArmor : craftedBow).insert(c["code"].get<int>());
+  ASSERT_FALSE(craftedArmor.empty() && craftedBow.empty()) << p.run.output;
+  // What it made is what it wears (the best it owns is something it made).
+  EXPECT_TRUE(craftedArmor.count(p.saved->equipedArmor) || craftedBow.count(p.saved->equipedWeapon)) << p.run.output;
+
+  const nlohmann::json file = dumpedBySaveTool(profile / "playerData.dat");
+  ASSERT_TRUE(file.is_object());
+  EXPECT_EQ(file["playername"], p.dump["player"]);
+  EXPECT_NE(file["playername"], "-");
+  EXPECT_EQ(file["equipedArmor"], p.saved->equipedArmor);
+  EXPECT_EQ(file["equipedWeapon"], p.saved->equipedWeapon);
+  const auto owned = [&](const char* list, int code) {
+    const auto& l = file[list];
+    return std::find(l.begin(), l.end(), code) != l.end();
+  };
+  // Each piece is owned at the last level it was brought to.
+  const auto lastLevels = [](const std::set<int>& codes) {
+    std::map<int, int> last;
+    for (int c : codes) last[c % 100] = std::max(last[c % 100], c);
+    return last;
+  };
+  for (const auto& [index, code] : lastLevels(craftedArmor)) EXPECT_TRUE(owned("armorOWned", code)) << code;
+  for (const auto& [index, code] : lastLevels(craftedBow)) EXPECT_TRUE(owned("weaponOwned", code)) << code;
+  EXPECT_EQ(file["materialOwned"]["327"], p.dump["money"]);
+  EXPECT_EQ(file["tutorialState"], p.dump["tutorialState"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayer, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace tf::test
