@@ -30,17 +30,28 @@ void BoardTask::begin(BotContext&) {
   tries_ = 0;
 }
 
+int BoardTask::losses(const BotContext& c, std::pair<int, int> hunt) {
+  int n = 0;
+  for (const HuntEntry& h : c.record.hunts())
+    n += h.map == hunt.first && h.localIndex == hunt.second && (h.result == "failed" || h.result == "quit");
+  return n;
+}
+
 HubTask::Step BoardTask::take(BotContext& c, const char* list) {
   HomeScreenUi* home = c.view.home();
   PlayerState* player = c.view.player();
   GameObject& board = home->menus().huntboard->gameObject();
+  // A player who keeps losing a hunt tries another one the board offers: of the boxes it can
+  // take, the one lost least often, the first of those in the board's order.
+  Button* best = nullptr;
+  const Huntinfo* bestInfo = nullptr;
+  int bestLosses = 0;
   for (Button* b : board.getComponentsInChildren<Button>(false)) {
     const Huntinfo* info = huntOf(*b);
     if (!info || !info->gameObject().activeInHierarchy()) continue;
     const std::vector<int>* taken = AvailableHunts::of(*player, info->mapIndex);
     if (!taken || std::count(taken->begin(), taken->end(), info->loacalHuntIndex)) continue;
     const std::pair<int, int> h{info->mapIndex, info->loacalHuntIndex};
-    const std::string code = std::to_string(h.first) + ":" + std::to_string(h.second);
     std::vector<std::string> missing;
     try {
       missing = HuntLaunch::missingTemplates(c.view.engine(), {h.first, h.second});
@@ -48,17 +59,26 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
       missing = {e.what()};
     }
     if (!missing.empty()) {
-      if (unplayable_.insert(h).second) c.note("board: leaving hunt " + code + ", its monsters have no template yet");
+      if (unplayable_.insert(h).second)
+        c.note("board: leaving hunt " + std::to_string(h.first) + ":" + std::to_string(h.second) +
+               ", its monsters have no template yet");
       continue;
     }
     if (!b->interactable() || !b->isActiveAndEnabled()) continue;
     const auto* rect = b->getComponent<RectTransform>();
     if (!rect || !c.view.reachable(*rect)) continue;
-    c.note(std::string("board: taking ") + list + " hunt " + code + " \"" + info->huntName + "\"");
-    c.press(b);
-    return Step::Pressed;
+    const int lost = losses(c, h);
+    if (!best || lost < bestLosses) {
+      best = b;
+      bestInfo = info;
+      bestLosses = lost;
+    }
   }
-  return Step::Done;
+  if (!best) return Step::Done;
+  c.note(std::string("board: taking ") + list + " hunt " + std::to_string(bestInfo->mapIndex) + ":" +
+         std::to_string(bestInfo->loacalHuntIndex) + " \"" + bestInfo->huntName + "\"");
+  c.press(best);
+  return Step::Pressed;
 }
 
 HubTask::Step BoardTask::step(BotContext& c) {

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-game bot at the hunt board: it takes one playable hunt from the story list and one
 // from the daily list that it has not taken yet, with each box's take control, so that they
-// stand on their maps.
+// stand on their maps; a hunt it keeps losing gives way to another of the list.
 #include "app/play/HubTask.h"
 
 #include <set>
@@ -25,6 +25,8 @@ class BoardTask final : public HubTask {
   enum class Stage { Open, Story, ShowDaily, Daily, Close };
   // A tap on the take control of a box with a playable hunt not yet taken; Done when none.
   Step take(BotContext& c, const char* list);
+  // How often the bot has failed or quit `hunt` (map, local index).
+  static int losses(const BotContext& c, std::pair<int, int> hunt);
 
   Stage stage_ = Stage::Open;
   int tries_ = 0;

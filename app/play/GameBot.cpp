@@ -23,7 +23,7 @@ namespace {
 constexpr double kAfterPress = 1.2;  // a slide or a tile's change has settled by then
 constexpr double kLookAgain = 0.1;
 constexpr double kIdleVisit = 30;     // with every task done, the hub is looked over again
-constexpr double kGiveUpAfter = 300;  // game seconds in one hunt
+constexpr double kGiveUpAfter = 600;  // game seconds in one hunt: a big monster with starter gear takes long
 
 }  // namespace
 

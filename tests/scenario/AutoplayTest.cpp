@@ -8,6 +8,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/time/DateTime.h"
 #include "game/data/ProfileDefaults.h"
+#include "tests/game/AssetOverlay.h"
 #include "tests/scenario/ScenarioPaths.h"
 
 #include <gtest/gtest.h>
@@ -159,15 +160,15 @@ TEST(HuntLaunchTest, TheMonstersWithoutATemplateAreNamedOnceEach) {
 TEST(Autoplay, HuntsThatCannotBePlayedAreRefusedWithTheReason) {
   EXPECT_NE(app::HuntRunner::run(options("nohunt", 1, 99, 1, true)).error.find("no hunt 99 on map 1"),
             std::string::npos);
-  // Hunt 1:5 calls in a mid-size monster: refused by name for as long as it has no template.
-  EngineConfig c;
-  c.assetRoot = TF_ASSET_DIR;
-  Engine e(c);
-  const auto missing = app::HuntLaunch::missingTemplates(e, {1, 5});
-  if (!missing.empty()) {
-    const auto r = app::HuntRunner::run(options("missing", 1, 5, 1, true));
-    EXPECT_NE(r.error.find("no template: " + missing.front()), std::string::npos) << r.error;
-  }
+  // With the Briarhog's template left out of the assets, its hunt 1:5 is refused by name.
+  const std::filesystem::path root = TF_ASSET_DIR;
+  AssetOverlay assets("refused");
+  assets.mirror(root, "", {"Monsters"})
+      .mirror(root / "Monsters", "Monsters", {"Mid"})
+      .mirror(root / "Monsters/Mid", "Monsters/Mid", {"Briarhog.prefab"});
+  auto o = options("missing", 1, 5, 1, true);
+  o.assets = assets.root();
+  EXPECT_NE(app::HuntRunner::run(o).error.find("no template: Monsters/Mid/Briarhog"), std::string::npos);
 }
 
 TEST(HuntChoiceTest, ReadsMapAndHunt) {

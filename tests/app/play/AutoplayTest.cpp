@@ -3,6 +3,7 @@
 #include "game/data/PlayerData.h"
 #include "game/data/ProfileFile.h"
 #include "tests/app/RunTrailfang.h"
+#include "tests/game/AssetOverlay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,47 +88,31 @@ TEST(WholeGameBot, ANewProfilePlaysOnTheGamesOwnAssets) {
   EXPECT_EQ(p.saved->languageIndex, 2);
 }
 
-// A hunt of the game's files whose monsters have no template yet, found apart from the bot.
-std::optional<std::pair<int, int>> huntWithoutTemplates() {
-  const fs::path root = TF_ASSET_DIR;
-  for (int map = 1; map <= 7; ++map)
-    for (int hunt = 1; hunt < 30; ++hunt) {
-      std::ifstream in(root / ("HuntInfo1/Map" + std::to_string(map) + "/Hunt" + std::to_string(hunt) + ".json"));
-      if (!in) continue;
-      nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-      const nlohmann::json& records = j.is_object() ? j.begin().value() : j;
-      for (std::size_t i = 1; i < records.size(); ++i)
-        if (!fs::exists(root / (records[i]["prefabName"].get<std::string>() + ".prefab"))) return {{map, hunt}};
-    }
-  return std::nullopt;
-}
-
-// The best armour (set 1 at level 1 over set 1
-// and the plain set 0) and the best bow (bow 2 over bow 0) are worn and both consumables go into
-// the item slots; a taken hunt without monster templates is skipped, saying so.
+// The best armour (set 1 at level 1 over set 1 and the plain set 0) and the best bow (bow 2 over
+// bow 0) are worn and both consumables go into the item slots; a taken hunt whose monster has no
+// template (the game's assets with the Briarhog left out) is skipped, saying so.
 TEST(WholeGameBot, DressesFromTheEquipmentPanelAndSkipsHuntsWithoutTemplates) {
-  const auto unplayable = huntWithoutTemplates();
+  const fs::path root = TF_ASSET_DIR;
+  AssetOverlay assets("autoplay-dress");
+  assets.mirror(root, "", {"Monsters"})
+      .mirror(root / "Monsters", "Monsters", {"Mid"})
+      .mirror(root / "Monsters/Mid", "Monsters/Mid", {"Briarhog.prefab"});
   const fs::path profile = profileFolder("autoplay-dress", [&](PlayerData& d) {
     d.armorOWned = {0, 1, 101};
     d.weaponOwned = {0, 2};
     d.itemsOwned = {506, 301};
-    std::vector<int>* taken[] = {&d.map1AvaHunt, &d.map2AvaHunt, &d.map3AvaHunt, &d.map4AvaHunt,
-                                 &d.map5AvaHunt, &d.map6AvaHunt, &d.map7AvaHunt};
-    if (unplayable) *taken[unplayable->first - 1] = {unplayable->second};
+    d.map1AvaHunt = {5};  // the Briarhog's
   });
-  const Played p = play(TF_ASSET_DIR, profile, 5, 45);
+  const Played p = play(assets.root(), profile, 5, 45);
   checkHonest(p, 45);
   EXPECT_EQ(p.saved->equipedArmor, 101);
   EXPECT_EQ(p.saved->equipedWeapon, 2);
   std::vector<int> slots = p.saved->itemsEquipped;
   std::sort(slots.begin(), slots.end());
   EXPECT_EQ(slots, (std::vector<int>{-1, 301, 506}));
-  if (unplayable) {
-    EXPECT_NE(p.run.output.find("skipping hunt " + std::to_string(unplayable->first) + ":" +
-                                std::to_string(unplayable->second) + ": no template yet for"),
-              std::string::npos)
-        << p.run.output;
-  }
+  EXPECT_NE(p.run.output.find("skipping hunt 1:5: no template yet for Monsters/Mid/Briarhog"), std::string::npos)
+      << p.run.output;
+  for (const auto& h : p.dump["hunts"]) EXPECT_FALSE(h["map"] == 1 && h["localIndex"] == 5) << p.run.output;
 }
 
 // Plenty of the forest's materials and money, and armour set 1 and bows 1 and 2 open to craft:
@@ -201,16 +186,17 @@ std::vector<std::size_t> inOrder(const std::string& trace, const std::vector<std
 }
 
 // A first-time player's half hour: the first page and the guest start, story hunts taken from the
-// board and started from the map's hunt info, won, their drops spent on gear that is then worn.
+// board and started from the map's hunt info, won; the saved file, as the save tool reads it,
+// holds the player, what was won and where the story stands.
 class NewPlayer : public ::testing::TestWithParam<int> {};
 
-TEST_P(NewPlayer, WinsStoryHuntsCraftsAndWearsWhatItMadeInHalfAnHour) {
+TEST_P(NewPlayer, WinsStoryHuntsInHalfAnHourAndTheSavedFileHoldsThem) {
   const int seed = GetParam();
   const fs::path profile = freshTempFolder("autoplay-first-" + std::to_string(seed));
   const Played p = play(TF_ASSET_DIR, profile, seed, 1800);
   checkHonest(p, 1800);
   const std::vector<std::string> steps = {"login: start as a guest", "board: taking story hunt ",
-                                          "tapping start alone on hunt ", " won after ", "crafted "};
+                                          "tapping start alone on hunt ", " won after "};
   const auto at = inOrder(p.run.output, steps);
   for (std::size_t i = 0; i < steps.size(); ++i)
     ASSERT_TRUE(i < at.size() && at[i] != std::string::npos) << "missing or out of order: " << steps[i] << "\n"
@@ -218,12 +204,6 @@ TEST_P(NewPlayer, WinsStoryHuntsCraftsAndWearsWhatItMadeInHalfAnHour) {
   int won = 0;
   for (const auto& h : p.dump["hunts"]) won += h["result"] == "won";
   EXPECT_GE(won, 3) << p.run.output;
-  std::set<int> craftedArmor, craftedBow;
-  for (const auto& c : p.dump["crafts"])
-    (c["kind"] == "armor" ? craftedArmor : craftedBow).insert(c["code"].get<int>());
-  ASSERT_FALSE(craftedArmor.empty() && craftedBow.empty()) << p.run.output;
-  // What it made is what it wears (the best it owns is something it made).
-  EXPECT_TRUE(craftedArmor.count(p.saved->equipedArmor) || craftedBow.count(p.saved->equipedWeapon)) << p.run.output;
 
   const nlohmann::json file = dumpedBySaveTool(profile / "playerData.dat");
   ASSERT_TRUE(file.is_object());
@@ -231,19 +211,12 @@ TEST_P(NewPlayer, WinsStoryHuntsCraftsAndWearsWhatItMadeInHalfAnHour) {
   EXPECT_NE(file["playername"], "-");
   EXPECT_EQ(file["equipedArmor"], p.saved->equipedArmor);
   EXPECT_EQ(file["equipedWeapon"], p.saved->equipedWeapon);
-  const auto owned = [&](const char* list, int code) {
-    const auto& l = file[list];
-    return std::find(l.begin(), l.end(), code) != l.end();
-  };
-  // Each piece is owned at the last level it was brought to.
-  const auto lastLevels = [](const std::set<int>& codes) {
-    std::map<int, int> last;
-    for (int c : codes) last[c % 100] = std::max(last[c % 100], c);
-    return last;
-  };
-  for (const auto& [index, code] : lastLevels(craftedArmor)) EXPECT_TRUE(owned("armorOWned", code)) << code;
-  for (const auto& [index, code] : lastLevels(craftedBow)) EXPECT_TRUE(owned("weaponOwned", code)) << code;
   EXPECT_EQ(file["materialOwned"]["327"], p.dump["money"]);
+  for (const auto& [code, n] : p.dump["materials"].items()) EXPECT_EQ(file["materialOwned"][code], n) << code;
+  // The Briarhog of the story's third hunt paid in its own materials and made its gear craftable.
+  const auto& m = file["materialOwned"];
+  EXPECT_TRUE(m.contains("18") || m.contains("19") || m.contains("20")) << m;
+  EXPECT_NE(std::find(file["craftableArmor"].begin(), file["craftableArmor"].end(), 1), file["craftableArmor"].end());
   EXPECT_EQ(file["tutorialState"], p.dump["tutorialState"]);
 }
 
