@@ -1,9 +1,10 @@
-// The check over the hunt files: every hunt starts from the command line's hunt start and plays,
-// headless, without being refused.
+// The check over the hunt files: every hunt starts from the command line's hunt start and the
+// hunter bot plays it for a minute, headless, without being refused and with no error logged.
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HuntRunner.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
+#include "engine/log/LogCapture.h"
 #include "game/data/CataloguePaths.h"
 #include "tests/scenario/ScenarioPaths.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 class EveryHunt : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryHunt, EachHuntIsPlayed) {
+TEST_P(EveryHunt, TheBotPlaysEachHuntForAMinuteAndNothingIsLoggedAsAnError) {
   const int map = GetParam();
   EngineConfig c;
   c.assetRoot = TF_ASSET_DIR;
@@ -28,11 +29,18 @@ TEST_P(EveryHunt, EachHuntIsPlayed) {
     app::HuntRunOptions o;
     o.assets = TF_ASSET_DIR;
     o.hunt = {map, hunt};
-    o.maxSeconds = 5;
+    o.autoplay = true;
+    o.seed = 1;
+    o.maxSeconds = 60;
     o.profileDir = scenarioFolder("every-" + std::to_string(map) + "-" + std::to_string(hunt));
+    log::LogCapture capture;
     const auto r = app::HuntRunner::run(o);
     EXPECT_EQ(r.error, "") << "hunt " << map << ":" << hunt;
-    EXPECT_GT(r.seconds, 0) << "hunt " << map << ":" << hunt;
+    // A minute of play, or a result before it.
+    EXPECT_TRUE(r.seconds >= 60 || r.result == "won" || r.result == "failed")
+        << "hunt " << map << ":" << hunt << " " << r.toJson();
+    for (const log::Entry& entry : capture.entries())
+      EXPECT_LT(entry.level, log::Level::Error) << "hunt " << map << ":" << hunt << ": " << entry.text;
     ++played;
   }
   EXPECT_GT(played, 0);  // none found means the check looked nowhere
