@@ -16,11 +16,15 @@
 #include "game/hub/AvailableHunts.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
+#include "game/hub/SkillsUi.h"
 #include "game/hub/UnsavedProfileNotice.h"
 #include "game/hub/boardUi.h"
+#include "game/hub/bookUI.h"
 #include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
+#include "game/hub/scoutUI.h"
 #include "game/hub/settingUI.h"
+#include "game/hub/shopUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/hub/uiItemPanel.h"
 #include "game/huntflow/IngameMenu.h"
@@ -185,6 +189,22 @@ void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bo
 
 void HomeScreenUi::beforeMenuSlidesIn(int mode) {
   if (mode == HubMenus::kCraft && craftUI) craftUI->firstTimeLoad();
+  if (mode == HubMenus::kSkills) {
+    SkillsUi::shared(engine()) = {};
+    for (std::size_t p = 0; p < 3; ++p) {
+      GameObject* page = menus_.skills ? menus_.skills->gameObject().child(p) : nullptr;
+      if (SkillsUi* skills = page ? page->getComponent<SkillsUi>() : nullptr) skills->setSkillsequippedOwned(true);
+    }
+    return;
+  }
+  if (mode == HubMenus::kBook) {
+    if (bookUI* book = menus_.book ? menus_.book->getComponent<bookUI>() : nullptr) book->startLoad();
+    return;
+  }
+  if (mode == HubMenus::kShop) {
+    if (shopUI* panel = menus_.shop ? menus_.shop->getComponent<shopUI>() : nullptr) panel->firstTimeLoad();
+    return;
+  }
   if (mode == HubMenus::kSettings) {
     if (settingUI* panel = settings()) panel->settingStart();
     return;
@@ -209,6 +229,10 @@ void HomeScreenUi::beforeMenuSlidesIn(int mode) {
 void HomeScreenUi::menuSwitchedOn(int mode, RectTransform& panel) {
   if (mode == HubMenus::kBoard) {
     if (boardUi* board = panel.getComponent<boardUi>()) board->boardStart();
+    return;
+  }
+  if (mode == HubMenus::kScout) {
+    if (scoutUI* scout = panel.getComponent<scoutUI>()) scout->scoutStart();
     return;
   }
   if (mode != HubMenus::kEquipment) return;

@@ -4,11 +4,15 @@
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
+#include "game/hub/SkillsUi.h"
 #include "game/hub/boardUi.h"
+#include "game/hub/bookUI.h"
 #include "game/hub/craftMaterialFullfilled.h"
 #include "game/hub/craftUI.h"
 #include "game/hub/loginMenu.h"
+#include "game/hub/scoutUI.h"
 #include "game/hub/settingUI.h"
+#include "game/hub/shopUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/hub/uiItemPanel.h"
 
@@ -17,7 +21,7 @@ namespace tf {
 void registerHubComponents(Engine& engine) {
   engine.components()
       .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu, craftUI,
-                      craftMaterialFullfilled, boardUi>();
+                      craftMaterialFullfilled, boardUi, shopUI, SkillsUi, scoutUI, bookUI>();
 }
 
 }  // namespace tf

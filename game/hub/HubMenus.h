@@ -20,7 +20,8 @@ class Reflector;
 class HubMenus {
  public:
   // The menu numbers that the hub itself treats apart.
-  static constexpr int kEquipment = 1, kLobby = 2, kCraft = 4, kBoard = 7, kSettings = 8, kLogin = 10, kTutorial = 11;
+  static constexpr int kEquipment = 1, kLobby = 2, kSkills = 3, kCraft = 4, kShop = 5, kScout = 6, kBoard = 7,
+                       kSettings = 8, kBook = 9, kLogin = 10, kTutorial = 11;
 
   // Set in the scene: the menus by number (map 0, and any number not listed), the notices
   // (notice 1 is the hunt info panel, any other the server list) and the overlay.

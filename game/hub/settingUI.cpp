@@ -41,6 +41,9 @@ void settingUI::reflect(Reflector& r) {
   r.field("iconButtonTexts", iconButtonTexts);
   r.field("huntButtonTexts", huntButtonTexts);
   r.field("craftTexts", craftTexts);
+  r.field("skillTexts1", skillTexts1);
+  r.field("skillTexts2", skillTexts2);
+  r.field("skillTexts3", skillTexts3);
   r.field("headerTexts", headerTexts);
   r.field("lobbyTexts", lobbyTexts);
   r.field("loginMenuTexts", loginMenuTexts);
@@ -108,6 +111,7 @@ void settingUI::setLanguage(int index) {
   tables->updateHomeMenu(iconButtonTexts);
   tables->updateHuntMenu(huntButtonTexts);
   tables->updateCraftMenu(craftTexts);
+  tables->updateskillMenu(skillTexts1, skillTexts2, skillTexts3);
   tables->updateHeaders(headerTexts);
   tables->setLobby(lobbyTexts);
   tables->setLoginMenu(loginMenuTexts);

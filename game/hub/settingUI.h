@@ -33,10 +33,11 @@ class settingUI : public Component {
   Ref<Slider> soundVolue;
   // The hub labels rewritten on a language change.
   Labels iconButtonTexts, huntButtonTexts, craftTexts, headerTexts, lobbyTexts, loginMenuTexts;
-  Labels settingTexts;                // the volume and language captions
-  Labels cardTexts;                   // the card's captions
-  Labels loginPageTexts;              // the login menu's first-run captions
-  std::vector<LabelCell> fixedTexts;  // every other fixed text of the hub, each with its cell
+  Labels skillTexts1, skillTexts2, skillTexts3;  // the skill pages' descriptions
+  Labels settingTexts;                           // the volume and language captions
+  Labels cardTexts;                              // the card's captions
+  Labels loginPageTexts;                         // the login menu's first-run captions
+  std::vector<LabelCell> fixedTexts;             // every other fixed text of the hub, each with its cell
 
   void reflect(Reflector& r) override;
 

@@ -277,6 +277,7 @@ HUB_LABELS = [
     T("Looking for hunters nearby...", "正在寻找附近的猎人……", "正在尋找附近的獵人……", "近くのハンターを探しています…"),
     T("Join a hunt", "加入狩猎", "加入狩獵", "狩りに参加"),
     T("Next", "继续", "繼續", "次へ"),
+    T("Send", "派出", "派出", "送り出す"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells
@@ -284,4 +285,4 @@ for start in range(0, len(HUB_LABELS), 6):
     cells = HUB_LABELS[start:start + 6]
     TABLE.append(cells + [_BLANK] * (6 - len(cells)))
 
-assert HUB_ROW == 21 and len(TABLE) == 22 and all(len(row) == 6 for row in TABLE)
+assert HUB_ROW == 21 and len(TABLE) == 23 and all(len(row) == 6 for row in TABLE)

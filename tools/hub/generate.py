@@ -18,7 +18,7 @@ import generated_assets  # noqa: E402
 import icons  # noqa: E402
 import training  # noqa: E402
 from kit import HOME, Kit, image, node, s  # noqa: E402
-from panels import board, craft, equipment, home, huntinfo, later, login, map as map_panel, servers, settings, tutorial  # noqa: E402,E501
+from panels import board, book, craft, equipment, home, huntinfo, later, login, map as map_panel, scout, servers, settings, shop, skills, tutorial  # noqa: E402,E501
 
 MENUS = [("map", "Map"), ("equip", "Equip"), ("lobby", "Lobby"), ("skills", "Skills"), ("craft", "Craft"),
          ("shop", "Shop"), ("scout", "Scout"), ("huntboard", "Board"), ("setting", "Setting"), ("book", "Book"),
@@ -39,7 +39,7 @@ def home_fields():
 
 def menus(kit, assets):
     built = {"Map": map_panel.build(kit), "Equip": equipment.build(kit), "Craft": craft.build(kit),
-             "Board": board.build(kit, assets), "Setting": settings.build(kit), "Login": login.build(kit), "Tutorial": tutorial.build(kit)}
+             "Board": board.build(kit, assets), "Shop": shop.build(kit), "Skills": skills.build(kit), "Scout": scout.build(kit), "Book": book.build(kit, assets), "Setting": settings.build(kit), "Login": login.build(kit), "Tutorial": tutorial.build(kit)}
     return [built[name] if name in built else later.build(kit, name) for _, name in MENUS]
 
 

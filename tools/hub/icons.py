@@ -211,3 +211,47 @@ def hand_glyph():  # a pointing hand, the finger up
             p([[-0.3, -0.5], [-0.36, -0.06], [-0.24, 0.02], [-0.1, -0.06], [0.3, 0.04], [0.36, -0.12], [0.28, -0.5]],
               "#f4d7b8"),
             p([[-0.3, -0.5], [0.28, -0.5], [0.28, -0.42], [-0.3, -0.42]], SHADE)]
+
+
+def bait_glyph():  # a haunch on the bone
+    return [box(), c(-0.08, 0.08, 0.3, "#b5563a"), c(-0.1, 0.12, 0.2, "#d8785a"),
+            p([[0.1, -0.1], [0.36, -0.36], [0.3, -0.42], [0.04, -0.16]], LIGHT), c(0.38, -0.34, 0.08), c(0.32, -0.42, 0.08)]
+
+
+def gift_glyph():  # a wrapped gift: the promoted items
+    return [box(), rect(-0.4, -0.42, 0.4, 0.12, SHADE), rect(-0.46, 0.12, 0.46, 0.3), rect(-0.07, -0.42, 0.07, 0.3, "#d8473a"),
+            p([[-0.07, 0.3], [-0.32, 0.46], [-0.36, 0.36], [-0.14, 0.3]], "#d8473a"),
+            p([[0.07, 0.3], [0.14, 0.3], [0.36, 0.36], [0.32, 0.46]], "#d8473a")]
+
+
+def play_glyph():  # a play mark: watch an advert
+    return [box(), c(0, 0, 0.48, DARK, 28), p([[-0.16, -0.26], [0.3, 0], [-0.16, 0.26]], LIGHT)]
+
+
+def lock_glyph():  # a padlock
+    import math
+    shackle = [[0.26 * math.cos(math.radians(a)), 0.1 + 0.26 * math.sin(math.radians(a))] for a in range(0, 181, 15)]
+    inner = [[0.15 * math.cos(math.radians(a)), 0.1 + 0.15 * math.sin(math.radians(a))] for a in range(180, -1, -15)]
+    return [box(), p(shackle + inner, SHADE), rect(-0.36, -0.44, 0.36, 0.1), c(0, -0.14, 0.08, DARK),
+            rect(-0.03, -0.32, 0.03, -0.16, DARK)]
+
+
+def monster_glyph():  # a horned head: the monsters
+    return [box(), c(0, -0.06, 0.32), p([[-0.26, 0.12], [-0.44, 0.46], [-0.1, 0.24]], SHADE),
+            p([[0.26, 0.12], [0.1, 0.24], [0.44, 0.46]], SHADE), c(-0.12, -0.02, 0.06, DARK), c(0.12, -0.02, 0.06, DARK),
+            p([[-0.12, -0.22], [0.12, -0.22], [0, -0.32]], DARK)]
+
+
+def skill_badge(tree, k):
+    """A skill's picture: a badge in its tree's colour, a star, and k pips (0 for the base)."""
+    import math
+    colour = {1: "#5fb35a", 2: "#4d8fd6", 3: "#d8473a"}[tree]
+    pts = []
+    for i in range(10):
+        a = math.radians(90 + 36 * i)
+        r = 0.3 if i % 2 == 0 else 0.13
+        pts.append([r * math.cos(a), r * math.sin(a) + 0.06])
+    out = [box(), c(0, 0, 0.48, "#0a0f17", 28), c(0, 0, 0.44, colour, 28), p(pts, LIGHT)]
+    for i in range(k):
+        out.append(c(-0.2 * (k - 1) / 2 + 0.2 * i, -0.3, 0.06, SHADE, 12))
+    return out

@@ -30,7 +30,8 @@ inline const std::filesystem::path& hubAssets() {
     o.link("UI", assets / "UI").link("Monsters/Portraits", assets / "Monsters/Portraits");
     for (const char* f : {"Environment", "Monster.sprite", "OtherMonster.sprite"}) o.link(f, fixtures / "core" / f);
     o.mirror(fixtures / "core/OtherItems", "OtherItems").mirror(fixtures / "game/OtherItems", "OtherItems");
-    for (const char* table : {"English.json", "Chinese.json", "ChineseT.json", "Japanese.json"})
+    for (const char* table : {"English.json", "Chinese.json", "ChineseT.json", "Japanese.json", "bookInfo1.json",
+                              "bookInfo2.json", "bookInfo3.json", "bookInfo4.json"})
       o.link(std::filesystem::path("OtherItems") / table, assets / "OtherItems" / table);
     o.link("OtherItems/baits", assets / "OtherItems/baits");
     o.mirror(fixtures / "game/Player", "Player").link("Player/Equip", fixtures / "core/OtherItems/material");

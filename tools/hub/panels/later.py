@@ -1,13 +1,9 @@
-"""The menus a later update fills (lobby, skills, shop, scouting, book): each stands framed
+"""The menus a later update fills (the lobby): each stands framed
 and titled so that the hub reads whole."""
 from panels.common import placeholder
 
 PANELS = [
     ("Lobby", "Lobby", "lobby"),
-    ("Skills", "Skills", "skills"),
-    ("Shop", "Shop", "shop"),
-    ("Scout", "Scouting", "scout"),
-    ("Book", "Monster book", "book"),
 ]
 
 
