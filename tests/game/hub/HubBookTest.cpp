@@ -79,7 +79,8 @@ TEST(HubBook, ACategoryPopsItsEntriesInAndAPressDuringTheAnimationIsIgnored) {
   EXPECT_EQ(phone.shown(), range(0, 16));
   EXPECT_EQ(phone.info(3).itemType, bookUI::kConsumable);
   EXPECT_EQ(phone.info(3).IndexOfItem, 3);
-  EXPECT_EQ(phone.at(BookPhone::entry(3) + "/Picture").getComponent<Image>()->sprite(), phone.book().consumableImages[3]);
+  EXPECT_EQ(phone.at(BookPhone::entry(3) + "/Picture").getComponent<Image>()->sprite(),
+            phone.book().consumableImages[3]);
   EXPECT_FLOAT_EQ(phone.at(BookPhone::entry(3)).transform().localScale().x, bookUI::kButtonScale);
   EXPECT_FLOAT_EQ(phone.at("Book/Category0").transform().localScale().x, 1.1f);
 

@@ -56,10 +56,6 @@ struct CraftPhone : HubPhone {
     settle();
   }
   void craft(int j) { tap(card(j) + "/Make"); }
-  bool errorClipPlayed() {
-    const HubAudio& audio = hub().audio();
-    return audio.UIsoundSource->clip() == audio.UISounds[HubAudio::kErrorSound];
-  }
   // Drags the cards by `units` vertically, as the finger's movement in pixels comes to.
   void drag(float units) {
     const float perPixel = HomeScreenUi::shared(engine).unitPerPixel;

@@ -106,6 +106,11 @@ struct HubPhone : TestPhone {
     if (!go || !go->getComponent<Text>()) throw std::runtime_error("the game manager has no label " + path);
     return go->getComponent<Text>()->text();
   }
+  // The last interface sound was the error clip of a refusal.
+  bool errorClipPlayed() {
+    const HubAudio& audio = hub().audio();
+    return audio.UIsoundSource->clip() == audio.UISounds[HubAudio::kErrorSound];
+  }
   // Long enough for any slide of the hub to end (a slide takes about a second).
   void settle() { engine.runFrames(150); }
 };

@@ -63,10 +63,6 @@ struct ScoutPhone : HubPhone {
     tap("Scout/BaitStage/Slot" + std::to_string(slot));
     tap("Scout/BaitChooser/Bait" + std::to_string(bait));
   }
-  bool errorClipPlayed() {
-    const HubAudio& audio = hub().audio();
-    return audio.UIsoundSource->clip() == audio.UISounds[HubAudio::kErrorSound];
-  }
   std::vector<std::string> searches() {
     std::vector<std::string> out;
     for (const PlayerState::Text& t : player()->huntSearch) out.push_back(t.value_or("<none>"));
@@ -184,9 +180,7 @@ TEST(HubScout, LocksOpenWithTheSkillsAndShowTheProgressTowardTheNextTree) {
   none.tap("Scout/Type1");  // under its lock
   EXPECT_EQ(none.money(), 500);
 
-  ScoutPhone first("locks-first", [](PlayerData& d) {
-    d.skillsOwned = {10, 20011, 10012, 10013, 10014, 10015};
-  });
+  ScoutPhone first("locks-first", [](PlayerData& d) { d.skillsOwned = {10, 20011, 10012, 10013, 10014, 10015}; });
   first.open();
   EXPECT_FALSE(first.at("Scout/Type1/Lock").activeSelf());
   EXPECT_EQ(first.text("Scout/Type2/Lock/Caption"), "Level up your skills to unlock:\n6/15");
@@ -242,10 +236,12 @@ TEST(HubScoutSearch, BaitsRaiseTheBaseChanceTwiceButTheHigherScoutsOnlyOnceOverT
     const std::optional<ScoutSearch> s = ScoutSearch::parse(c.search);
     ASSERT_TRUE(s);
     const std::vector<ScoutInfo> rows = s->baited(table);
-    const float small = s->scoutType() == 1 ? rows[0].baseChance : s->scoutType() == 2 ? rows[0].expertChance
-                                                                                         : rows[0].masterChance;
-    const float mid = s->scoutType() == 1 ? rows[1].baseChance : s->scoutType() == 2 ? rows[1].expertChance
-                                                                                       : rows[1].masterChance;
+    const float small = s->scoutType() == 1   ? rows[0].baseChance
+                        : s->scoutType() == 2 ? rows[0].expertChance
+                                              : rows[0].masterChance;
+    const float mid = s->scoutType() == 1   ? rows[1].baseChance
+                      : s->scoutType() == 2 ? rows[1].expertChance
+                                            : rows[1].masterChance;
     EXPECT_FLOAT_EQ(small, c.small);
     EXPECT_FLOAT_EQ(mid, c.mid);
   }

@@ -69,10 +69,6 @@ struct ShopPhone : HubPhone {
     for (const auto& [x, index] : row) out.push_back(index);
     return out;
   }
-  bool errorClipPlayed() {
-    const HubAudio& audio = hub().audio();
-    return audio.UIsoundSource->clip() == audio.UISounds[HubAudio::kErrorSound];
-  }
   // A finger drags across the strip by `pixels`, in small steps, and lifts.
   void swipe(float pixels) {
     const Vec2 from = at("Shop/Strip/Tile3").getComponent<RectTransform>()->screenRect().center();
@@ -121,8 +117,8 @@ TEST(HubShop, TheConsumablePageShowsTheLastTwoThenTheFirstEightAndWrapsUnderTheF
 
 TEST(HubShop, ThePageButtonsSlideTheStripOutAndInWithTheBaitsAndThePromotions) {
   ShopPhone phone("pages", [](PlayerData& d) {
-    d.promotitems = {"6|" + kNow.addDays(1).toString(), "-1|" + kNow.addDays(1).toString(),
-                     "9|" + kNow.addDays(1).toString(), "4|" + kNow.addDays(1).toString(),
+    d.promotitems = {"6|" + kNow.addDays(1).toString(),  "-1|" + kNow.addDays(1).toString(),
+                     "9|" + kNow.addDays(1).toString(),  "4|" + kNow.addDays(1).toString(),
                      "-1|" + kNow.addDays(1).toString(), "17|" + kNow.addDays(1).toString()};
   });
   phone.open();
@@ -175,8 +171,27 @@ struct SaleCase {
 // Tiles 0-7 show the first eight entries, tiles 8 and 9 the last two: consumable 12 (tile 9)
 // costs 120 and 7 (tile 4) 80; bait 3 (tile 3) costs 80 and bait 4 (tile 4) 100.
 const SaleCase kSales[] = {
-    {"TheLastMoneyBuysAndTheNextTapIsRefused", "Consumables", 9, 120, {506}, {{3, 1}}, 2, 0, {506, 112}, {{3, 1}}, true},
-    {"AStackOfNineteenTakesOneMoreThenANewStackStarts", "Consumables", 4, 500, {1907}, {}, 2, 340, {2007, 107}, {},
+    {"TheLastMoneyBuysAndTheNextTapIsRefused",
+     "Consumables",
+     9,
+     120,
+     {506},
+     {{3, 1}},
+     2,
+     0,
+     {506, 112},
+     {{3, 1}},
+     true},
+    {"AStackOfNineteenTakesOneMoreThenANewStackStarts",
+     "Consumables",
+     4,
+     500,
+     {1907},
+     {},
+     2,
+     340,
+     {2007, 107},
+     {},
      false},
     {"ABaitNotOwnedYetStartsAtOne", "Baits", 4, 120, {506}, {{3, 1}}, 1, 20, {506}, {{3, 1}, {4, 1}}, false},
     {"ABaitOwnedGainsOne", "Baits", 3, 500, {506}, {{3, 1}}, 2, 340, {506}, {{3, 3}}, false},

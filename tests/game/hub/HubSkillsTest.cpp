@@ -29,10 +29,6 @@ struct SkillsPhone : HubPhone {
   }
   float slider(const std::string& path) { return at(path).getComponent<Slider>()->value(); }
   Color colour(int p, int k) { return at(skill(p, k)).getComponent<Button>()->normalColor(); }
-  bool errorClipPlayed() {
-    const HubAudio& audio = hub().audio();
-    return audio.UIsoundSource->clip() == audio.UISounds[HubAudio::kErrorSound];
-  }
 };
 
 const Color kWhite{1, 1, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};

@@ -31,7 +31,7 @@ def entry(kit, i):
 
 
 def category(kit, i, glyph_name):
-    return node("Category%d" % i, (-288 + 144 * i, 180), (120, 60), [image(kit.button(120, 60, "slate")), button(
+    return node("Category%d" % i, (-288 + 144 * i, 160), (120, 60), [image(kit.button(120, 60, "slate")), button(
         call(BOOK, "AppearInfo", i), sound(1))], [
         node("Glyph", None, (46, 46), [image(glyph(kit, glyph_name), raycast=False)])], scale=0.96)
 
@@ -41,13 +41,13 @@ def info_box(kit):
         return node(name, pos, size, [{"type": "Text", "fields": {
             "text": "", "fontSize": s(font), "minFontSize": s(12), "color": colour, "alignment": align,
             "raycastTarget": False}}])
-    slots = [node("Slot%d" % k, (-375 + 50 * k, -150), (46, 46), [image(kit.well(46, 46), raycast=False)], [
+    slots = [node("Slot%d" % k, (-375 + 50 * k, -130), (46, 46), [image(kit.well(46, 46), raycast=False)], [
         node("Picture", None, (40, 40), [image(raycast=False)])], active=False) for k in range(16)]
-    return node("InfoBox", (0, -40), (860, 400), [image(kit.card(860, 400, "#182536"))], [
-        text_node("Name", (0, 150), (760, 50), TITLE, INK, "middle-center"),
-        text_node("Description", (0, 50), (780, 130), BODY, INK, "middle-center"),
-        text_node("Second", (0, -60), (780, 70), SMALL, INK_DIM, "middle-center")] + slots + [
-        node("Close", (390, 160), (56, 56), [image(kit.button(56, 56, "slate")), button(call(BOOK, "infoDown"), sound(1))], [
+    return node("InfoBox", (0, -70), (860, 380), [image(kit.card(860, 400, "#182536"))], [
+        text_node("Name", (0, 140), (700, 50), TITLE, INK, "middle-center"),
+        text_node("Description", (0, 45), (780, 130), BODY, INK, "middle-center"),
+        text_node("Second", (0, -55), (780, 60), SMALL, INK_DIM, "middle-center")] + slots + [
+        node("Close", (390, 150), (56, 56), [image(kit.button(56, 56, "slate")), button(call(BOOK, "infoDown"), sound(1))], [
             node("Glyph", None, (34, 34), [image(glyph(kit, "close"), raycast=False)])])], active=False)
 
 
@@ -66,7 +66,7 @@ def build(kit, assets):
               "skillsImages": skill_pictures, "buttons": ["@Book/Entries/Entry%d" % i for i in range(27)],
               "selectionButtons": ["@Book/Category%d" % i for i in range(5)], "InfoBox": "@Book/InfoBox"}
     fields.update({names[n - 1]: by_star[n] for n in range(1, 7)})
-    entries = node("Entries", (0, -40), (960, 340), [], [entry(kit, i) for i in range(27)])
+    entries = node("Entries", (0, -56), (960, 340), [], [entry(kit, i) for i in range(27)])
     panel = menu_panel(kit, "Book", "Monster book", [
         node("Emblem", (0, -40), (240, 240), [image(glyph(kit, "book"), color="#ffffff18", raycast=False)])] +
         [category(kit, i, g) for i, g in enumerate(["potion", "bait", "skills", "gift", "monster"])] +

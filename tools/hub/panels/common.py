@@ -85,5 +85,23 @@ def card_node(kit, name, pos, size, children=(), comps=(), fill=CARD):
     return node(name, pos, size, [image(kit.card(size[0], size[1], fill), raycast=False)] + list(comps), children)
 
 
+def money_display(kit, pos):
+    """The player's money in a sunken well; its child "Amount" is the number, the well shakes on a refusal."""
+    import icons as icon_set
+    from kit import AMBER
+    coin = kit.sprite("GlyphCoin", icon_set.coin())
+    return node("Money", pos, (220, 56), [image(kit.well(220, 56), raycast=False)], [
+        node("Coin", (-80, 0), (34, 34), [image(coin, raycast=False)]),
+        label("Amount", "0", (20, 0), (150, 40), 30, AMBER, "middle-right")])
+
+
+def money_effect():
+    """The burst of coins where money was spent."""
+    return node("MoneyEffect", None, None, [{"type": "ParticleSystem", "fields": {
+        "duration": 0.4, "looping": False, "playOnAwake": False, "startLifetime": 0.6, "startSpeed": 240,
+        "startSize": 18, "startColor": "#f7c25e", "gravityModifier": 30, "emissionRate": 0, "maxParticles": 40,
+        "bursts": [{"time": 0, "count": 16}], "angle": 90, "spread": 120}}])
+
+
 __all__ = ["menu_panel", "glyph", "target_slot", "difficulty_marks", "picture_well", "caption", "placeholder",
-           "card_node", "text", "BODY", "SMALL"]
+           "card_node", "money_display", "money_effect", "text", "BODY", "SMALL"]

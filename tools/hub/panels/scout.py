@@ -3,7 +3,7 @@ child "Lock" covers it until skills open it, the lock's child 1 its caption); ov
 paid scout waits to be sent, the bait stage with its three slots (each slot's picture is child
 0) and the send control; and the bait chooser, one button per bait with its count."""
 from kit import AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, s, sound
-from panels.common import card_node, glyph, menu_panel
+from panels.common import money_display, money_effect, card_node, glyph, menu_panel
 import icons
 
 SCOUT = "@Scout:scoutUI"
@@ -47,7 +47,7 @@ def bait_slot(kit, i):
 
 def bait_stage(kit):
     """Opaque over the type panels, which slide down under it while it is up."""
-    return node("BaitStage", (136, -26), (780, 400), [image(kit.card(780, 400, "#182536"))], [
+    return node("BaitStage", (136, -40), (780, 440), [image(kit.card(780, 440, "#182536"))], [
         node("BaitGlyph", (-250, 150), (46, 46), [image(glyph(kit, "bait"), raycast=False)]),
         bait_slot(kit, 0), bait_slot(kit, 1), bait_slot(kit, 2),
         node("Go", (250, -120), (200, 76), [image(kit.button(200, 76, "amber")), button(call(SCOUT, "go"), sound(1))], [
@@ -69,14 +69,8 @@ def chooser(kit):
 
 
 def build(kit):
-    coin = kit.sprite("GlyphCoin", icons.coin())
-    money = node("Money", (430, 232), (220, 56), [image(kit.well(220, 56), raycast=False)], [
-        node("Coin", (-80, 0), (34, 34), [image(coin, raycast=False)]),
-        label("Amount", "0", (20, 0), (150, 40), 30, AMBER, "middle-right")])
-    effect = node("MoneyEffect", None, None, [{"type": "ParticleSystem", "fields": {
-        "duration": 0.4, "looping": False, "playOnAwake": False, "startLifetime": 0.6, "startSpeed": 240,
-        "startSize": 18, "startColor": "#f7c25e", "gravityModifier": 30, "emissionRate": 0, "maxParticles": 40,
-        "bursts": [{"time": 0, "count": 16}], "angle": 90, "spread": 120}}])
+    money = money_display(kit, (430, 232))
+    effect = money_effect()
     panel = menu_panel(kit, "Scout", "Scouting", [
         card_node(kit, "Maps", (-435, -26), (290, 400), fill="#162232")] +
         [map_button(kit, m) for m in range(1, 8)] + [scout_type(kit, t) for t in (1, 2, 3)] +

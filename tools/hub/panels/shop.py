@@ -1,13 +1,13 @@
 """Menu 5, the shop: three page tabs, the money, and the sliding strip of ten tiles. The strip
-is drawn at three quarters so that its row of ten (230 strip units apart, from -1040 to 1034 as
+is drawn smaller so that its row of ten (230 strip units apart, from -1040 to 1034 as
 the carousel's wrap rule expects) stands whole inside the panel. Tile children by index: 0 the
 promotion mark, 1 the price tag (its child 0 the price), 2 the sold-out veil, 3 the picture."""
 from kit import AMBER, BODY, HOME, INK, INK_DARK, SMALL, button, call, image, label, node, sound
-from panels.common import glyph, menu_panel
+from panels.common import money_display, money_effect, glyph, menu_panel
 import icons
 
 SHOP = "@Shop:shopUI"
-STRIP_SCALE = 0.75
+STRIP_SCALE = 0.77
 TILE = 200 / 1.5          # strip units, written at reference size
 X0, GAP, ROW_Y = -576, 230, -51
 
@@ -24,8 +24,8 @@ def tile(kit, i):
         node("Promotion", (0, TILE / 2 - 8), (120, 34), [image(ribbon, raycast=False)], [
             node("Play", None, (28, 28), [image(kit.sprite("GlyphPlay", icons.play_glyph()), raycast=False)])],
             active=False),
-        node("PriceTag", (-22, -TILE / 2 + 20), (30, 30), [image(coin, raycast=False)], [
-            label("Price", "0", (48, 0), (70, 30), BODY, AMBER, "middle-left")], active=False),
+        node("PriceTag", (-30, -TILE / 2 + 20), (30, 30), [image(coin, raycast=False)], [
+            label("Price", "0", (56, 0), (74, 30), BODY, AMBER, "middle-left")], active=False),
         node("Veil", None, (TILE, TILE), [image(color="#0a0f17a0", raycast=False)], active=False),
         node("Picture", (0, 12), (TILE - 44, TILE - 44), [image(raycast=False)])])
 
@@ -37,18 +37,11 @@ def tab(kit, name, glyph_name, page, x):
 
 
 def build(kit):
-    coin = kit.sprite("GlyphCoin", icons.coin())
-    money = node("Money", (430, 168), (220, 56), [image(kit.well(220, 56), raycast=False)], [
-        node("Coin", (-80, 0), (34, 34), [image(coin, raycast=False)]),
-        label("Amount", "0", (20, 0), (150, 40), 30, AMBER, "middle-right")])
-    strip = node("Strip", (0, -20), (1180 / STRIP_SCALE, 300), [], [tile(kit, i) for i in range(10)], active=False,
+    money = money_display(kit, (430, 168))
+    strip = node("Strip", None, (1180 / STRIP_SCALE, 300), [], [tile(kit, i) for i in range(10)], active=False,
                  scale=STRIP_SCALE)
-    effect = node("MoneyEffect", None, None, [{"type": "ParticleSystem", "fields": {
-        "duration": 0.4, "looping": False, "playOnAwake": False, "startLifetime": 0.6, "startSpeed": 240,
-        "startSize": 18, "startColor": "#f7c25e", "gravityModifier": 30, "emissionRate": 0, "maxParticles": 40,
-        "bursts": [{"time": 0, "count": 16}], "angle": 90, "spread": 120}}])
+    effect = money_effect()
     panel = menu_panel(kit, "Shop", "Shop", [
-        node("Emblem", (0, -30), (240, 240), [image(glyph(kit, "shop"), color="#ffffff18", raycast=False)]),
         tab(kit, "Consumables", "potion", 1, -136), tab(kit, "Baits", "bait", 2, 0), tab(kit, "Promotions", "gift", 3, 136),
         money, strip, effect])
     panel["components"].append({"type": "shopUI", "fields": {
