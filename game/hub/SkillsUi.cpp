@@ -50,7 +50,8 @@ void SkillsUi::setSkillsequippedOwned(bool start) {
   home->applyWornStatistics();  // so that the equipped skills take effect
   Shared& counters = shared(engine());
   const std::vector<int>& owned = local->skillsOwned;
-  const auto base = std::find_if(owned.begin(), owned.end(), [&](int c) { return SkillCode::number(c) == skillIndex[0]; });
+  const auto base =
+      std::find_if(owned.begin(), owned.end(), [&](int c) { return SkillCode::number(c) == skillIndex[0]; });
   if (base == owned.end()) {
     drawLock(*local);
   } else {
@@ -63,7 +64,8 @@ void SkillsUi::setSkillsequippedOwned(bool start) {
         if (skillIndex[k] != SkillCode::number(c) || !skillButtons[k - 1]) continue;
         Button& button = *skillButtons[k - 1];
         GameObject& b = button.gameObject();
-        if (k - 1 < descriptions.size() && descriptions[k - 1]) setText(b.child(kDescription), descriptions[k - 1]->text());
+        if (k - 1 < descriptions.size() && descriptions[k - 1])
+          setText(b.child(kDescription), descriptions[k - 1]->text());
         if (Slider* s = sliderAt(b.child(kExperience))) s->setValue(static_cast<float>(SkillCode::experience(c)) / 100);
         GameObject* level = b.child(kLevel);
         const int L = SkillCode::level(c);
@@ -86,13 +88,14 @@ void SkillsUi::drawLock(const PlayerState& local) {
   GameObject* caption = lockPage->child(1);
   const LanguageManger* tables = home->manager->LanguageManger.get();
   if (!caption || !tables) return;
-  const std::vector<int>& need = home->manager->progression() ? home->manager->progression()->baseSkillRequirement
-                                                              : std::vector<int>{};
+  const std::vector<int>& need =
+      home->manager->progression() ? home->manager->progression()->baseSkillRequirement : std::vector<int>{};
   const std::size_t tree = static_cast<std::size_t>(std::max(skillIndex[0] / 10 - 2, 0));
   const int levels = SkillCode::levelsBesides(local.skillsOwned, skillIndex[0]);
   tables->setTutorialText(*caption, kLockCaption);
   if (Text* t = caption->getComponent<Text>())
-    t->setText(t->text() + "\n" + std::to_string(levels) + "/" + (tree < need.size() ? std::to_string(need[tree]) : "-"));
+    t->setText(t->text() + "\n" + std::to_string(levels) + "/" +
+               (tree < need.size() ? std::to_string(need[tree]) : "-"));
 }
 
 bool SkillsUi::showsEquipped(int index) const {

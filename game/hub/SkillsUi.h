@@ -26,11 +26,11 @@ class SkillsUi : public Component {
 
   // Set in the scene.
   Ref<HomeScreenUi> home;
-  std::vector<int> skillIndex;             // 0 the base skill's number, 1-5 the page's skills
-  std::vector<Ref<Button>> skillButtons;   // button k - 1 shows skillIndex[k]
-  std::vector<Ref<Text>> descriptions;     // the five skills' descriptions
-  Ref<Text> equippedTex;                   // equipped "/" allowed; its parent shakes on a refusal
-  Ref<GameObject> lockPage;                // covers a page whose base skill is not owned
+  std::vector<int> skillIndex;            // 0 the base skill's number, 1-5 the page's skills
+  std::vector<Ref<Button>> skillButtons;  // button k - 1 shows skillIndex[k]
+  std::vector<Ref<Text>> descriptions;    // the five skills' descriptions
+  Ref<Text> equippedTex;                  // equipped "/" allowed; its parent shakes on a refusal
+  Ref<GameObject> lockPage;               // covers a page whose base skill is not owned
 
   void reflect(Reflector& r) override;
 

@@ -87,7 +87,8 @@ GameObject* bookUI::button(std::size_t i) const {
 }
 
 void bookUI::hideFrom(std::size_t first) {
-  for (std::size_t i = first; i < buttons.size(); ++i) startRoutine(buttonsUp(static_cast<int>(i), 0, nullptr, 0, 0, ""));
+  for (std::size_t i = first; i < buttons.size(); ++i)
+    startRoutine(buttonsUp(static_cast<int>(i), 0, nullptr, 0, 0, ""));
 }
 
 void bookUI::showEntries(const std::vector<int>& list, const std::vector<std::shared_ptr<const Sprite>>& pictures,
@@ -223,8 +224,9 @@ Routine bookUI::selectionUp(int index) {
 Routine bookUI::selectionButtonUp(int selected, int previous) {
   const std::size_t s = static_cast<std::size_t>(selected), p = static_cast<std::size_t>(previous);
   Transform* on = s < selectionButtons.size() && selectionButtons[s] ? &selectionButtons[s]->transform() : nullptr;
-  Transform* off =
-      selected != previous && p < selectionButtons.size() && selectionButtons[p] ? &selectionButtons[p]->transform() : nullptr;
+  Transform* off = selected != previous && p < selectionButtons.size() && selectionButtons[p]
+                       ? &selectionButtons[p]->transform()
+                       : nullptr;
   float v1 = 0, v2 = 0;
   while (on && std::abs(on->localScale().x - kSelected) > 0.01f) {
     const float dt = engine().time().deltaTime();

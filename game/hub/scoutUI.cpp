@@ -27,9 +27,9 @@ constexpr int kTypeSignal = 16;   // the progress signal of a scout type
 constexpr int kLockCaption = 35;  // the tutorial text over a locked type
 constexpr int kScouting = 3;      // the home screen's notice while a scout is being sent
 constexpr float kShakeTime = 1;
-constexpr float kSlide = 4;       // units a type panel moves each frame of a slide, under the bait stage
+constexpr float kSlide = 4;  // units a type panel moves each frame of a slide, under the bait stage
 constexpr float kSlideTime = 0.5f;
-constexpr float kPanelY = -67;    // where the type panels rest
+constexpr float kPanelY = -67;  // where the type panels rest
 const Color kWhite{1, 1, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
@@ -94,7 +94,8 @@ void scoutUI::scoutStart() {
   std::vector<ScoutSearch> finished;
   std::vector<std::size_t> done;
   for (std::size_t i = 0; i < local->huntSearch.size(); ++i) {
-    const std::optional<ScoutSearch> s = local->huntSearch[i] ? ScoutSearch::parse(*local->huntSearch[i]) : std::nullopt;
+    const std::optional<ScoutSearch> s =
+        local->huntSearch[i] ? ScoutSearch::parse(*local->huntSearch[i]) : std::nullopt;
     if (!s) continue;
     if (!s->finished()) {
       if (GameObject* panel = typePanel(s->scoutType())) panel->setActive(false);

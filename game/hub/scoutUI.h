@@ -29,10 +29,10 @@ class scoutUI : public Component {
 
   // Set in the scene.
   Ref<HomeScreenUi> home;
-  std::vector<Ref<Button>> mapButtones;  // button m - 1 for map m
-  std::vector<Ref<GameObject>> locks;    // lock t - 1 covers the panel of scout type t, its parent
-  std::vector<Ref<Image>> baitImages;    // the three bait slots
-  Ref<GameObject> baitsPanel;            // the bait chooser
+  std::vector<Ref<Button>> mapButtones;    // button m - 1 for map m
+  std::vector<Ref<GameObject>> locks;      // lock t - 1 covers the panel of scout type t, its parent
+  std::vector<Ref<Image>> baitImages;      // the three bait slots
+  Ref<GameObject> baitsPanel;              // the bait chooser
   std::vector<Ref<Text>> baitsOwnedCOunt;  // in the chooser, text k for bait k
   std::vector<std::shared_ptr<const Sprite>> baits;
   Ref<Text> moneyAMount;

@@ -25,7 +25,7 @@
 
 namespace tf {
 namespace {
-constexpr int kPageSignal = 15;  // the progress signal of a page button
+constexpr int kPageSignal = 15;   // the progress signal of a page button
 constexpr int kFullStack = 2000;  // a bag stack this big is full: a purchase starts a new one
 constexpr float kShakeTime = 1;
 constexpr std::size_t kTiles = 10;
@@ -99,8 +99,8 @@ void shopUI::drawPromotions(std::size_t first, std::size_t count, const std::vec
   for (std::size_t s = first; s < first + count && s < kPromotions; ++s) {
     const RenewalSlot slot = RenewalSlot::parse(local.promotedItems[s]);
     if (now != DateTime::minValue() && slot.isDue(now) && !from.empty()) {
-      const RenewalSlot renewed{from[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(from.size())))],
-                                now.addDays(1)};
+      const RenewalSlot renewed{
+          from[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(from.size())))], now.addDays(1)};
       promo[s] = renewed.code;
       local.promotedItems[s] = renewed.toString();
     } else {
@@ -131,7 +131,8 @@ Routine shopUI::itemSpaceOut(int mode) {
   const Vec3 target = strip.localPosition() + Vec3{kAway, 0, 0};
   Vec3 velocity{};
   for (float t = 0; t < 0.5f; t += engine().time().deltaTime()) {
-    strip.setLocalPosition(mathf::smoothDamp(strip.localPosition(), target, velocity, 0.2f, kInf, engine().time().deltaTime()));
+    strip.setLocalPosition(
+        mathf::smoothDamp(strip.localPosition(), target, velocity, 0.2f, kInf, engine().time().deltaTime()));
     co_await nextFrame();
   }
   for (std::size_t i = 0; i < items.size() && i < kTiles; ++i) {
@@ -148,7 +149,8 @@ Routine shopUI::itemMoveIn(int mode) {
   strip.setLocalPosition({-kAway, 0, 0});
   Vec3 velocity{};
   for (float t = 0; t < 2; t += engine().time().deltaTime()) {
-    strip.setLocalPosition(mathf::smoothDamp(strip.localPosition(), Vec3{}, velocity, 0.3f, kInf, engine().time().deltaTime()));
+    strip.setLocalPosition(
+        mathf::smoothDamp(strip.localPosition(), Vec3{}, velocity, 0.3f, kInf, engine().time().deltaTime()));
     co_await nextFrame();
   }
   strip.setLocalPosition({});
@@ -227,7 +229,8 @@ void shopUI::purchase(int index) {
   PlayerState* local = player();
   if (!info || !local || !local->materialowned) return;
   const int type = info->itemType, item = info->IndexOfItem;
-  const bool sale = (type == kConsumable && currentMode == kConsumablePage) || (type == kBait && currentMode == kBaitPage);
+  const bool sale =
+      (type == kConsumable && currentMode == kConsumablePage) || (type == kBait && currentMode == kBaitPage);
   if (sale) {
     const int price = priceOf(type, item);
     int& money = (*local->materialowned)[ProfileDefaults::kMoneyKey];

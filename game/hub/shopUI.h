@@ -31,7 +31,7 @@ class shopUI : public Component, public DragHandler {
 
   // Set in the scene.
   Ref<HomeScreenUi> home;
-  Ref<Text> moneyAMount;                // its parent shakes when money is short
+  Ref<Text> moneyAMount;                  // its parent shakes when money is short
   std::vector<Ref<RectTransform>> items;  // the ten tiles, each with an ItemUi
   Ref<RectTransform> itemSpace;           // the strip that holds them
   Ref<tf::uiItemPanel> uiItemPanel;       // told that the bag changed
