@@ -1,10 +1,14 @@
 #include "app/play/GameBot.h"
 
 #include "app/play/BoardTask.h"
+#include "app/play/BookTask.h"
 #include "app/play/CraftTask.h"
 #include "app/play/EquipmentTask.h"
 #include "app/play/HuntStartTask.h"
 #include "app/play/LoginTask.h"
+#include "app/play/ScoutTask.h"
+#include "app/play/ShopTask.h"
+#include "app/play/SkillTask.h"
 #include "app/play/StoryTask.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +39,10 @@ GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_
   tasks_.push_back(std::make_unique<StoryTask>());
   tasks_.push_back(std::make_unique<BoardTask>());
   tasks_.push_back(std::make_unique<CraftTask>());
+  tasks_.push_back(std::make_unique<ShopTask>());
+  tasks_.push_back(std::make_unique<SkillTask>());
+  tasks_.push_back(std::make_unique<ScoutTask>());
+  tasks_.push_back(std::make_unique<BookTask>());
   tasks_.push_back(std::make_unique<EquipmentTask>());
   tasks_.push_back(std::make_unique<HuntStartTask>(seed));
 }

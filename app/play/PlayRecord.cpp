@@ -26,6 +26,11 @@ void PlayRecord::crafted(double gameTime, CraftEntry c) {
   crafts_.push_back(std::move(c));
 }
 
+void PlayRecord::used(double gameTime, const std::string& what, const std::string& detail) {
+  note(gameTime, what + ": " + detail);
+  ++uses_[what];
+}
+
 int PlayRecord::huntsWon() const {
   int n = 0;
   for (const HuntEntry& h : hunts_) n += h.result == "won";
@@ -41,6 +46,13 @@ std::string PlayRecord::toJson(const PlayerData& end, double gameSeconds, int er
   j["crafts"] = nlohmann::json::array();
   for (const CraftEntry& c : crafts_)
     j["crafts"].push_back({{"kind", c.kind}, {"code", c.code}, {"upgrade", c.upgrade}});
+  j["uses"] = uses_;
+  j["skillsEquipped"] = end.skillsEquipped;
+  j["baits"] = nlohmann::json::object();
+  if (end.baitOwned)
+    for (const auto& [k, v] : *end.baitOwned) j["baits"][std::to_string(k)] = v;
+  j["searches"] = nlohmann::json::array();
+  for (const auto& t : end.huntsearch) j["searches"].push_back(t.value_or(""));
   j["equipment"] = {{"armor", end.equipedArmor}, {"bow", end.equipedWeapon}, {"items", end.itemsEquipped}};
   nlohmann::json materials = nlohmann::json::object();
   int money = 0;

@@ -38,9 +38,12 @@ class PlayRecord {
   HuntEntry& huntStarted(double gameTime);
   HuntEntry* currentHunt() { return hunts_.empty() ? nullptr : &hunts_.back(); }
   void crafted(double gameTime, CraftEntry c);
+  // A use of a hub panel (the shop, a promotion, a scout, a skill, the book): traced and counted.
+  void used(double gameTime, const std::string& what, const std::string& detail);
 
   const std::vector<HuntEntry>& hunts() const { return hunts_; }
   const std::vector<CraftEntry>& crafts() const { return crafts_; }
+  const std::map<std::string, int>& uses() const { return uses_; }
   int huntsWon() const;
 
   // The dump: the hunts and crafts, the profile at the end, the game time played and the
@@ -51,6 +54,7 @@ class PlayRecord {
   std::FILE* trace_;
   std::vector<HuntEntry> hunts_;
   std::vector<CraftEntry> crafts_;
+  std::map<std::string, int> uses_;
   std::optional<HuntEntry> chosen_;
 };
 

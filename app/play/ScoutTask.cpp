@@ -1,0 +1,162 @@
+#include "app/play/ScoutTask.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/ProfileDefaults.h"
+#include "game/hub/AvailableHunts.h"
+#include "game/hub/HomeScreenUi.h"
+#include "game/hub/Huntinfo.h"
+#include "game/hub/ScoutSearch.h"
+#include "game/hub/scoutUI.h"
+#include "game/hub/uiHuntInfoPanel.h"
+#include "game/player/PlayerState.h"
+
+#include <algorithm>
+
+namespace tf::app {
+namespace {
+
+constexpr int kMaxTries = 30;
+constexpr int kHuntInfoNotice = 1, kScouting = 3;
+constexpr int kReserve = 300;
+
+bool pendingBase(const PlayerState& p) {
+  for (const PlayerState::Text& t : p.huntSearch) {
+    const std::optional<ScoutSearch> s = t ? ScoutSearch::parse(*t) : std::nullopt;
+    if (s && s->scoutType() == ScoutTask::kBaseScout && !s->finished()) return true;
+  }
+  return false;
+}
+int money(const PlayerState& p) {
+  if (!p.materialowned) return 0;
+  const auto it = p.materialowned->find(ProfileDefaults::kMoneyKey);
+  return it == p.materialowned->end() ? 0 : it->second;
+}
+bool anyFinished(const PlayerState& p) {
+  for (const PlayerState::Text& t : p.huntSearch) {
+    const std::optional<ScoutSearch> s = t ? ScoutSearch::parse(*t) : std::nullopt;
+    if (s && s->finished()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ScoutTask::begin(BotContext&) { next(Stage::Open); }
+
+void ScoutTask::next(Stage s) {
+  stage_ = s;
+  tries_ = 0;
+}
+
+HubTask::Step ScoutTask::step(BotContext& c) {
+  HomeScreenUi* home = c.view.home();
+  PlayerState* p = c.view.player();
+  if (!home || !p) return Step::Waiting;
+  HubMenus& menus = home->menus();
+  GameObject* menu = menus.scout ? &menus.scout->gameObject() : nullptr;
+  scoutUI* scout = menu ? menu->getComponent<scoutUI>() : nullptr;
+  if (!scout) return Step::Done;
+  if (++tries_ > kMaxTries && stage_ != Stage::Close) {
+    c.note("scouting: gave up in stage " + std::to_string(static_cast<int>(stage_)));
+    // A paid scout is always sent, so that the hub's menus are not left blocked.
+    next(menus.noticeMode == kScouting ? Stage::Send : Stage::Close);
+  }
+  const bool wantsToSend = !p->skillsOwned.empty() && !pendingBase(*p) && money(*p) >= scoutUI::kCost[0] + kReserve;
+  switch (stage_) {
+    case Stage::Open:
+      if (menus.MenuMode == kScoutMenu) {
+        next(anyFinished(*p) || menus.noticeMode == kHuntInfoNotice ? Stage::Found : Stage::Map);
+        return Step::Waiting;
+      }
+      if (!wantsToSend && !anyFinished(*p)) return Step::Done;
+      return c.openMenu(kScoutMenu) ? Step::Pressed : Step::Done;
+    case Stage::Found: {
+      if (menus.noticeMode != kHuntInfoNotice) return Step::Waiting;  // the results come once the menu is still
+      uiHuntInfoPanel* panel = home->huntInfoPanelScrip.get();
+      for (const auto& box : panel ? panel->huntinFoBoxes : std::vector<Ref<RectTransform>>{}) {
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
+        const Huntinfo* info = box->getComponent<Huntinfo>();
+        const std::vector<int>* taken = info ? AvailableHunts::of(*p, info->mapIndex) : nullptr;
+        if (!taken || std::count(taken->begin(), taken->end(), info->loacalHuntIndex)) continue;
+        Button* take = c.view.buttonCalling(box->gameObject(), "MarkOnMap");
+        if (!take) continue;
+        c.record.used(c.gameTime, "scout hunt", "took hunt " + std::to_string(info->mapIndex) + ":" +
+                                                    std::to_string(info->loacalHuntIndex));
+        c.press(take);
+        return Step::Pressed;
+      }
+      GameObject* notice = menus.huntInfoPanel ? &menus.huntInfoPanel->gameObject() : nullptr;
+      if (notice && c.press(c.view.buttonCalling(*notice, "noticeOut"))) {
+        next(Stage::Map);
+        return Step::Pressed;
+      }
+      return Step::Waiting;
+    }
+    case Stage::Map:
+      if (menus.noticeMode != -1) return Step::Waiting;
+      if (!wantsToSend) {
+        next(Stage::Close);
+        return Step::Waiting;
+      }
+      if (scout->mapChoose == kMap) {
+        next(Stage::Type);
+        return Step::Waiting;
+      }
+      if (c.press(c.view.buttonCalling(*menu, "choose", kMap))) return Step::Pressed;
+      next(Stage::Close);
+      return Step::Waiting;
+    case Stage::Type:
+      if (menus.noticeMode == kScouting) {
+        next(Stage::Bait);
+        return Step::Waiting;
+      }
+      if (c.press(c.view.buttonCalling(*menu, "chooseScoutType", kBaseScout))) return Step::Pressed;
+      next(Stage::Close);
+      return Step::Waiting;
+    case Stage::Bait: {
+      bait_ = -1;
+      if (p->baitOwned)
+        for (const auto& [b, n] : *p->baitOwned)
+          if (n > 0) {
+            bait_ = b;
+            break;
+          }
+      if (bait_ < 0 || scout->baitsAdded[0] == bait_) {
+        next(Stage::Send);
+        return Step::Waiting;
+      }
+      if (c.press(c.view.buttonCalling(*menu, "panelAppear", 0))) {
+        next(Stage::Chooser);
+        return Step::Pressed;
+      }
+      next(Stage::Send);
+      return Step::Waiting;
+    }
+    case Stage::Chooser:
+      if (c.press(c.view.buttonCalling(*menu, "setBaits", bait_))) {
+        next(Stage::Send);
+        return Step::Pressed;
+      }
+      return Step::Waiting;
+    case Stage::Send: {
+      if (menus.noticeMode != kScouting) {
+        if (p->huntSearch.size() > searchesBefore_)
+          c.record.used(c.gameTime, "scout", "sent " + p->huntSearch.back().value_or(""));
+        next(Stage::Close);
+        return Step::Waiting;
+      }
+      searchesBefore_ = p->huntSearch.size();
+      if (c.press(c.view.buttonCalling(*menu, "go"))) return Step::Pressed;
+      return Step::Waiting;
+    }
+    case Stage::Close:
+      if (menus.noticeMode == kScouting) return Step::Waiting;
+      if (menus.MenuMode != kScoutMenu) return Step::Done;
+      return c.closeMenu() ? Step::Pressed : Step::Done;
+  }
+  return Step::Done;
+}
+
+}  // namespace tf::app

@@ -1,0 +1,28 @@
+#pragma once
+// The whole-game bot in the scouting menu: opening it takes every hunt a finished search found
+// (the take control of each box in the hunt info panel), then, with no base search pending and
+// money above a reserve, it sends a base scout to the forest with a bait when it owns one.
+#include "app/play/HubTask.h"
+
+namespace tf::app {
+
+class ScoutTask final : public HubTask {
+ public:
+  static constexpr int kScoutMenu = 6;
+  static constexpr int kMap = 1, kBaseScout = 1;
+
+  const char* name() const override { return "scouting"; }
+  void begin(BotContext& c) override;
+  Step step(BotContext& c) override;
+
+ private:
+  enum class Stage { Open, Found, Map, Type, Bait, Chooser, Send, Close };
+  void next(Stage s);
+
+  Stage stage_ = Stage::Open;
+  int tries_ = 0;
+  int bait_ = -1;
+  std::size_t searchesBefore_ = 0;
+};
+
+}  // namespace tf::app
