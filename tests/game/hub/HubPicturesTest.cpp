@@ -5,11 +5,11 @@
 #include "engine/platform/OffscreenRun.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/BaitInfo.h"
 #include "game/data/Catalogue.h"
 #include "game/data/CataloguePaths.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/data/ProfileFile.h"
-#include "game/data/BaitInfo.h"
 #include "game/data/bookInfo.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/ItemUi.h"
@@ -162,7 +162,8 @@ TEST_P(HubPanelPictures, TheShopSkillsScoutingAndBookPagesInTheLanguageOfTheProf
   h.picture("book-monster");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HubPanelPictures, ::testing::Values(Language{1, "English"}, Language{3, "ChineseT"}),
+INSTANTIATE_TEST_SUITE_P(Languages, HubPanelPictures,
+                         ::testing::Values(Language{1, "English"}, Language{3, "ChineseT"}),
                          [](const ::testing::TestParamInfo<Language>& i) { return std::string(i.param.name); });
 
 }  // namespace
