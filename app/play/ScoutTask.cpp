@@ -82,8 +82,8 @@ HubTask::Step ScoutTask::step(BotContext& c) {
         if (!taken || std::count(taken->begin(), taken->end(), info->loacalHuntIndex)) continue;
         Button* take = c.view.buttonCalling(box->gameObject(), "MarkOnMap");
         if (!take) continue;
-        c.record.used(c.gameTime, "scout hunt", "took hunt " + std::to_string(info->mapIndex) + ":" +
-                                                    std::to_string(info->loacalHuntIndex));
+        c.record.used(c.gameTime, "scout hunt",
+                      "took hunt " + std::to_string(info->mapIndex) + ":" + std::to_string(info->loacalHuntIndex));
         c.press(take);
         return Step::Pressed;
       }

@@ -75,15 +75,17 @@ HubTask::Step ShopTask::buy(BotContext& c, shopUI& shop, int type, bool want) {
     // Potions by their index; baits, the cheapest on the page.
     if (type == shopUI::kConsumable && tile->IndexOfItem != kPotion) continue;
     const HomeScreenUi& home = *c.view.home();
-    const int price = type == shopUI::kBait ? home.baitInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price
-                                            : home.consumableInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price;
+    const int price = type == shopUI::kBait
+                          ? home.baitInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price
+                          : home.consumableInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price;
     if (type == shopUI::kBait && price > 80) continue;
     if (money(p) < price + kReserve) return Step::Done;
     Button* tap = c.view.buttonCalling(shop.items[i]->gameObject(), "purchase", static_cast<int>(i));
     if (!tap) continue;
     ++bought_;
-    c.record.used(c.gameTime, "shop", (type == shopUI::kBait ? "bait " : "consumable ") +
-                                          std::to_string(tile->IndexOfItem) + " for " + std::to_string(price));
+    c.record.used(c.gameTime, "shop",
+                  (type == shopUI::kBait ? "bait " : "consumable ") + std::to_string(tile->IndexOfItem) + " for " +
+                      std::to_string(price));
     c.press(tap);
     return Step::Pressed;
   }

@@ -14,7 +14,7 @@ namespace tf::app {
 class ShopTask final : public HubTask {
  public:
   static constexpr int kShopMenu = 5;
-  static constexpr int kReserve = 400;  // money the bot keeps for crafting and scouts
+  static constexpr int kReserve = 500;  // money the bot keeps for crafting and scouts
   static constexpr int kPotion = 6, kPotionsWanted = 5, kBaitsWanted = 2;
 
   const char* name() const override { return "shop"; }

@@ -6,9 +6,12 @@
 
 #include "engine/log/LogCapture.h"
 #include "game/data/Catalogue.h"
+#include "game/hub/Huntinfo.h"
 #include "game/hub/ScoutSearch.h"
 #include "game/hub/scoutUI.h"
 #include "game/hub/uiHuntInfoPanel.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/monsters/EnemyState.h"
 #include "game/player/PlayerState.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +23,14 @@ namespace {
 
 constexpr int kMoney = ProfileDefaults::kMoneyKey;
 
-// The hub's assets with small scouting tables for maps 2, 3 and 4.
+// The hub's assets with small scouting tables for maps 1 to 4.
 const std::filesystem::path& scoutAssets() {
   static const AssetOverlay overlay = [] {
     const std::filesystem::path hub = hubAssets(), fixtures = TF_FIXTURE_DIR;
     AssetOverlay o("hub-scout");
     o.mirror(hub, "", {"OtherItems"});
     o.mirror(hub / "OtherItems", "OtherItems");
-    for (int m : {2, 3, 4}) {
+    for (int m : {1, 2, 3, 4}) {
       const std::string f = "MAP" + std::to_string(m) + "SCOUT.json";
       o.link(std::filesystem::path("OtherItems") / f, fixtures / "game/scout" / f);
     }
@@ -206,6 +209,81 @@ TEST(HubScout, AFinishedSearchThatCannotBeReadIsKeptAndLogged) {
   EXPECT_EQ(phone.searches(), (std::vector<std::string>{"x-4"}));
   const std::vector<int>& found = phone.hub().huntInfoPanelScrip->scoutFoundHunt;
   EXPECT_NE(std::find(found.begin(), found.end(), 32), found.end());
+}
+
+// A hunt from the map, started alone, its monsters struck down, and the result screen's way home.
+void winHuntFromMap(ScoutPhone& phone, int map, int hunt) {
+  phone.tap("MapButton");
+  phone.settle();
+  phone.tap("Map/M" + std::to_string(map));
+  phone.settle();
+  const uiHuntInfoPanel& panel = *phone.hub().huntInfoPanelScrip;
+  std::string box;
+  for (std::size_t b = 0; b < panel.huntinFoBoxes.size(); ++b) {
+    const Huntinfo* info = panel.huntinFoBoxes[b]->getComponent<Huntinfo>();
+    if (panel.huntinFoBoxes[b]->gameObject().activeSelf() && info->mapIndex == map && info->loacalHuntIndex == hunt)
+      box = "HuntInfo/Box" + std::to_string(b);
+  }
+  ASSERT_FALSE(box.empty()) << "hunt " << map << ":" << hunt << " is not on its map";
+  phone.tap(box + "/Alone");
+  ASSERT_TRUE(phone.engine.runUntil([&] { return !phone.ui->curtain().home && phone.environment->state; }, 900));
+  ASSERT_TRUE(
+      phone.engine.runUntil([&] { return !phone.engine.scene().findObjectsOfType<EnemyState>().empty(); }, 600));
+  IngameMenu& menu = *phone.ui->ingGameMenu;
+  ASSERT_TRUE(phone.engine.runUntil(
+      [&] {
+        for (EnemyState* e : phone.engine.scene().findObjectsOfType<EnemyState>())
+          if (e->gameObject().activeInHierarchy() && !e->die && e->remainHp.get() > 0)
+            e->enemyDamage(100000, 0, 0, 0, 0, 0, 0, e->transform().position().xy(), true, false);
+        // Won: every target counted, and the result screen offers the way home.
+        return menu.monsterNumnberHunted == menu.monsterNumnbers && menu.home->gameObject().activeInHierarchy();
+      },
+      3000))
+      << phone.engine.scene().findObjectsOfType<EnemyState>().size() << " monsters, " << menu.monsterNumnberHunted[0]
+      << " of " << menu.monsterNumnbers[0] << " hunted";
+  const Vec2 home = menu.home->getComponent<RectTransform>()->screenRect().center();
+  phone.engine.runFrames(120);
+  phone.touches({touch(0, 0, TouchPhase::Began, home), touch(0.04, 0, TouchPhase::Ended, home)});
+  ASSERT_TRUE(phone.engine.runUntil([&] { return phone.ui->curtain().home && phone.curtainOpen(); }, 900));
+  phone.settle();
+}
+
+TEST(HubScout, ASearchCountsDownWithAPlayedHuntAndAHuntItFindsIsTakenAndWon) {
+  ScoutPhone phone("to-the-win", [](PlayerData& d) {
+    d.skillsOwned = skills(6);
+    d.materialOwned = std::map<int, int>{{kMoney, 600}};
+    d.baitOwned = std::map<int, int>{{2, 1}};
+    d.map1AvaHunt = {1};
+  });
+  phone.open();
+  phone.tap("Scout/Map1");
+  phone.tap("Scout/Type1");
+  phone.engine.runFrames(40);
+  phone.bait(0, 2);
+  phone.tap("Scout/BaitStage/Go");
+  EXPECT_EQ(phone.searches(), (std::vector<std::string>{"11-1-2"}));
+  phone.close();
+
+  // The one hunt a base scout waits for: played from the map, won, and home by the result screen.
+  ASSERT_NO_FATAL_FAILURE(winHuntFromMap(phone, 1, 1));
+  EXPECT_EQ(phone.searches(), (std::vector<std::string>{"10-1-2"}));
+  EXPECT_TRUE(phone.player()->map1AvaHunt.empty());
+
+  phone.open();
+  EXPECT_TRUE(phone.searches().empty());
+  ASSERT_EQ(phone.menus().noticeMode, 1);
+  const std::vector<int> found = phone.hub().huntInfoPanelScrip->scoutFoundHunt;
+  // The small row is the first group's only row: its hunt 1 is always found.
+  ASSERT_NE(std::find(found.begin(), found.end(), 11), found.end());
+  for (std::size_t b = 0; b < found.size() && b < 5; ++b)
+    if (found[b] == 11) phone.tap("HuntInfo/Box" + std::to_string(b) + "/Take");
+  EXPECT_EQ(phone.player()->map1AvaHunt, (std::vector<int>{1}));
+  phone.tap("HuntInfo/Close");
+  phone.settle();
+  phone.close();
+  const int moneyBefore = phone.money();
+  ASSERT_NO_FATAL_FAILURE(winHuntFromMap(phone, 1, 1));
+  EXPECT_GT(phone.money(), moneyBefore) << "the won hunt pays its reward";
 }
 
 // ---- the resolution against the fixture tables ----
