@@ -43,7 +43,11 @@ bool anyFinished(const PlayerState& p) {
 
 }  // namespace
 
-void ScoutTask::begin(BotContext&) { next(Stage::Open); }
+void ScoutTask::begin(BotContext&) {
+  next(Stage::Open);
+  tapped_.clear();
+  counted_.clear();
+}
 
 void ScoutTask::next(Stage s) {
   stage_ = s;
@@ -74,6 +78,13 @@ HubTask::Step ScoutTask::step(BotContext& c) {
       return c.openMenu(kScoutMenu) ? Step::Pressed : Step::Done;
     case Stage::Found: {
       if (menus.noticeMode != kHuntInfoNotice) return Step::Waiting;  // the results come once the menu is still
+      // A take counts once its hunt is on its map.
+      for (int code : tapped_) {
+        const std::vector<int>* taken = AvailableHunts::of(*p, code % 10);
+        if (taken && std::count(taken->begin(), taken->end(), code / 10) && counted_.insert(code).second)
+          c.record.used(c.gameTime, "scout hunt",
+                        "took hunt " + std::to_string(code % 10) + ":" + std::to_string(code / 10));
+      }
       uiHuntInfoPanel* panel = home->huntInfoPanelScrip.get();
       for (const auto& box : panel ? panel->huntinFoBoxes : std::vector<Ref<RectTransform>>{}) {
         if (!box || !box->gameObject().activeInHierarchy()) continue;
@@ -82,8 +93,7 @@ HubTask::Step ScoutTask::step(BotContext& c) {
         if (!taken || std::count(taken->begin(), taken->end(), info->loacalHuntIndex)) continue;
         Button* take = c.view.buttonCalling(box->gameObject(), "MarkOnMap");
         if (!take) continue;
-        c.record.used(c.gameTime, "scout hunt",
-                      "took hunt " + std::to_string(info->mapIndex) + ":" + std::to_string(info->loacalHuntIndex));
+        tapped_.insert(info->mapIndex + 10 * info->loacalHuntIndex);
         c.press(take);
         return Step::Pressed;
       }

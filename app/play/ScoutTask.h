@@ -4,6 +4,8 @@
 // money above a reserve, it sends a base scout to the forest with a bait when it owns one.
 #include "app/play/HubTask.h"
 
+#include <set>
+
 namespace tf::app {
 
 class ScoutTask final : public HubTask {
@@ -23,6 +25,7 @@ class ScoutTask final : public HubTask {
   int tries_ = 0;
   int bait_ = -1;
   std::size_t searchesBefore_ = 0;
+  std::set<int> tapped_, counted_;  // hunt codes whose take was tapped on this visit, and those seen taken
 };
 
 }  // namespace tf::app
