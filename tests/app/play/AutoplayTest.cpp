@@ -213,10 +213,14 @@ TEST_P(NewPlayer, WinsStoryHuntsInHalfAnHourAndTheSavedFileHoldsThem) {
   EXPECT_EQ(file["equipedWeapon"], p.saved->equipedWeapon);
   EXPECT_EQ(file["materialOwned"]["327"], p.dump["money"]);
   for (const auto& [code, n] : p.dump["materials"].items()) EXPECT_EQ(file["materialOwned"][code], n) << code;
-  // The Briarhog of the story's third hunt paid in its own materials and made its gear craftable.
+  // The Briarhog of the story's third hunt paid in its own materials and made its gear craftable
+  // (listed at level 0, or at level 1 once the bot has crafted it).
   const auto& m = file["materialOwned"];
   EXPECT_TRUE(m.contains("18") || m.contains("19") || m.contains("20")) << m;
-  EXPECT_NE(std::find(file["craftableArmor"].begin(), file["craftableArmor"].end(), 1), file["craftableArmor"].end());
+  const auto& craftable = file["craftableArmor"];
+  EXPECT_TRUE(std::find(craftable.begin(), craftable.end(), 1) != craftable.end() ||
+              std::find(craftable.begin(), craftable.end(), 101) != craftable.end())
+      << craftable;
   EXPECT_EQ(file["tutorialState"], p.dump["tutorialState"]);
 }
 
