@@ -1,5 +1,6 @@
 #include "app/hunt/HazardWatch.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/DamagePlayerObject.h"
@@ -15,6 +16,7 @@ constexpr float kHalfWidth = 0.9f, kHeight = 1.7f, kReach = 0.45f;
 constexpr float kLow = 0.75f;      // a hazard whose top stays below this over the feet is jumped over
 constexpr double kStep = 0.02;     // the look-ahead's step
 constexpr float kMaxFall = 40.0f;  // a fall faster than this is a jump between two looks, not gravity
+constexpr int kMarkLooks = 3;      // a hazard not armed yet is a mark once it has lain still this many looks
 
 }  // namespace
 
@@ -25,12 +27,17 @@ void HazardWatch::look(Scene& scene, double now) {
     GameObject& object = h->gameObject();
     const Vec3 p = object.transform().position();
     const Vec2 at{p.x, p.y};
+    const auto boxes = object.getComponents<Collider2D>();
+    const bool armed =
+        boxes.empty() || std::any_of(boxes.begin(), boxes.end(), [](Collider2D* b) { return b->enabled(); });
     auto t = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& k) { return k.object == &object; });
     if (t == tracks_.end()) {
-      tracks_.push_back({Ref<GameObject>(&object), at, {0, 0}, 0, now, 1, false});
+      tracks_.push_back({Ref<GameObject>(&object), at, {0, 0}, 0, now, 1, false, armed});
       continue;
     }
     t->stale = false;
+    t->struck = t->struck || t->armed;
+    t->armed = armed;
     const double dt = now - t->seenAt;
     if (dt <= 0) continue;
     const Vec2 v{static_cast<float>((at.x - t->at.x) / dt), static_cast<float>((at.y - t->at.y) / dt)};
@@ -46,13 +53,15 @@ void HazardWatch::look(Scene& scene, double now) {
 std::optional<HazardWatch::Contact> HazardWatch::soonest(Vec2 feet, double horizon) const {
   std::optional<Contact> best;
   for (const Track& t : tracks_) {
+    const bool mark =
+        !t.armed && !t.struck && t.looks >= kMarkLooks && std::fabs(t.velocity.x) + std::fabs(t.velocity.y) < 0.5f;
     for (double s = 0; s <= horizon && (!best || s < best->in); s += kStep) {
       const float x = t.at.x + t.velocity.x * static_cast<float>(s);
       const float y = t.at.y + t.velocity.y * static_cast<float>(s) - 0.5f * t.fall * static_cast<float>(s * s);
       if (y < feet.y - kReach) break;  // come down to the ground short of the hunter
       if (std::fabs(x - feet.x) > kHalfWidth + kReach || y > feet.y + kHeight + kReach) continue;
       const bool sliding = std::fabs(t.velocity.x) > 2.0f && std::fabs(t.velocity.y) < 0.5f && t.fall == 0;
-      best = Contact{s, sliding && t.at.y < feet.y + kLow};
+      best = Contact{s, sliding && t.at.y < feet.y + kLow, mark, t.at.x};
       break;
     }
   }

@@ -2,7 +2,7 @@
 // What the hunter bot sees of the monsters' attacks in flight: every hazard it has watched for a
 // few frames, with the speed and the fall it has shown, so that it can tell how soon one will
 // reach the hunter and whether it comes along the ground (jumped over) or from the air or at
-// body height (rolled through).
+// body height (rolled through), or only marks where a strike will come down.
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 
@@ -19,8 +19,10 @@ namespace tf::app {
 class HazardWatch {
  public:
   struct Contact {
-    double in = 0;     // seconds until it touches the hunter
-    bool low = false;  // it slides along the ground, under a jump
+    double in = 0;        // seconds until it touches the hunter
+    bool low = false;     // it slides along the ground, under a jump
+    bool marked = false;  // only marked on the ground yet: it strikes there later, stepped off
+    float x = 0;          // where it is
   };
 
   // Looks at every hazard in the scene; called once a frame.
@@ -37,6 +39,8 @@ class HazardWatch {
     double seenAt = 0;
     int looks = 0;
     bool stale = false;
+    bool armed = true;    // it hurts now (a mark on the ground does not yet)
+    bool struck = false;  // it has been armed: put out now, it is no mark of a strike to come
   };
   std::vector<Track> tracks_;
 };

@@ -39,6 +39,7 @@ constexpr float kUnderfoot = 3.0f;  // this close it strikes whichever way it fa
 // An attack winding up this close lands on the hunter: a strike of claws or jaws, rolled
 // through; a breath or spray reaches farther and is backed out of.
 constexpr float kStrikeReach = 5.0f, kBlastReach = 7.5f;
+constexpr float kReachMargin = 1.5f;  // kept beyond the farthest an attack has been seen to reach
 constexpr double kStrikeLead = 0.22;  // seconds into a strike's wind-up the roll starts
 // A roll takes a few frames to start and the hunter cannot be hit for most of its half second;
 // a jump clears a wave along the ground from a little after it starts.
@@ -273,6 +274,11 @@ bool HunterBot::dodge(double now, const PlayerState& hunter, std::vector<TouchEv
   const Vec3 at = hunter.transform().position();
   const auto contact = hazards_.soonest({at.x, at.y}, kLookAhead);
   if (!contact) return false;
+  if (contact->marked) {
+    if (move->drawing()) return false;
+    walk(now, contact->x < at.x ? 1 : -1, out);  // off the mark before the strike comes down
+    return true;
+  }
   if (contact->low) {
     if (contact->in > kJumpLead) return false;
     jump(now, out);
@@ -281,6 +287,27 @@ bool HunterBot::dodge(double now, const PlayerState& hunter, std::vector<TouchEv
   if (contact->in > kRollLead || move->drawing()) return false;
   roll(now, out);
   return true;
+}
+
+// How far an attack reaches, as the hunter has learned it: at least a breath's length, farther
+// once it has been hit from farther off.
+float HunterBot::reachOf(const EnemyState& monster, const std::string& pose) const {
+  const auto learned = reach_.find(monster.gameObject().name() + "/" + pose);
+  return learned == reach_.end() ? kBlastReach : std::max(kBlastReach, learned->second);
+}
+
+// A hit taken while a big monster is in one of its attacks: that attack reaches this far.
+void HunterBot::learnReach(const PlayerState& hunter, const EnemyState* big) {
+  const int hp = hunter.vitals().HP;
+  if (big && hp < lastHp_) {
+    const std::string pose = attackPose(*big);
+    if (!pose.empty()) {
+      float& reach = reach_[big->gameObject().name() + "/" + pose];
+      reach =
+          std::max(reach, std::fabs(big->transform().position().x - hunter.transform().position().x) + kReachMargin);
+    }
+  }
+  lastHp_ = hp;
 }
 
 void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState& monster,
@@ -319,7 +346,7 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
       }
       return;
     }
-    if (dist < kBlastReach) {
+    if (dist < reachOf(monster, pose)) {
       walk(now, -side, out);
       return;
     }
@@ -336,8 +363,8 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
     return;
   }
   stopWalking(now, out);
-  // Keeps the breath for a dodge, and the hands free while an attack is on its way.
-  if (move->stamina < kShootStamina || move->tired || (!pose.empty() && toward)) return;
+  // Keeps the breath for a dodge.
+  if (move->stamina < kShootStamina || move->tired) return;
   Vec3 aim = m;
   float best = -1;
   // The zone that takes the most damage, as a player learns where to aim.
@@ -365,6 +392,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   const Vec3 at = hunter->transform().position();
   EnemyState* big = nearestMonster(at, true);
   EnemyState* small = nearestMonster(at, false);
+  learnReach(*hunter, big);
   // A small monster at the hunter's feet is dealt with first; the big one is fought otherwise,
   // with an eye on it all the time.
   const float bigDist = big ? std::fabs(big->transform().position().x - at.x) : 0;
@@ -379,7 +407,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
         contact && contact->low && contact->in <= kJumpLead && !move->tired && move->stamina > kDodgeStamina;
     const std::string pose = big ? attackPose(*big) : std::string();
     const bool blow = (contact && !contact->low) || (!pose.empty() && facesHunter(*hunter, *big) &&
-                                                     (bigDist < kBlastReach || pose.rfind("Charge", 0) == 0));
+                                                     (bigDist < reachOf(*big, pose) || pose.rfind("Charge", 0) == 0));
     if (wave) {
       jump(now, out);
       return;

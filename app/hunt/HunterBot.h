@@ -16,6 +16,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Ref.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class HunterBot final : public InputSource {
   std::string attackPose(const EnemyState& monster) const;
   bool facesHunter(const PlayerState& hunter, const EnemyState& monster) const;
   double poseAge(double now, const PlayerState& hunter, const EnemyState& monster, const std::string& pose);
+  float reachOf(const EnemyState& monster, const std::string& pose) const;
+  void learnReach(const PlayerState& hunter, const EnemyState* big);
   bool dodge(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   void doubleTap(double now, bool upper, std::vector<TouchEvent>& out);
   void roll(double now, std::vector<TouchEvent>& out);
@@ -87,6 +90,8 @@ class HunterBot final : public InputSource {
   bool dodgedPose_ = false;            // that pose has been dodged once
   float lastDist_ = 0, approach_ = 0;  // how fast the watched monster comes at the hunter
   double lastLook_ = 0;
+  std::map<std::string, float> reach_;  // "monster/pose" -> how far that attack has reached
+  int lastHp_ = 100;
   TouchQueue queued_;  // gestures decided now, each handed out when its time comes
 };
 

@@ -3,6 +3,7 @@
 #include "app/hunt/HazardWatch.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/DamagePlayerObject.h"
@@ -86,6 +87,40 @@ TEST(HazardWatch, TellsWhenAndHowEachHazardReachesTheHunter) {
     EXPECT_NEAR(contact->in, c.in, 0.03);
     EXPECT_EQ(contact->low, c.low);
   }
+}
+
+TEST(HazardWatch, AMarkOnTheGroundIsSteppedOffUntilItsStrikeComesDown) {
+  Engine engine;
+  GameObject& go = engine.scene().createGameObject("Strike");
+  go.addComponent<DamagePlayerObject>().bullet = false;
+  auto& box = go.addComponent<BoxCollider2D>();
+  box.setTrigger(true);
+  box.setEnabled(false);
+  go.transform().setPosition({-0.4f, 0, 0});
+  app::HazardWatch watch;
+  // A shot may be armed a frame after it is made: it is no mark until it has lain a few frames.
+  watch.look(engine.scene(), 0);
+  auto young = watch.soonest({0, 0}, 0.6);
+  ASSERT_TRUE(young);
+  EXPECT_FALSE(young->marked);
+  watch.look(engine.scene(), kFrame);
+  watch.look(engine.scene(), 2 * kFrame);
+  auto contact = watch.soonest({0, 0}, 0.6);
+  ASSERT_TRUE(contact);
+  EXPECT_TRUE(contact->marked);
+  EXPECT_FLOAT_EQ(contact->x, -0.4f);  // the hunter steps away from it, to the right
+  box.setEnabled(true);
+  watch.look(engine.scene(), 3 * kFrame);
+  contact = watch.soonest({0, 0}, 0.6);
+  ASSERT_TRUE(contact);
+  EXPECT_FALSE(contact->marked);
+  EXPECT_EQ(contact->in, 0);
+  // Put out once it has struck, it is no mark to step off any more.
+  box.setEnabled(false);
+  for (int look = 4; look < 8; ++look) watch.look(engine.scene(), look * kFrame);
+  contact = watch.soonest({0, 0}, 0.6);
+  ASSERT_TRUE(contact);
+  EXPECT_FALSE(contact->marked);
 }
 
 TEST(HazardWatch, ForgetsAHazardOnceItIsGone) {
