@@ -1,10 +1,12 @@
 #pragma once
 // The backend service access of the game scene: login, registration, user data and server
-// time. The game manager holds it for the screens that make the requests. No backend service
-// is wired into this build yet, so every request takes its failure path: logged, and the game
-// plays on with the local profile.
+// time. The game manager holds it for the screens that make the requests. A registered
+// player's profile is also kept in the account's user data, seven keys in a text coding each.
 #include "engine/scene/Component.h"
+#include "game/data/PlayerData.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,21 @@ namespace tf {
 
 class backendManager : public Component {
  public:
+  using UserData = std::map<std::string, std::string>;
+
   // Logs in with a custom identifier, making the account when it is missing.
   void loginWithClientID(std::string_view customerId);
+
+  // The seven user-data entries of a profile.
+  static UserData preparePlayerdata(const PlayerData& player);
+  // Reads the seven values into the profile. A value that is absent, or that does not read,
+  // leaves its fields as they were (logged); the profile is never left half-read.
+  static void parseCloudData(PlayerData& player, std::optional<std::string_view> equipedInfo,
+                             std::optional<std::string_view> ownedInfo, std::optional<std::string_view> craftable,
+                             std::optional<std::string_view> material, std::optional<std::string_view> bait,
+                             std::optional<std::string_view> map, std::optional<std::string_view> tutorialState);
+  // parseCloudData with the values of a user-data map.
+  static void parseCloudData(PlayerData& player, const UserData& data);
 
   // How a custom identifier may appear in the log: it is a credential, so only its start.
   static std::string redacted(std::string_view customerId);
