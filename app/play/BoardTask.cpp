@@ -30,13 +30,6 @@ void BoardTask::begin(BotContext&) {
   tries_ = 0;
 }
 
-int BoardTask::losses(const BotContext& c, std::pair<int, int> hunt) {
-  int n = 0;
-  for (const HuntEntry& h : c.record.hunts())
-    n += h.map == hunt.first && h.localIndex == hunt.second && (h.result == "failed" || h.result == "quit");
-  return n;
-}
-
 HubTask::Step BoardTask::take(BotContext& c, const char* list) {
   HomeScreenUi* home = c.view.home();
   PlayerState* player = c.view.player();
@@ -67,7 +60,7 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
     if (!b->interactable() || !b->isActiveAndEnabled()) continue;
     const auto* rect = b->getComponent<RectTransform>();
     if (!rect || !c.view.reachable(*rect)) continue;
-    const int lost = losses(c, h);
+    const int lost = c.record.losses(h.first, h.second);
     if (!best || lost < bestLosses) {
       best = b;
       bestInfo = info;

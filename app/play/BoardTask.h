@@ -25,8 +25,6 @@ class BoardTask final : public HubTask {
   enum class Stage { Open, Story, ShowDaily, Daily, Close };
   // A tap on the take control of a box with a playable hunt not yet taken; Done when none.
   Step take(BotContext& c, const char* list);
-  // How often the bot has failed or quit `hunt` (map, local index).
-  static int losses(const BotContext& c, std::pair<int, int> hunt);
 
   Stage stage_ = Stage::Open;
   int tries_ = 0;

@@ -50,7 +50,25 @@ std::optional<std::pair<int, int>> HuntStartTask::choose(BotContext& c) {
       c.note("skipping hunt " + code(h) + ": no template yet for" + names);
     }
   if (playable.empty()) return std::nullopt;
-  return playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random_)];
+  // The easiest job first, and of those one it has not been losing: a random one of the best.
+  const auto rank = [&](std::pair<int, int> h) {
+    Huntinfo info;
+    if (uiHuntInfoPanel* panel = c.view.home()->huntInfoPanelScrip.get())
+      panel->getHuntInfo(h.first, h.second, info, -1);
+    return std::pair{info.difficulty, c.record.losses(h.first, h.second)};
+  };
+  std::vector<std::pair<int, int>> best;
+  std::pair<int, int> bestRank{};
+  for (const auto& h : playable) {
+    const auto r = rank(h);
+    if (best.empty() || r < bestRank) {
+      best = {h};
+      bestRank = r;
+    } else if (r == bestRank) {
+      best.push_back(h);
+    }
+  }
+  return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(random_)];
 }
 
 HubTask::Step HuntStartTask::leave(BotContext& c, const std::string& why) {

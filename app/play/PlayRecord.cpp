@@ -21,6 +21,13 @@ HuntEntry& PlayRecord::huntStarted(double gameTime) {
   return hunts_.emplace_back(h);
 }
 
+int PlayRecord::losses(int map, int localIndex) const {
+  int n = 0;
+  for (const HuntEntry& h : hunts_)
+    n += h.map == map && h.localIndex == localIndex && (h.result == "failed" || h.result == "quit");
+  return n;
+}
+
 void PlayRecord::crafted(double gameTime, CraftEntry c) {
   note(gameTime, std::string(c.upgrade ? "upgraded " : "crafted ") + c.kind + " " + std::to_string(c.code));
   crafts_.push_back(std::move(c));

@@ -45,6 +45,8 @@ class PlayRecord {
   const std::vector<CraftEntry>& crafts() const { return crafts_; }
   const std::map<std::string, int>& uses() const { return uses_; }
   int huntsWon() const;
+  // How often hunt map:localIndex ended failed or quit.
+  int losses(int map, int localIndex) const;
 
   // The dump: the hunts and crafts, the profile at the end, the game time played and the
   // errors the log saw.
