@@ -8,6 +8,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,19 +49,30 @@ bool Animator::ready() {
 }
 
 void Animator::rebind() {
-  if (controller) bind();
+  if (!controller) return;
+  for (const RestPose& r : rest_)
+    if (Transform* t = r.bone.get()) {
+      t->setLocalPosition(r.position);
+      t->setLocalRotation(r.rotation);
+      t->setLocalScale(r.scale);
+    }
+  bind();
 }
 
 void Animator::bind() {
   const AnimatorController& c = *controller;
   bones_.assign(c.clips.size(), {});
+  std::erase_if(rest_, [](const RestPose& r) { return !r.bone; });
   for (std::size_t i = 0; i < c.clips.size(); ++i) {
     for (const BoneTrack& track : c.clips[i].bones) {
       GameObject* bone = track.path.empty() ? &gameObject() : gameObject().find(track.path);
       if (!bone)
         throw AssetError("animator controller \"" + c.path + "\", clip \"" + c.clips[i].name + "\": no bone \"" +
                          track.path + "\" under \"" + gameObject().name() + "\"");
-      bones_[i].emplace_back(&bone->transform());
+      Transform& t = bone->transform();
+      bones_[i].emplace_back(&t);
+      if (std::none_of(rest_.begin(), rest_.end(), [&t](const RestPose& r) { return r.bone.get() == &t; }))
+        rest_.push_back({&t, t.localPosition(), t.localScale(), t.localRotation()});
     }
   }
   values_.clear();

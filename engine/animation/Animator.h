@@ -5,6 +5,7 @@
 // poses the bones. A cue that no component lists is a broken asset: AssetError.
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ParameterValue.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -39,8 +40,9 @@ class Animator : public Component {
   float normalizedTime() const;
   // Enters the state from its start; its events at time 0 fire on the next advance.
   void play(std::string_view state);
-  // Parameters back to their defaults, the default state from its start, bones found again
-  // (after parts of the object were replaced).
+  // Parameters back to their defaults, the default state from its start, every bone it has
+  // moved back in the pose it had when first bound, bones found again (after parts of the
+  // object were replaced).
   void rebind();
 
   float speed() const { return speed_; }
@@ -77,6 +79,14 @@ class Animator : public Component {
   const AnimatorController* bound_ = nullptr;
   std::vector<ParameterValue> values_;
   std::vector<std::vector<Ref<Transform>>> bones_;  // per clip, per bone track
+  struct RestPose {
+    Ref<Transform> bone;
+    Vec3 position, scale;
+    float rotation = 0;
+  };
+  // Each bone as it was before this animator first moved it: a clip keys only what it moves,
+  // so a pose the default state does not key (a fall) would stay after a rebind.
+  std::vector<RestPose> rest_;
   int state_ = 0;
   double time_ = 0;            // seconds since the state began, times the speeds
   bool atStateStart_ = false;  // events right at the head still owe their call

@@ -22,6 +22,14 @@ const Touch* Input::findTouch(int fingerId) const {
   return nullptr;
 }
 
+void Input::claim(int fingerId) {
+  // The finger that came down this frame: an earlier one of that id may still be reporting its end.
+  for (Finger& f : fingers_)
+    if (f.touch.fingerId == fingerId && f.touch.phase == TouchPhase::Began) f.touch.claimed = true;
+  for (Touch& t : touches_)
+    if (t.fingerId == fingerId && t.phase == TouchPhase::Began) t.claimed = true;
+}
+
 void Input::setScreenSize(Vec2 pixels) {
   if (pixels.x >= 1 && pixels.y >= 1) screen_ = pixels;
 }

@@ -26,6 +26,10 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   const Touch* findTouch(int fingerId) const;
 
+  // The finger of that id that came down this frame landed on an interface control and belongs
+  // to it for its whole life: the world's readers of touches pass it by (Touch::claimed).
+  void claim(int fingerId);
+
   // This frame's wheel turns and back key.
   const DesktopInput& desktop() const { return desktop_; }
 

@@ -13,6 +13,7 @@ struct Touch {
   Vec2 deltaPosition;    // movement since the previous frame's report of this finger
   float deltaTime = 0;   // seconds since that report
   double startTime = 0;  // input time at which the finger came down
+  bool claimed = false;  // came down on an interface control, which keeps it to the end
 };
 
 }  // namespace tf

@@ -76,6 +76,7 @@ void EventSystem::began(const Touch& t) {
   p.press = handlerFor<PointerHandler>(hit);
   p.drag = handlerFor<DragHandler>(hit);
   p.pressPosition = p.last = t.position;
+  if (p.press || p.drag) Input::of(*engine_).claim(t.fingerId);
   if (auto* h = as<PointerHandler>(p.press)) h->onPointerDown({t.fingerId, t.position, t.position, {}, hit});
   Component* sel = handlerFor<Selectable>(hit);
   setSelection(sel && dynamic_cast<Selectable*>(sel)->canBeSelected() ? &sel->gameObject() : nullptr);

@@ -4,8 +4,10 @@
 // enabled, a raycast target; later siblings and higher canvases lie on top), and from there
 // to the first component up the tree that handles it. A finger that moves dragThreshold
 // pixels from its press starts a drag, which takes the finger from a different press handler
-// (a button inside a dragged carousel is not clicked). A turn of the mouse wheel is a whole
-// drag of its pixels for the drag handler under the pointer. Keeps the current selection.
+// (a button inside a dragged carousel is not clicked). A finger that comes down on a press or
+// drag handler is claimed in the input for its whole life, so the world does not see it too.
+// A turn of the mouse wheel is a whole drag of its pixels for the drag handler under the
+// pointer. Keeps the current selection.
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 

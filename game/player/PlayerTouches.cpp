@@ -28,6 +28,7 @@ void PlayerTouches::forgetPending() {
 void PlayerTouches::classify() {
   const Input& in = Input::of(owner_.engine());
   for (const Touch& t : in.touches()) {
+    if (t.claimed) continue;  // an interface control's finger
     if (t.phase == TouchPhase::Began) {
       if (!owner_.isDead()) began(t);
       continue;

@@ -108,4 +108,69 @@ TEST(EventSystems, SelectionFollowsPressesAndCanBeCleared) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B", "A"}));
 }
 
+namespace {
+
+// What the world (the hunter's touch reader) sees of the fingers: those no control claimed.
+struct WorldReader : Component {
+  std::vector<std::string> seen;
+  void update() override {
+    for (const Touch& t : Input::of(engine()).touches())
+      if (!t.claimed && t.phase != TouchPhase::Stationary)
+        seen.push_back(std::to_string(t.fingerId) + ":" + std::string(touchPhaseName(t.phase)));
+  }
+};
+
+}  // namespace
+
+TEST(EventSystems, AFingerThatComesDownOnAControlIsItsAloneForItsWholeLife) {
+  struct Case {
+    const char* what;
+    std::vector<TouchEvent> events;
+    std::vector<std::string> clicks, world;
+  };
+  const Vec2 on{400, 300}, off{700, 100};
+  const std::vector<Case> cases = {
+      {"a tap on the button", {{0, 0, TouchPhase::Began, on}, {0.05, 0, TouchPhase::Ended, on}}, {"Button"}, {}},
+      {"down and up within one frame",
+       {{0, 0, TouchPhase::Began, on}, {0.001, 0, TouchPhase::Ended, on}},
+       {"Button"},
+       {}},
+      {"slid off the button and lifted out in the world",
+       {{0, 0, TouchPhase::Began, on}, {0.05, 0, TouchPhase::Moved, off}, {0.1, 0, TouchPhase::Ended, off}},
+       {},
+       {}},
+      {"a finger in the world that slides over the button",
+       {{0, 1, TouchPhase::Began, off}, {0.05, 1, TouchPhase::Moved, on}, {0.1, 1, TouchPhase::Ended, on}},
+       {},
+       {"1:began", "1:moved", "1:ended"}},
+      {"two fingers, one on the button",
+       {{0, 0, TouchPhase::Began, on},
+        {0, 1, TouchPhase::Began, off},
+        {0.05, 0, TouchPhase::Ended, on},
+        {0.05, 1, TouchPhase::Ended, off}},
+       {"Button"},
+       {"1:began", "1:ended"}},
+      {"a finger of the same id after the button's",
+       {{0, 0, TouchPhase::Began, on},
+        {0.001, 0, TouchPhase::Ended, on},
+        {0.05, 0, TouchPhase::Began, off},
+        {0.1, 0, TouchPhase::Ended, off}},
+       {"Button"},
+       {"0:began", "0:ended"}},
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    Canvas& canvas = testing::makeCanvas(e);
+    std::vector<std::string> clicks;
+    testing::button(e, canvas.gameObject(), "Button", {0, 0}, clicks);
+    // A backdrop that is no control: touches on it are the world's.
+    testing::widget(e, canvas.gameObject(), "Backdrop", {0, 0}, {800, 600}).setAsFirstSibling();
+    auto& world = e.scene().createGameObject("World").addComponent<WorldReader>();
+    testing::playEvents(e, c.events);
+    e.runFrames(12);
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+    EXPECT_EQ(world.seen, c.world) << c.what;
+  }
+}
+
 }  // namespace tf
