@@ -57,6 +57,8 @@ void ItemBar::refresh() {
   }
 }
 
+void ItemBar::matchShown() { itemup = !itemButtons.empty() && itemButtons[0] && itemButtons[0]->activeSelf(); }
+
 void ItemBar::toggle() {
   refresh();
   itemup = !itemup;

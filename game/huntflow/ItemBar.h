@@ -36,6 +36,8 @@ class ItemBar {
   void loadIcons();
   // Counts the bar as open, so that the next toggle folds it.
   void markOpen() { itemup = true; }
+  // Counts the bar as the slots show it, so that the next toggle is seen.
+  void matchShown();
   // Refreshes the slots and opens the bar if closed, closes it if open.
   void toggle();
   void use(int index);

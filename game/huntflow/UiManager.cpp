@@ -49,6 +49,7 @@ void UiManager::reflect(Reflector& r) {
   r.field("inGameUISoundSource", inGameUISoundSource);
   r.field("inGameUIsounds", inGameUIsounds);
   r.field("reviveText", reviveText);
+  r.field("pauseControl", pauseControl);
   // What the hunt interface's buttons may call.
   r.cue("revive", &UiManager::revive);
   r.cue("pauseToggle", &UiManager::pauseToggleCue);
@@ -70,6 +71,19 @@ void UiManager::start() {
   itemBar_.loadIcons();
 }
 
+void UiManager::update() {
+  // Only at a change, so that whatever else shows or hides the control keeps its say.
+  const bool up = overlayUp();
+  if (up == overlayWasUp_) return;
+  overlayWasUp_ = up;
+  if (pauseControl) pauseControl->setActive(!up);
+}
+
+bool UiManager::overlayUp() const {
+  const bool offer = ingGameMenu && ingGameMenu->revivePanel && ingGameMenu->revivePanel->gameObject().activeSelf();
+  return offer || (adsManager && adsManager->showing());
+}
+
 void UiManager::fixedUpdate() {
   if (!gameMode) return;
   updateVitals();
@@ -89,10 +103,16 @@ void UiManager::setEnvironment(int mode, const std::vector<HuntMonsterInfo>& hun
 void UiManager::loadHomeScreen(bool start) {
   PlayerState* local = getPlayer();
   if (local) local->setStatus(0);
-  // Counted as open: a return home folds it now, and after application start the first tap does.
-  itemBar_.markOpen();
   PlayerMovement::shared(engine()).gameStart = false;
-  if (!start) {
+  // A revive still waiting for its advert ends with the hunt.
+  if (reviveWait_.valid()) stopRoutine(reviveWait_);
+  reviveWait_ = {};
+  if (start) {
+    // The bar starts as the interface shows it, so that the first toggle of a hunt opens it.
+    itemBar_.matchShown();
+  } else {
+    // Counted as open: the return home folds it now.
+    itemBar_.markOpen();
     itemsToggle();
     if (local && local->isServer())
       for (const Ref<PlayerState>& p : coPlayers)
@@ -275,11 +295,18 @@ bool UiManager::targetNearlyDown() const {
 
 void UiManager::revive() {
   if (ingGameMenu) ingGameMenu->turnOffRevive();
+  // An advert that can no longer be shown would leave the wait open for ever: refused as a
+  // decline is.
+  if (!adsManager || !adsManager->isloadedReward()) {
+    log::info("revive: no rewarded advert loaded; the revive is refused");
+    if (ingGameMenu) ingGameMenu->failedHunt();
+    return;
+  }
   auto& ads = AdsManager::shared(engine());
   ads.rewardedAdFinished = false;
   ads.reviveCancel = false;
-  startRoutine(reviveWait());
-  if (adsManager) adsManager->ShowRewardedAd();
+  reviveWait_ = startRoutine(reviveWait());
+  adsManager->ShowRewardedAd();
 }
 
 Routine UiManager::reviveWait() {
@@ -288,6 +315,7 @@ Routine UiManager::reviveWait() {
     const auto& ads = AdsManager::shared(e);
     return ads.rewardedAdFinished || ads.reviveCancel;
   });
+  reviveWait_ = {};
   // A watched advert also reports its close: the reward is looked at first.
   if (AdsManager::shared(e).rewardedAdFinished) {
     if (PlayerState* local = getPlayer()) local->reset();

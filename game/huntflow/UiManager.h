@@ -58,6 +58,7 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   Ref<AudioSource> inGameUISoundSource;
   std::vector<std::shared_ptr<const SoundClip>> inGameUIsounds;  // 1 empty slot, 2 item used, 3 failed, 4 won
   std::vector<std::string> reviveText;                           // the revive offer, one per language
+  Ref<GameObject> pauseControl;  // the HUD's pause button: not offered while the revive or its advert is up
 
   // Run time.
   Ref<PlayerState> player;
@@ -83,6 +84,7 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
 
   void reflect(Reflector& r) override;
   void start() override;
+  void update() override;
   void fixedUpdate() override;
 
   // Hunt flow.
@@ -134,11 +136,14 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   void inGameMenuToggleCue(int mode);
   void loadHomeScreenCue(int start);
 
+  bool overlayUp() const;  // the revive offer or an advert covers the hunt
   void updateVitals();
   void checkDeath();
   bool targetNearlyDown() const;
   Routine reviveWait();
 
+  RoutineHandle reviveWait_;  // the revive waiting for its advert's outcome
+  bool overlayWasUp_ = false;
   LoadingCurtain curtain_;
   ItemBar itemBar_;
   MonsterPanels panels_;

@@ -5,6 +5,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/services/AdvertService.h"
 #include "engine/services/Adverts.h"
+#include "engine/time/Time.h"
 
 namespace tf {
 
@@ -36,10 +37,19 @@ void AdsManager::CreateAndLoadRewardedAd() {
 void AdsManager::ShowRewardedAd() {
   log::info("show reward ad");
   if (isloadedReward()) {
+    if (!showing_) scaleBefore_ = time().timeScale();
+    showing_ = true;
+    time().setTimeScale(0);
     rewardedAd->show();
   } else {
     log::info("reward ad not loaded");
   }
+}
+
+void AdsManager::endShowing() {
+  if (!showing_) return;
+  showing_ = false;
+  time().setTimeScale(scaleBefore_);
 }
 
 bool AdsManager::isloadedReward() const { return rewardedAd && rewardedAd->isLoaded(); }
@@ -54,6 +64,7 @@ void AdsManager::HandleRewardedAdOpening() { log::info("HandleRewardedAdOpening 
 
 void AdsManager::HandleRewardedAdFailedToShow(const std::string& message) {
   log::info("HandleRewardedAdFailedToShow event received with message: {}", message);
+  endShowing();
   shared(engine()).reviveCancel = true;
 }
 
@@ -61,6 +72,7 @@ void AdsManager::HandleUserEarnedReward() { shared(engine()).rewardedAdFinished 
 
 void AdsManager::HandleRewardedAdClosed() {
   log::info("HandleRewardedAdClosed event received");
+  endShowing();
   CreateAndLoadRewardedAd();
   shared(engine()).reviveCancel = true;
 }

@@ -29,8 +29,10 @@ class AdsManager : public Component {
   void start() override;
 
   void CreateAndLoadRewardedAd();
+  // An advert that shows pauses the game, as a phone's advert does, until it closes.
   void ShowRewardedAd();
   bool isloadedReward() const;
+  bool showing() const { return showing_; }  // an advert is up
 
   void HandleRewardedAdLoaded();
   void HandleRewardedAdFailedToLoad(const std::string& message);
@@ -38,6 +40,12 @@ class AdsManager : public Component {
   void HandleRewardedAdFailedToShow(const std::string& message);
   void HandleUserEarnedReward();
   void HandleRewardedAdClosed();
+
+ private:
+  void endShowing();
+
+  bool showing_ = false;
+  float scaleBefore_ = 1;  // the time scale the advert paused
 };
 
 }  // namespace tf

@@ -26,6 +26,19 @@ struct SoloDeath : ::testing::Test {
     return phone.menu().failedPanel->gameObject().activeSelf() && !phone.inProgress();
   }
   static bool reviveOffered(HuntPhone& phone) { return phone.menu().revivePanel->gameObject().activeSelf(); }
+  // A hunt whose one target is at a twentieth of its hit points, an advert loaded, the hunter down.
+  void offerRevive(HuntPhone& phone) {
+    start(phone);
+    ASSERT_TRUE(phone.engine.runUntil([&] { return phone.ads->isloadedReward(); }, 120));
+    phone.addMonster("Monster", 100, 5, true);
+    die(phone);
+    ASSERT_TRUE(reviveOffered(phone));
+  }
+  // Accepts the offer and waits for the advert to come up.
+  static void watch(HuntPhone& phone) {
+    reviveButton(phone, 1).click();
+    ASSERT_TRUE(phone.engine.runUntil([&] { return phone.advertCard() != nullptr; }, 30));
+  }
   static Button& reviveButton(HuntPhone& phone, int child) {
     return *phone.menu().revivePanel->gameObject().child(static_cast<std::size_t>(child))->getComponent<Button>();
   }
@@ -116,6 +129,58 @@ TEST_F(SoloDeath, DecliningTheReviveFailsTheHunt) {
   EXPECT_TRUE(failed(phone));
   EXPECT_FALSE(reviveOffered(phone));
   EXPECT_EQ(phone.advertCard(), nullptr);
+}
+
+// The advert was lost between the offer and the tap (a new one is still loading): the revive is
+// refused as a decline is, not left waiting for an advert that never shows.
+TEST_F(SoloDeath, AReviveWithNoAdvertToShowIsRefusedAsADeclineIs) {
+  HuntPhone phone("revive-unloaded");
+  offerRevive(phone);
+  phone.ads->CreateAndLoadRewardedAd();
+  ASSERT_FALSE(phone.ads->isloadedReward());
+  reviveButton(phone, 1).click();
+  EXPECT_TRUE(failed(phone));
+  EXPECT_FALSE(reviveOffered(phone));
+  phone.engine.runFrames(120);  // the new advert loads meanwhile; nothing more comes of the revive
+  EXPECT_EQ(phone.advertCard(), nullptr);
+  EXPECT_FALSE(phone.ui->revived);
+  EXPECT_EQ(phone.player()->vitals().HP, 0);
+}
+
+// A revive still waiting when the hunt is left ends there: a reward earned later (the shop's)
+// does not bring a hunter back at home.
+TEST_F(SoloDeath, TheReviveWaitEndsOnTheWayHome) {
+  HuntPhone phone("revive-home");
+  offerRevive(phone);
+  watch(phone);
+  phone.ui->loadHomeScreen(false);
+  AdsManager::shared(phone.engine).rewardedAdFinished = true;
+  phone.engine.runFrames(5);
+  EXPECT_FALSE(phone.ui->revived);
+  EXPECT_FALSE(phone.ui->alive);
+}
+
+// The revive offer and its advert cover the hunt: no pause control under them, the hunt stands
+// still while the advert shows, and the control is back once the hunter is.
+TEST_F(SoloDeath, TheReviveAndItsAdvertHideThePauseControlAndTheAdvertPausesTheHunt) {
+  HuntPhone phone("revive-overlays");
+  offerRevive(phone);
+  GameObject& pause = *phone.ui->curtain().gamePlayUI->find("Pause");
+  phone.engine.frame();
+  EXPECT_FALSE(pause.activeSelf());
+  EXPECT_EQ(phone.engine.time().timeScale(), 1.0f);  // the offer alone does not stop the hunt
+  watch(phone);
+  const double gameTime = phone.engine.time().time();
+  phone.engine.runFrames(60);
+  EXPECT_FALSE(pause.activeSelf());
+  EXPECT_EQ(phone.engine.time().timeScale(), 0.0f);
+  EXPECT_EQ(phone.engine.time().time(), gameTime);
+  ASSERT_TRUE(phone.engine.runUntil([&] { return phone.ui->revived; }, 600));
+  phone.advertCard()->close();
+  phone.engine.runFrames(2);
+  EXPECT_EQ(phone.engine.time().timeScale(), 1.0f);
+  EXPECT_TRUE(pause.activeSelf());
+  EXPECT_GT(phone.engine.time().time(), gameTime);
 }
 
 // The failure banner folds into the result screen of a lost hunt; its home control goes home.

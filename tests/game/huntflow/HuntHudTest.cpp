@@ -21,10 +21,13 @@ struct HuntHud : ::testing::Test {
   UiManager& ui() { return *phone.ui; }
   GameObject& panel(int i) { return ui().panels().enemyPanels[static_cast<std::size_t>(i)]->gameObject(); }
   GameObject& slot(int i) { return *ui().itemBar().itemButtons[static_cast<std::size_t>(i)]; }
-  // At application start the bar counts as up, so the first hunt's first tap folds it.
   void openBar() {
     ui().itemsToggle();
-    if (!ui().itemBar().itemup) ui().itemsToggle();
+    phone.engine.runFrames(60);
+  }
+  bool barShown() { return slot(0).activeSelf() && slot(0).transform().localScale().x > 0.99f; }
+  void tapBarToggle() {
+    ui().curtain().gamePlayUI->find("ItemToggle")->getComponent<Button>()->click();
     phone.engine.runFrames(60);
   }
 };
@@ -173,6 +176,25 @@ TEST_F(HuntHud, AnEmptySlotPlaysSoundOneAndStillTogglesTheBar) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(slot(i).activeSelf());
     EXPECT_EQ(slot(i).transform().localScale(), Vec3(1, 1, 1));
+  }
+}
+
+// What the bar shows and what it counts itself as agree from the start, hunt after hunt, so
+// that every tap of the toggle is seen.
+TEST_F(HuntHud, TheFirstToggleOfEveryHuntOpensTheBar) {
+  for (int hunt = 0; hunt < 2; ++hunt) {
+    EXPECT_FALSE(ui().itemBar().itemup) << hunt;
+    EXPECT_FALSE(barShown()) << hunt;
+    tapBarToggle();
+    EXPECT_TRUE(ui().itemBar().itemup) << hunt;
+    EXPECT_TRUE(barShown()) << hunt;
+    tapBarToggle();
+    EXPECT_FALSE(barShown()) << hunt;
+    tapBarToggle();  // left open on the way home
+    ui().loadHomeScreen(false);
+    ASSERT_TRUE(phone.engine.runUntil([&] { return phone.flags().sceneState == "Home" && phone.curtainOpen(); }, 900));
+    phone.startHunt({0, -1, -1}, {1, 0, 0}, {phone.sprite("Monster"), nullptr, nullptr});
+    ASSERT_TRUE(phone.huntRunning());
   }
 }
 
