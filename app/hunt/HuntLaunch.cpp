@@ -49,7 +49,7 @@ std::vector<std::string> HuntLaunch::missingTemplates(Engine& engine, const Hunt
   return MonsterTemplates::missing(engine.assets(), spawnList);
 }
 
-bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error) {
+bool HuntLaunch::playable(Engine& engine, const HuntChoice& choice, std::string& error) {
   const std::string file = CataloguePaths::huntMonsters(choice.map, choice.hunt);
   if (!std::filesystem::exists(engine.assets().root() / (file + ".json"))) {
     error = "there is no hunt " + std::to_string(choice.hunt) + " on map " + std::to_string(choice.map);
@@ -68,6 +68,18 @@ bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice&
     for (const std::string& m : missing) error += " " + m;
     return false;
   }
+  return true;
+}
+
+bool HuntLaunch::playable(const std::filesystem::path& assets, const HuntChoice& choice, std::string& error) {
+  EngineConfig config;
+  config.assetRoot = assets;
+  Engine bare(config);  // assets only: no scene, no network, no advert service
+  return playable(bare, choice, error);
+}
+
+bool HuntLaunch::start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error) {
+  if (!playable(engine, choice, error)) return false;
   auto* home = scene.ui->curtain().home ? dynamic_cast<HomeScreenUi*>(scene.ui->curtain().home.get()) : nullptr;
   if (!home || !home->huntInfoPanelScrip) {
     error = "the home hub has no hunt info panel";

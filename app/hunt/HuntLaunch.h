@@ -3,6 +3,7 @@
 // description is read from the hunt files through the hunt info panel, then the home screen's
 // hunt start runs (targets to the in-hunt menu, the start code, the map). A hunt whose
 // monsters have no template yet is refused, naming them.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ class HuntLaunch {
   static bool boot(Engine& engine, const GameScene& scene, int maxFrames = 1200);
   // The monster templates a hunt names that are not in the assets (empty when all are).
   static std::vector<std::string> missingTemplates(Engine& engine, const HuntChoice& choice);
+  // Whether the hunt is in the assets with a template for each of its monsters; false with the
+  // reason in `error`. The second form reads the asset folder only, before any game starts.
+  static bool playable(Engine& engine, const HuntChoice& choice, std::string& error);
+  static bool playable(const std::filesystem::path& assets, const HuntChoice& choice, std::string& error);
   // The hub's hunt start; false (with the reason in `error`) when the hunt cannot be played.
   static bool start(Engine& engine, const GameScene& scene, const HuntChoice& choice, std::string& error);
 };

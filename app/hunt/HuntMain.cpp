@@ -1,25 +1,28 @@
 #include "app/hunt/HuntMain.h"
 
+#include "app/hunt/ArgumentText.h"
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HuntRunner.h"
 #include "app/hunt/HunterBot.h"
 #include "app/hunt/InputRecorder.h"
-#include "app/hunt/ParseNumber.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/log/Log.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/render/sdl/SdlWindow.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/MonsterBehaviour.h"
 #include "game/scene/GameScene.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +59,24 @@ int fail(const std::string& why) {
   return 2;
 }
 
+// A file that can be written, tried before the hunt rather than after it; one that was not there
+// before is not left behind.
+bool writable(const std::filesystem::path& file, std::string& error) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file, ec);
+  bool ok = false;
+  {
+    std::ofstream probe(file, std::ios::binary | std::ios::app);
+    ok = static_cast<bool>(probe);
+  }
+  if (!ok) {
+    error = "cannot write " + file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!existed) std::filesystem::remove(file, ec);
+  return true;
+}
+
 }  // namespace
 
 bool HuntMain::wanted(int argc, char** argv) {
@@ -73,20 +94,24 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     auto need = [&]() -> const char* {
       if (!value)
-        error = arg + " needs a value";
+        error = refusal(arg, "", value);
       else
         ++i;
       return value;
+    };
+    auto refuse = [&](const std::string& wants) {
+      error = refusal(arg, wants, value);
+      return std::nullopt;
     };
     // clang-format off
     if (arg == "--headless") a.headless = true;
     else if (arg == "--autoplay") a.autoplay = true;
     else if (arg == "--no-vsync") a.vsync = false;
     else if (arg == "--hunt") { if (!need()) return std::nullopt; a.hunt = value; }
-    else if (arg == "--seed") { if (!need() || !parseNumber(value, a.seed)) { error = "--seed wants a whole number"; return std::nullopt; } a.seeded = true; }
-    else if (arg == "--max-seconds") { if (!need() || !parseNumber(value, a.maxSeconds) || a.maxSeconds <= 0) { error = "--max-seconds wants a positive number"; return std::nullopt; } }
-    else if (arg == "--frames") { if (!need() || !parseNumber(value, a.frames) || a.frames <= 0) { error = "--frames wants a positive number"; return std::nullopt; } a.framesGiven = true; }
-    else if (arg == "--hash-every") { if (!need() || !parseNumber(value, a.hashEvery) || a.hashEvery < 0) { error = "--hash-every wants a whole number"; return std::nullopt; } }
+    else if (arg == "--seed") { if (!need() || !parseNumber(value, a.seed)) return refuse("a whole number"); a.seeded = true; }
+    else if (arg == "--max-seconds") { if (!need() || !parseNumber(value, a.maxSeconds) || a.maxSeconds <= 0) return refuse("a positive number of seconds"); }
+    else if (arg == "--frames") { if (!need() || !parseNumber(value, a.frames) || a.frames <= 0) return refuse("a positive number"); a.framesGiven = true; }
+    else if (arg == "--hash-every") { if (!need() || !parseNumber(value, a.hashEvery) || a.hashEvery < 0) return refuse("a whole number"); }
     else if (arg == "--profile-dir") { if (!need()) return std::nullopt; a.profileDir = value; }
     else if (arg == "--dump") { if (!need()) return std::nullopt; a.dump = value; }
     else if (arg == "--record") { if (!need()) return std::nullopt; a.record = value; }
@@ -94,16 +119,8 @@ std::optional<HuntArgs> HuntArgs::parse(int argc, char** argv, std::filesystem::
     else if (arg == "--screenshot") { if (!need()) return std::nullopt; a.screenshot = value; }
     else if (arg == "--mid-attack") a.midAttack = true;
     else if (arg == "--assets") { if (!need()) return std::nullopt; a.assets = value; }
-    else if (arg == "--size") {
-      if (!need()) return std::nullopt;
-      const std::string v = value;
-      const auto x = v.find('x');
-      if (x == std::string::npos || !parseNumber(v.substr(0, x).c_str(), a.width) || !parseNumber(v.substr(x + 1).c_str(), a.height) ||
-          a.width <= 0 || a.height <= 0) {
-        error = "--size wants WxH";
-        return std::nullopt;
-      }
-    } else {
+    else if (arg == "--size") { if (!parseSize(arg, value, a.width, a.height, error)) return std::nullopt; ++i; }
+    else {
       error = "unknown argument " + arg;
       return std::nullopt;
     }
@@ -122,6 +139,16 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
   if (!parsed) return fail(error);
   const HuntArgs& a = *parsed;
   const HuntChoice choice = *HuntChoice::parse(a.hunt);
+  // Everything that can be refused is refused before a game, its network host or its advert
+  // service starts.
+  if (!HuntLaunch::playable(a.assets, choice, error)) return fail(error);
+  std::shared_ptr<const InputTimeline> script;
+  if (!a.script.empty()) {
+    auto timeline = InputTimeline::readFile(a.script);
+    if (!timeline) return fail("the input timeline " + a.script.string() + " could not be read");
+    script = std::make_shared<InputTimeline>(std::move(*timeline));
+  }
+  if (!a.record.empty() && !writable(a.record, error)) return fail(error);
 
   if (a.headless && a.screenshot.empty()) {
     HuntRunOptions o;
@@ -137,8 +164,11 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
     const HuntRunResult r = HuntRunner::run(o);
     if (!r.error.empty()) return fail(r.error);
     if (!a.dump.empty() && !writeFile(a.dump, r.toJson())) return fail("could not write " + a.dump.string());
+    if (!a.record.empty() && !std::filesystem::exists(a.record)) return fail("could not write " + a.record.string());
     std::printf("trailfang: hunt %s %s after %.1f s\n", a.hunt.c_str(), r.result.c_str(), r.seconds);
-    return 0;
+    // The bot's hunts are judged by their dump; any other hunt says how it ended.
+    if (a.autoplay || r.result == "won") return 0;
+    return r.result == "failed" ? kFailedExit : kTimeoutExit;
   }
 
   GameSceneOptions so{a.assets, a.profileDir, std::nullopt, true, a.screenshot.empty() ? 7777 : 0};
@@ -178,16 +208,38 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
   if (!loop) return fail("no window could be opened");
   std::optional<InputRecorder> recorder;
   if (!a.record.empty()) recorder.emplace(engine);
-  // The hub comes up and the hunt starts inside the window's own frames; the bot takes over
-  // the fingers from the window once its loop runs.
-  bool started = false, botOn = false;
+  // The hub comes up and the hunt starts inside the window's own frames; the bot or the script
+  // takes over the fingers from the window once its loop runs.
+  bool started = false, fingersTaken = false, began = false;
+  std::optional<double> endedAt;
   const int hook = engine.addHook(Engine::Phase::EndOfFrame, [&] {
-    if (a.autoplay && !botOn) {
-      Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
-      botOn = true;
+    if (!fingersTaken) {
+      if (a.autoplay)
+        Input::of(engine).setSource(std::make_shared<HunterBot>(engine, *scene->ui));
+      else if (script)
+        Input::of(engine).setSource(std::make_shared<ScriptedInputSource>(script));
+      fingersTaken = true;
     }
-    if (started) return;
     UiManager& ui = *scene->ui;
+    if (started) {
+      // The bot's hunt ends the run once its result has been on the screen a while.
+      if (!a.autoplay) return;
+      const double now = engine.time().unscaledTime();
+      const bool inProgress = EnemyController::shared(engine).gameInProgess;
+      began = began || inProgress;
+      if (!began || (!endedAt && inProgress)) return;
+      if (!endedAt) {
+        endedAt = now;
+        const bool won = ui.ingGameMenu && ui.ingGameMenu->successPanel &&
+                         ui.ingGameMenu->successPanel->gameObject().activeInHierarchy();
+        std::printf("trailfang: hunt %s %s after %.1f s\n", a.hunt.c_str(), won ? "won" : "failed",
+                    engine.time().frameTime());
+        std::fflush(stdout);
+      } else if (now - *endedAt > kResultShownSeconds) {
+        engine.quit();
+      }
+      return;
+    }
     // As a person would: once the hub is up and its curtain has opened.
     if (!ui.getPlayer() || !ui.curtain().home || UiManager::shared(engine).isLoading || !ui.curtain().loadLeft ||
         ui.curtain().loadLeft->gameObject().activeSelf())
@@ -203,7 +255,7 @@ int HuntMain::run(int argc, char** argv, const std::filesystem::path& defaultAss
   loop->run();
   engine.removeHook(hook);
   log::info("trailfang: the window closed after {:.1f} s of game time", engine.time().frameTime());
-  if (recorder && !recorder->write(a.record)) return 1;
+  if (recorder && !recorder->write(a.record)) return fail("could not write " + a.record.string());
   return error.empty() ? 0 : 2;
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // trailfang --hunt MAP:HUNT: a hunt started from the command line as the home hub starts it,
 // in the window, headless for tests and checks, or offscreen into a screenshot.
-//   --headless            no window: the hunt runs on the fixed frame time to its end
-//   --autoplay            the hunter bot plays (through touches)
+//   --headless            no window: the hunt runs on the fixed frame time to its end; the
+//                         exit is 0 when won, kFailedExit or kTimeoutExit when not (0 with
+//                         --autoplay, whose result is in the output and the dump)
+//   --autoplay            the hunter bot plays (through touches); in the window the game
+//                         quits a few seconds after the hunt's result
 //   --seed N              the random source's seed
 //   --max-seconds S       a headless hunt that lasts longer ends as "timeout"
 //   --profile-dir DIR     the profile's folder instead of the platform's data folder
 //   --dump FILE           the hunt's result as JSON (headless)
-//   --record FILE         the fingers of a hunt played in the window, as an input timeline
-//   --script FILE         play such a timeline back (headless)
+//   --record FILE         the fingers of the hunt, as an input timeline
+//   --script FILE         play such a timeline back (headless or in the window)
 //   --screenshot FILE     run the hunt offscreen for --frames N frames and write a PNG
 //   --mid-attack          with --screenshot: the picture is taken as soon as a big monster is
 //                         half way through an attack (within --frames frames)
@@ -41,6 +44,10 @@ struct HuntArgs {
 
 class HuntMain {
  public:
+  // A headless hunt without the bot ends with 0 when won, these when not.
+  static constexpr int kFailedExit = 3, kTimeoutExit = 4;
+  static constexpr double kResultShownSeconds = 4;  // the window's bot hunt, before it quits
+
   static bool wanted(int argc, char** argv);  // --hunt is among the arguments
   static int run(int argc, char** argv, const std::filesystem::path& defaultAssets);
 };

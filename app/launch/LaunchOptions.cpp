@@ -1,9 +1,6 @@
 #include "app/launch/LaunchOptions.h"
 
-#include "app/hunt/ParseNumber.h"
-
-#include <cstdio>
-#include <cstring>
+#include "app/hunt/ArgumentText.h"
 
 namespace tf::app {
 namespace {
@@ -27,12 +24,12 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     auto ranged = [&](std::optional<int>& out, int low, int high) {
       if (value) out = whole(value, low, high);
       ++i;
-      if (!out) error = a + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      if (!out) error = refusal(a, "a whole number from " + std::to_string(low) + " to " + std::to_string(high), value);
       return out.has_value();
     };
     auto path = [&](std::filesystem::path& out) {
       if (!value) {
-        error = a + " needs a value";
+        error = refusal(a, "", value);
         return false;
       }
       out = value;
@@ -46,14 +43,14 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
       autoplayOnly = true;
     } else if (a == "--seed") {
       if (!value || !parseNumber(value, o.seed)) {
-        error = "--seed wants a whole number";
+        error = refusal(a, "a whole number", value);
         return std::nullopt;
       }
       ++i;
       autoplayOnly = true;
     } else if (a == "--max-seconds") {
       if (!value || !parseNumber(value, o.maxSeconds) || !(o.maxSeconds > 0)) {
-        error = "--max-seconds wants a positive number";
+        error = refusal(a, "a positive number of seconds", value);
         return std::nullopt;
       }
       ++i;
@@ -78,11 +75,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
       o.mode = Mode::Screenshot;
     } else if (a == "--size") {
       int w = 0, h = 0;
-      char tail = 0;
-      if (!value || std::sscanf(value, "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384) {
-        error = "--size wants WxH";
-        return std::nullopt;
-      }
+      if (!parseSize(a, value, w, h, error)) return std::nullopt;
       ++i;
       o.size = {static_cast<float>(w), static_cast<float>(h)};
     } else {

@@ -32,7 +32,8 @@ struct LaunchOptions {
       "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
       "       trailfang --headless --autoplay [--seed N] [--max-seconds S] [--profile-dir DIR] [--dump FILE]\n"
       "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
-      "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n";
+      "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n"
+      "trailfang --help lists every option.\n";
   // Nothing, with the reason in `error`, on arguments it does not understand.
   static std::optional<LaunchOptions> parse(int argc, char** argv, std::filesystem::path defaultAssets,
                                             std::string& error);

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Starts an X server of its own, then runs the game in a window on it for a few frames.
+# Starts an X server of its own, then runs the game in a window on it: for a few frames, or
+# with the arguments given after the binary.
 set -euo pipefail
 trailfang=$1
+shift
+args=("$@")
+[ ${#args[@]} -eq 0 ] && args=(--frames 30)
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
@@ -15,4 +19,4 @@ if [ ! -s "$dir/display" ]; then
   cat "$dir/xvfb.log"
   exit 1
 fi
-DISPLAY=":$(cat "$dir/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$trailfang" --frames 30 2>&1
+DISPLAY=":$(cat "$dir/display")" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$trailfang" "${args[@]}" 2>&1

@@ -1,0 +1,48 @@
+#pragma once
+// What trailfang --help prints: every option of every way to run the game, one line each.
+namespace tf::app {
+
+inline constexpr const char* kHelpText =
+    "usage: trailfang [OPTION...]             the game at the home hub, in a window\n"
+    "       trailfang --headless --autoplay ...  the whole-game bot plays headless\n"
+    "       trailfang --screenshot FILE ...      the hub drawn offscreen into a PNG\n"
+    "       trailfang --hunt MAP:HUNT ...        one hunt, as the home hub starts it\n"
+    "\n"
+    "The game:\n"
+    "  --help                 this list\n"
+    "  --headless             no window, even with a display\n"
+    "  --frames N             stop after N frames (1 or more)\n"
+    "  --assets DIR           the game's asset folder instead of the built-in one\n"
+    "  --profile-dir DIR      the profile's folder instead of the per-user data folder\n"
+    "  --size WxH             window or picture size, each side 16 to 16384 pixels\n"
+    "  --no-vsync             do not wait for the display between frames\n"
+    "  --autoplay             with --headless: the whole-game bot plays through touches\n"
+    "  --seed N               the bot's random seed (a whole number)\n"
+    "  --max-seconds S        game time the bot plays, in seconds\n"
+    "  --dump FILE            what the bot did, as JSON\n"
+    "  --screenshot FILE      draw the hub offscreen into a PNG and stop\n"
+    "  --menu MODE            with --screenshot: the menu open in the picture (0-11)\n"
+    "  --language L           with --screenshot: draw it in language L (1-4)\n"
+    "\n"
+    "One hunt (--hunt):\n"
+    "  --hunt MAP:HUNT        the hunt: map 1-8, HUNT its index in the map's hunt list\n"
+    "  --headless             the hunt runs without a window to its end; the exit is 0 when won,\n"
+    "                         3 when failed, 4 when timed out (always 0 with --autoplay)\n"
+    "  --autoplay             the hunter bot plays; in the window the game quits after the result\n"
+    "  --seed N               the random source's seed\n"
+    "  --max-seconds S        a headless hunt that lasts longer ends as timed out\n"
+    "  --profile-dir DIR      the profile's folder instead of the per-user data folder\n"
+    "  --dump FILE            the hunt's result as JSON (headless)\n"
+    "  --record FILE          write the hunt's fingers as an input timeline\n"
+    "  --script FILE          play such a timeline back instead of the fingers\n"
+    "  --screenshot FILE      run the hunt offscreen for --frames frames and write a PNG\n"
+    "  --mid-attack           with --screenshot: take it half way through a big monster's attack\n"
+    "  --hash-every N         state hashes every N frames into the dump\n"
+    "  --frames N             frames to run (the picture's, or the window's before it closes)\n"
+    "  --size WxH             window or picture size\n"
+    "  --no-vsync             do not wait for the display between frames\n"
+    "  --assets DIR           the game's asset folder\n"
+    "\n"
+    "A refused line exits with 2 and says why.\n";
+
+}  // namespace tf::app
