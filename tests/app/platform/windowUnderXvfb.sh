@@ -7,7 +7,7 @@ shift
 args=("$@")
 [ ${#args[@]} -eq 0 ] && args=(--frames 30)
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
 for _ in $(seq 100); do
