@@ -25,6 +25,11 @@ class LineRenderer : public Renderer {
   }
   const Gradient& colorGradient() const { return colorGradient_; }
   void setColorGradient(Gradient g) { colorGradient_ = std::move(g); }
+  float edgeWidth() const { return edgeWidth_; }
+  void setEdge(float width, Color color) {
+    edgeWidth_ = width;
+    edgeColor_ = color;
+  }
 
   void draw(RenderList& list) const override;
   void reflect(Reflector& r) override;
@@ -34,6 +39,8 @@ class LineRenderer : public Renderer {
   bool useWorldSpace_ = true;
   float startWidth_ = 0.1f, endWidth_ = 0.1f;
   Gradient colorGradient_;
+  float edgeWidth_ = 0;  // added to the line's width; 0 for no edge
+  Color edgeColor_{0, 0, 0, 1};
 };
 
 }  // namespace tf

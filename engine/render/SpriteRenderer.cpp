@@ -22,8 +22,11 @@ void SpriteRenderer::draw(RenderList& list) const {
   const Vec2 flip{flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f};
   const Mesh& src = sprite_->mesh();
   item.mesh.vertices.reserve(src.vertices.size());
-  for (const Vertex& v : src.vertices)
-    item.mesh.vertices.push_back({map.apply({v.position.x * flip.x, v.position.y * flip.y}), v.color * color_, v.uv});
+  for (const Vertex& v : src.vertices) {
+    Color c = v.color * color_;
+    if (flash_ > 0) c = Color::lerp(c, {1, 1, 1, c.a}, flash_);
+    item.mesh.vertices.push_back({map.apply({v.position.x * flip.x, v.position.y * flip.y}), c, v.uv});
+  }
   item.mesh.indices = src.indices;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Draws a sprite at its object, tinted (alpha included) and optionally mirrored.
+// Draws a sprite at its object, tinted (alpha included) and optionally mirrored. A flash
+// lifts its colours toward white (alpha kept), as a struck body lights up for a moment.
 #include "engine/render/Renderer.h"
 
 #include <memory>
@@ -18,6 +19,8 @@ class SpriteRenderer : public Renderer {
   void setFlipX(bool on) { flipX_ = on; }
   bool flipY() const { return flipY_; }
   void setFlipY(bool on) { flipY_ = on; }
+  float flash() const { return flash_; }
+  void setFlash(float amount) { flash_ = amount < 0 ? 0 : amount > 1 ? 1 : amount; }
 
   void draw(RenderList& list) const override;
   void reflect(Reflector& r) override;
@@ -26,6 +29,7 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<const Sprite> sprite_;
   Color color_;
   bool flipX_ = false, flipY_ = false;
+  float flash_ = 0;  // 0 as drawn, 1 white
 };
 
 }  // namespace tf

@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/StoryHuntProgress.h"
+#include "game/huntflow/RewardReveal.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/player/PlayerState.h"
+#include "game/services/LanguageManger.h"
 #include "game/services/progressionManager.h"
 
 #include <string>
@@ -40,6 +42,7 @@ void IngameMenu::reflect(Reflector& r) {
   r.field("materialImage", materialImage);
   r.field("monsterDisplay", monsterDisplay);
   r.field("moneyDisplay", moneyDisplay);
+  r.field("title", title);
   r.field("manger", manger);
   r.cue("failedHunt", &IngameMenu::failedHunt);
   r.cue("turnOffRevive", &IngameMenu::turnOffRevive);
@@ -129,7 +132,13 @@ void IngameMenu::showButtons(bool pauseMenu) {
   if (home) home->gameObject().setActive(!pauseMenu);
 }
 
+void IngameMenu::showTitle(int mode) {
+  const tf::LanguageManger* language = manger ? manger->LanguageManger.get() : nullptr;
+  if (title && language && !language->languge.empty()) title->setText(language->getMenuTitle(mode));
+}
+
 void IngameMenu::setMode(int mode) {
+  if (mode >= 0 && mode <= 2) showTitle(mode);
   switch (mode) {
     case 1:
       showButtons(true);
@@ -162,22 +171,27 @@ void IngameMenu::payRewards() {
   }
   PlayerState* player = manger ? manger->getPlayer() : nullptr;
   if (player) player->addMaterialOwned(indices, counts, moneyReward);
+  std::vector<Ref<GameObject>> shown;
   if (materialImage) {
     const Vec3 origin = materialImage->root().transform().localPosition();
     for (std::size_t i = 0; i < indices.size(); ++i) {
       GameObject& tile = materialImage->instantiate(scene(), &gameObject());
+      shown.emplace_back(&tile);
       const float column = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
       tile.transform().setLocalPosition(origin + Vec3{column * 18.9f, -row * 13.2f, 0});
       const auto material = static_cast<std::size_t>(indices[i]);
       if (auto* image = tile.getComponent<Image>())
         image->setSprite(manger && material < manger->materials.size() ? manger->materials[material] : nullptr);
       setText(tile.child(1), std::to_string(counts[i]));
+      if (manger) setText(tile.child(2), manger->materialName(material));
     }
   }
   if (moneyDisplay) {
     setText(moneyDisplay->gameObject().child(0), std::to_string(moneyReward));
     show(moneyDisplay, true);
+    shown.emplace_back(&moneyDisplay->gameObject());
   }
+  if (auto* reveal = getComponent<RewardReveal>()) reveal->reveal(std::move(shown));
   // A client keeps its rewards at once and leaves the host's game to host one of its own.
   if (player && !player->isServer()) {
     player->SaveState();

@@ -4,7 +4,8 @@
 // and money; it declares the hunt won when every target is done and lost when the player
 // falls. After the banner, the same panel is the result screen, which pays a won hunt's
 // rewards into the profile and lays them out. The panel's own children 0-8 are fixed; reward
-// tiles are added from child 9 on.
+// tiles are added from child 9 on. The title says which of the three the panel is; a result
+// screen's rewards pop in one by one.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -19,6 +20,7 @@ class Button;
 class Image;
 class Prefab;
 class Sprite;
+class Text;
 class UiManager;
 
 class IngameMenu : public Component {
@@ -33,6 +35,7 @@ class IngameMenu : public Component {
   std::shared_ptr<const Prefab> materialImage;  // a reward tile: an image, its count text as child 1
   std::vector<Ref<Image>> monsterDisplay;       // target pictures; child 0 of each is its count text
   Ref<Transform> moneyDisplay;                  // child 0 is its text
+  Ref<Text> title;                              // the pause menu's targets header, or the result
   std::vector<int> materialGained;              // material of every drop of this hunt, one per item
   Ref<UiManager> manger;
   int moneyReward = 0;
@@ -57,6 +60,7 @@ class IngameMenu : public Component {
   Picture slotPicture(std::size_t slot) const;
   void setSlotText(std::size_t slot, const std::string& text);
   void showButtons(bool pauseMenu);
+  void showTitle(int mode);
   void payRewards();
 };
 

@@ -1,6 +1,7 @@
 #include "game/huntflow/MonsterPanels.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -19,6 +20,8 @@
 namespace tf {
 namespace {
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
+constexpr float kCriticalSize = 1.6f;
+constexpr Color kCriticalFace{1.0f, 0.42f, 0.16f, 1};
 
 void setBothTexts(GameObject& number, const std::string& s) {
   if (auto* t = number.getComponent<Text>()) t->setText(s);
@@ -30,6 +33,7 @@ void setBothTexts(GameObject& number, const std::string& s) {
 void MonsterPanels::reflect(Reflector& r) {
   r.field("damage", damage);
   r.field("enemyPanel", enemyPanel);
+  r.field("criticalSound", criticalSound);
 }
 
 Slider* MonsterPanels::panelAt(int index) const {
@@ -91,21 +95,36 @@ void MonsterPanels::showDamage(Vec2 position, int text, int index, float ratio) 
   setBothTexts(number, std::to_string(text));
   number.transform().setPosition({position.x, position.y + 0.5f, 0});
   number.transform().setLocalScale({0, 0, 0});
-  ui_.startRoutine(MonsterPanels::number(&number, index, ratio));
+  latest_ = &number;
+  latestAt_ = position;
+  latestLook_ = std::make_shared<NumberLook>();
+  ui_.startRoutine(MonsterPanels::number(&number, latestLook_, index, ratio));
+}
+
+void MonsterPanels::markCritical(Vec2 position) {
+  if (!latest_ || !latestLook_ || (latestAt_ - position).lengthSquared() > 1e-6f) return;
+  latestLook_->size = kCriticalSize;
+  if (GameObject* face = latest_->child(0))
+    if (auto* t = face->getComponent<Text>()) t->setColor(kCriticalFace);
+  if (criticalSound) {
+    criticalSound->stop();
+    criticalSound->play();
+  }
 }
 
 // Several numbers may drive one panel at once; each smooths toward its own ratio and the last
 // to finish sets the value.
-Routine MonsterPanels::number(Ref<GameObject> number, int index, float ratio) {
+Routine MonsterPanels::number(Ref<GameObject> number, std::shared_ptr<NumberLook> look, int index, float ratio) {
   Ref<Slider> panel;
   if (index != -1) panel = panelAt(index);
   const Vec3 rest = panel ? panel->transform().localPosition() : Vec3{};
   Vec3 velocity;
   float valueVelocity = 0;
-  while (number && number->transform().localScale().x < 0.95f) {
+  while (number && number->transform().localScale().x < 0.95f * look->size) {
     const float dt = ui_.time().deltaTime();
     Transform& t = number->transform();
-    t.setLocalScale(mathf::smoothDamp(t.localScale(), {1, 1, 1}, velocity, 0.2f, kNoSpeedLimit, dt));
+    const float s = look->size;
+    t.setLocalScale(mathf::smoothDamp(t.localScale(), {s, s, s}, velocity, 0.2f, kNoSpeedLimit, dt));
     if (panel) {
       panel->setValue(mathf::smoothDamp(panel->value(), ratio, valueVelocity, 0.2f, kNoSpeedLimit, dt));
       const float shake = 5.0f * std::sin(100.0f * static_cast<float>(ui_.time().time()));

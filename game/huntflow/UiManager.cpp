@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "game/huntflow/IngameMenu.h"
+#include "game/huntflow/LootFlight.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
@@ -124,6 +125,11 @@ void UiManager::loadHomeScreen(bool start) {
 
 PlayerState* UiManager::getPlayer() const { return player.get(); }
 
+const std::string& UiManager::materialName(std::size_t index) {
+  const PlayerState* local = getPlayer();
+  return materialNames_.name(engine().assets(), local ? local->languageindex : 1, static_cast<int>(index));
+}
+
 void UiManager::setLocalPlayer(PlayerState& local) { player = &local; }
 
 void UiManager::addPlayer(PlayerState& copy) { coPlayers.emplace_back(&copy); }
@@ -225,6 +231,20 @@ int UiManager::createEnemyPanel(std::shared_ptr<const Sprite> enemy, bool boss) 
 void UiManager::updateMonsterHp(int index, float ratio) { panels_.setHp(index, ratio); }
 void UiManager::damageAppear(Vec2 position, int text, int index, float ratio) {
   panels_.showDamage(position, text, index, ratio);
+}
+void UiManager::criticalAppear(Vec2 position) { panels_.markCritical(position); }
+void UiManager::dropsFly(Vec2 from, const std::vector<int>& drops) {
+  PlayerState* local = getPlayer();
+  Transform* hunter = local ? &local->transform() : nullptr;
+  const Vec3 start{from.x, from.y + 1.0f, 0};
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    const auto m = static_cast<std::size_t>(drops[i]);
+    if (drops[i] < 0 || m >= materials.size()) continue;
+    // Fanned out over the monster, one after another.
+    const float side = (static_cast<float>(i) - 0.5f * static_cast<float>(drops.size() - 1)) * 0.9f;
+    LootFlight::launch(scene(), materials[m], start, start + Vec3{side, 2.2f, 0}, hunter,
+                       0.12f * static_cast<float>(i));
+  }
 }
 void UiManager::enemyPanelDown(int index) { panels_.close(index); }
 int UiManager::trackerAppear(std::shared_ptr<const Sprite> monsterTracked, bool side, int index) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/data/HuntMonsterInfo.h"
+#include "game/data/MaterialNames.h"
 #include "game/huntflow/HuntTrackers.h"
 #include "game/huntflow/ItemBar.h"
 #include "game/huntflow/LoadingCurtain.h"
@@ -68,6 +69,9 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   bool alive = false;    // this hunt's death of the local player has not been handled yet
   bool revived = false;  // this hunt's revive has been used
 
+  // A material's name in the local player's language, for the result screen.
+  const std::string& materialName(std::size_t index);
+
   UiManager();
   ~UiManager() override;
 
@@ -103,6 +107,8 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   int createEnemyPanel(std::shared_ptr<const Sprite> enemy, bool boss) override;
   void updateMonsterHp(int index, float ratio);
   void damageAppear(Vec2 position, int text, int index, float ratio) override;
+  void criticalAppear(Vec2 position) override;
+  void dropsFly(Vec2 from, const std::vector<int>& materials) override;
   void enemyPanelDown(int index) override;
   int trackerAppear(std::shared_ptr<const Sprite> monsterTracked, bool side, int index) override;
   void trackerDisappear(int side) override;
@@ -148,6 +154,7 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   ItemBar itemBar_;
   MonsterPanels panels_;
   HuntTrackers trackers_;
+  MaterialNames materialNames_;
 };
 
 }  // namespace tf

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/CueText.h"
+#include "game/monsters/DeathFade.h"
 #include "game/monsters/DropTable.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentController.h"
@@ -213,6 +214,7 @@ void EnemyState::startDie() {
     trackerIndex = -1;
   }
   if (animator) animator->setBool("Die", true);
+  if (!getComponent<DeathFade>()) gameObject().addComponent<DeathFade>();
   for (const Ref<targetHitZone>& z : hitZones)
     if (z) z->arrowsDisappear();
   // Each peer pays its own player for the kill.
@@ -220,7 +222,9 @@ void EnemyState::startDie() {
     log::error("'{}' died with no in-hunt menu to pay its rewards", gameObject().name());
     return;
   }
-  ui->countKill(isMinon ? nullptr : enemy, calculateMaterialDropped(), moneyReward);
+  const std::vector<int> drops = calculateMaterialDropped();
+  ui->countKill(isMinon ? nullptr : enemy, drops, moneyReward);
+  ui->dropsFly(transform().position().xy(), drops);
   if (isMinon) return;
   if (PlayerState* player = localPlayer()) player->addCraftable(Craftable);
 }

@@ -17,6 +17,10 @@ class HuntHud {
   virtual ~HuntHud() = default;
   virtual int createEnemyPanel(Portrait enemy, bool boss) = 0;
   virtual void damageAppear(Vec2 position, int text, int index, float ratio) = 0;
+  // The number just shown at `position` came from a critical hit: it looks and sounds so.
+  virtual void criticalAppear(Vec2 position) = 0;
+  // A kill's drops leave the monster at `from` for the local hunter.
+  virtual void dropsFly(Vec2 from, const std::vector<int>& materials) = 0;
   virtual void enemyPanelDown(int index) = 0;
   virtual int trackerAppear(Portrait monsterTracked, bool side, int index) = 0;
   virtual void trackerDisappear(int side) = 0;

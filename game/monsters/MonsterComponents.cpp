@@ -5,10 +5,12 @@
 #include "game/monsters/BigMonsterAttacker.h"
 #include "game/monsters/ComplexDisperseBullet.h"
 #include "game/monsters/DamagePlayerObject.h"
+#include "game/monsters/DeathFade.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnemyState.h"
 #include "game/monsters/EnvironmentController.h"
 #include "game/monsters/EnvironmentState.h"
+#include "game/monsters/HitFlash.h"
 #include "game/monsters/LegendaryMonsterAttacker.h"
 #include "game/monsters/LongLazerMovement.h"
 #include "game/monsters/RageLook.h"
@@ -37,7 +39,8 @@ void registerMonsterComponents(Engine& engine) {
                       RayCastDamageObject, flameThrowerDamge, LongLazerMovement, AOeDamageScript, ComplexDisperseBullet,
                       ThrowrableObject, objectsShootOut, shootOut, moveForwardBullet, simpleDisperse, throwObject,
                       selfDestory, effect, EnvironmentController, EnvironmentState, EnemyController, SceneryRepeat,
-                      BigMonsterAttacker, RageLook, LegendaryMonsterAttacker, midMonsterAttacker>();
+                      BigMonsterAttacker, RageLook, LegendaryMonsterAttacker, midMonsterAttacker, HitFlash,
+                      DeathFade>();
 }
 
 }  // namespace tf

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/EnemyState.h"
+#include "game/monsters/HitFlash.h"
 #include "game/player/ArrowMovement.h"
 #include "game/services/progressionManager.h"
 
@@ -39,8 +40,11 @@ void targetHitZone::onTriggerEnter2D(Collider2D& other) {
   enemy->enemyDamage(static_cast<int>(damageMultiplier * static_cast<float>(arrow->rawdamage)), arrow->fireDamage,
                      arrow->iceDamage, arrow->thunderDamage, arrow->posionDamage, arrow->darkDamage, arrow->acidDamage,
                      tip.xy(), arrow->realArrow, isStun);
+  if (arrow->critical && enemy->ui) enemy->ui->criticalAppear(tip.xy());
   arrow->stop();
   showParticle(tip);
+  HitFlash* flash = getComponent<HitFlash>();
+  (flash ? *flash : gameObject().addComponent<HitFlash>()).flash(arrow->critical);
   arrow->gameObject().setParent(&gameObject(), true);
   if (autodisappearArrow && arrows.size() > 1) {
     if (ArrowMovement* oldest = arrows.front().get()) oldest->arrowDisappear();

@@ -34,6 +34,8 @@ constexpr Cell kLoginLabels[] = {{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5},
                                  {10, 6}, {11, 1}, {11, 2}, {10, 1}, {10, 2}};
 // The rows past the tutorial's: labels every language must have that no earlier row holds.
 constexpr Cell kHud[] = {{19, 1}, {19, 2}, {19, 3}, {19, 4}, {19, 5}};
+// The result screen says what the banner said.
+constexpr Cell kWonTitle{19, 2}, kLostTitle{19, 3};
 constexpr Cell kSettingCaptions[] = {{9, 5}, {9, 6}};
 constexpr Cell kSettingCard[] = {{20, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}};
 constexpr Cell kLoginPage[] = {{19, 6}, {20, 6}};
@@ -113,6 +115,10 @@ std::string LanguageManger::getLoginError(int index) const { return numbered(kLo
 std::string LanguageManger::getBookText(int index) const { return numbered(kBookTexts, index); }
 std::string LanguageManger::getRankText(int index) const { return numbered(kRankTexts, index); }
 std::string LanguageManger::getSettingText(int index) const { return numbered(kSettingTexts, index); }
+
+std::string LanguageManger::getMenuTitle(int mode) const {
+  return text(mode == 0 ? kWonTitle : mode == 2 ? kLostTitle : kIngameMenu[0]);
+}
 
 void LanguageManger::setTutorialText(GameObject& tutorialTextMain, int tutorialIndex) const {
   log::info("{}", text({tutorialCell(tutorialIndex).row, 1}));

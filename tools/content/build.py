@@ -9,6 +9,7 @@ from hunt_model import TutorialHunt, all_hunts, hunt_texts, spawner
 from icons import icon_files
 from items import BAITS, CONSUMABLES
 from lang import LANGUAGES, TABLE_FILES, T
+from material_names import NAMES as MATERIAL_NAMES
 from readme import readme
 from roster import (BIG, BY_CODE, DROPS_PER_KILL, GAUGE_LIMITS, LEGENDARY, MATERIALS, MID, MONSTERS,
                     SMALL, minion_prefab)
@@ -89,6 +90,8 @@ def catalogue_files(files, language):
     files["OtherItems/BaitInfo%d.json" % L] = catalogue([
         {"Index": i, "Price": b.price, "Name": b.name.get(L), "Description": b.description.get(L)}
         for i, b in enumerate(BAITS)])
+    files["OtherItems/MaterialInfo%d.json" % L] = catalogue([
+        {"Index": i, "Name": name.get(L)} for i, name in MATERIAL_NAMES])
 
     book = []
     for i, c in enumerate(CONSUMABLES):

@@ -370,7 +370,10 @@ def player_prefab(files, body):
                     {"type": "TrailRenderer", "fields": {"time": 0.3, "startColor": [0, 0, 0, 0.53], "endColor": [0, 0, 0, 0],
                                                          "startWidth": 0.6, "endWidth": 0.0, "minVertexDistance": 0.1}}]},
                 {"name": "Trajectory", "active": False, "components": [
-                    {"type": "LineRenderer", "fields": {"useWorldSpace": True, "startWidth": 0.06, "endWidth": 0.02}}]},
+                    {"type": "LineRenderer", "fields": {
+                        "useWorldSpace": True, "startWidth": 0.16, "endWidth": 0.09,
+                        # A dark rim keeps the line readable on snow and sand as on night maps.
+                        "edgeWidth": 0.09, "edgeColor": rgba((0.05, 0.04, 0.08), 0.95)}}]},
                 {"name": "Audio", "children": [
                     {"name": n, "components": [{"type": "AudioSource", "fields": dict(
                         {"volume": 0.7}, **({"clip": sound(n)} if n in ("Jump", "Roll") else {}))}]}
