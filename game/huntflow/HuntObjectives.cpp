@@ -4,6 +4,7 @@
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/huntflow/IngameMenu.h"
 
@@ -18,21 +19,27 @@ constexpr float kSettle = 4;  // pop scale lost per second
 void HuntObjectives::reflect(Reflector& r) {
   r.field("menu", menu);
   r.field("slots", slots);
+  r.field("slotWidth", slotWidth);
+  r.field("padding", padding);
 }
 
 void HuntObjectives::update() {
   if (!menu) return;
-  for (std::size_t i = 0; i < slots.size() && i < 3; ++i) show(i);
+  std::size_t reach = 0;  // slots up to the last one in use
+  for (std::size_t i = 0; i < slots.size() && i < 3; ++i)
+    if (show(i)) reach = i + 1;
+  if (auto* rect = getComponent<RectTransform>())
+    rect->setSizeDelta({padding + slotWidth * static_cast<float>(reach), rect->sizeDelta().y});
 }
 
-void HuntObjectives::show(std::size_t slot) {
+bool HuntObjectives::show(std::size_t slot) {
   Image* picture = slots[slot].get();
-  if (!picture) return;
+  if (!picture) return false;
   const bool used = menu->monsterToHunt[slot] != -1;
   picture->gameObject().setActive(used);
   if (!used) {
     shownHunted_[slot] = shownNeeded_[slot] = -1;
-    return;
+    return false;
   }
   const Image* source = slot < menu->monsterDisplay.size() ? menu->monsterDisplay[slot].get() : nullptr;
   if (source && picture->sprite() != source->sprite()) picture->setSprite(source->sprite());
@@ -51,6 +58,7 @@ void HuntObjectives::show(std::size_t slot) {
   pop_[slot] = std::max(0.0f, pop_[slot] - kSettle * time().deltaTime());
   const float s = 1 + pop_[slot];
   picture->transform().setLocalScale({s, s, 1});
+  return true;
 }
 
 }  // namespace tf

@@ -22,6 +22,8 @@ class RewardReveal : public Component {
   Ref<AudioSource> popSound;
 
   void reflect(Reflector& r) override;
+  // A menu hidden half way (the hunter went home) ends the reveal with it.
+  void onDisable() override { revealing_ = false; }
   // Shows `items` in order; each starts hidden at zero scale. A reveal in progress is replaced.
   void reveal(std::vector<Ref<GameObject>> items);
   bool revealing() const { return revealing_; }

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Catalogue.h"
@@ -23,6 +24,7 @@
 #include "game/monsters/HitFlash.h"
 #include "game/player/PlayerState.h"
 #include "game/scene/GameScene.h"
+#include "tests/game/LiveTouches.h"
 #include "tests/scenario/ScenarioPaths.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ struct ForestHunt {
   GameSceneOptions options;
   Engine engine;
   std::optional<GameScene> scene;
-  std::shared_ptr<app::HunterBot> bot;
+  std::shared_ptr<InputSource> fingers;  // the bot's, or still ones
   const char* pictures = std::getenv("TF_PICTURES");
 
   explicit ForestHunt(const std::string& name)
@@ -53,17 +55,21 @@ struct ForestHunt {
 
   bool start() {
     if (!app::HuntLaunch::boot(engine, *scene)) return false;
-    bot = std::make_shared<app::HunterBot>(engine, ui());
-    Input::of(engine).setSource(bot);
+    use(std::make_shared<app::HunterBot>(engine, ui()));
     std::string error;
     if (!app::HuntLaunch::start(engine, *scene, {1, 1}, error)) return false;
-    return until([&] { return UiManager::shared(engine).sceneState == "Game" && EnemyController::shared(engine).gameInProgess; },
-                 60 * 60);
+    return until(
+        [&] { return UiManager::shared(engine).sceneState == "Game" && EnemyController::shared(engine).gameInProgess; },
+        60 * 60);
+  }
+  void use(std::shared_ptr<InputSource> source) {
+    fingers = std::move(source);
+    Input::of(engine).setSource(fingers);
   }
   void picture(const std::string& name) {
     if (!pictures) return;
     OffscreenRun::screenshot(engine, kScreen, 2, std::filesystem::path(pictures) / name);
-    Input::of(engine).setSource(bot);  // the picture's run puts a still source in
+    Input::of(engine).setSource(fingers);  // the picture's run puts a still source in
   }
   // Cell r.c of the table of the hunter's language.
   std::string cell(int row, int column) {
@@ -92,11 +98,15 @@ TEST(HuntFeedbackScene, AWonForestHuntShowsItsTargetsHitsDeathAndRewards) {
   h.engine.frame();
   EXPECT_EQ(first.child(0)->getComponent<Text>()->text(), "0/" + needed);
 
-  // A hit: the struck part lit up while its number grows.
+  // A hit: the struck part still lit while its number has grown.
   auto lit = [&] {
+    bool flashing = false, number = false;
     for (HitFlash* f : scene.findObjectsOfType<HitFlash>())
-      if (f->remaining() > HitFlash::kLength / 2) return true;
-    return false;
+      flashing = flashing || f->remaining() > HitFlash::kLength / 4;
+    GameObject& ui = h.ui().gameObject();
+    for (std::size_t i = 0; i < ui.childCount(); ++i)
+      number = number || (ui.child(i)->name() == "DamageNumber" && ui.child(i)->transform().localScale().x > 0.6f);
+    return flashing && number;
   };
   ASSERT_TRUE(h.until(lit, 60 * 90)) << "no arrow struck a monster";
   h.picture("hit-flash-and-number.png");
@@ -123,10 +133,13 @@ TEST(HuntFeedbackScene, AWonForestHuntShowsItsTargetsHitsDeathAndRewards) {
 
   // The result screen: won in its title, the rewards popped in one by one.
   ASSERT_TRUE(h.until([&] { return h.resultShown(); }, 60 * 240)) << "the hunt was not won";
+  // Hands off, or the bot takes the hunter home before the rewards are all out.
+  h.use(std::make_shared<LiveTouches>(kScreen));
   EXPECT_EQ(h.menu().title->text(), h.cell(19, 2));
   auto* reveal = h.menu().getComponent<RewardReveal>();
   ASSERT_NE(reveal, nullptr);
   ASSERT_TRUE(h.until([&] { return !reveal->revealing(); }, 600));
+  EXPECT_TRUE(h.resultShown());
   GameObject& panel = h.menu().gameObject();
   ASSERT_GT(panel.childCount(), 9u);
   for (std::size_t i = 9; i < panel.childCount(); ++i) {

@@ -4,6 +4,7 @@
 #include "tests/game/huntflow/HuntPhone.h"
 
 #include "engine/camera/CameraShake.h"
+#include "engine/ui/RectTransform.h"
 #include "game/huntflow/HuntObjectives.h"
 #include "game/huntflow/RewardReveal.h"
 
@@ -52,6 +53,8 @@ TEST_F(HuntFeedback, TheHudShowsTheTargetsAndFollowsEveryCountedKill) {
   EXPECT_EQ(objectiveText(0), "0/2");
   EXPECT_EQ(objectiveText(1), "0/1");
   EXPECT_FLOAT_EQ(objective(0).transform().localScale().x, 1);  // a new hunt does not pop
+  auto width = [&] { return objectives().getComponent<RectTransform>()->sizeDelta().x; };
+  EXPECT_FLOAT_EQ(width(), objectives().padding + 2 * objectives().slotWidth);  // as far as the used slots
 
   menu().monsterHuntered(nullptr, {1}, 5);  // a minion counts for no target
   phone.engine.frame();
@@ -78,6 +81,7 @@ TEST_F(HuntFeedback, TheHudShowsTheTargetsAndFollowsEveryCountedKill) {
   EXPECT_EQ(objectiveText(0), "0/3");
   EXPECT_EQ(objective(0).getComponent<Image>()->sprite(), other);
   EXPECT_FALSE(objective(1).activeSelf());
+  EXPECT_FLOAT_EQ(width(), objectives().padding + objectives().slotWidth);
 }
 
 TEST_F(HuntFeedback, TheMenuTitleSaysWhetherTheHuntWasWonOrFailed) {
