@@ -25,7 +25,8 @@ void HitFlash::flash(bool critical) {
 void HitFlash::update() {
   if (remaining_ <= 0) return;
   remaining_ -= time().deltaTime();
-  apply(remaining_ > 0 ? peak_ * remaining_ / length_ : 0);
+  const float half = length_ / 2;
+  apply(remaining_ > half ? peak_ : remaining_ > 0 ? peak_ * remaining_ / half : 0);
 }
 
 void HitFlash::apply(float amount) {

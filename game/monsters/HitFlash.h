@@ -1,6 +1,7 @@
 #pragma once
 // The short light-up of the part of a monster an arrow struck: the sprites under the hit
-// zone's parent flash toward white and fade back; a critical hit flashes longer and fully.
+// zone's parent flash toward white, hold for half the flash and fade back; a critical hit
+// flashes longer and fully.
 // Added to a zone at its first hit. Shadows, which lie on the ground, stay as they are.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -13,7 +14,7 @@ class SpriteRenderer;
 
 class HitFlash : public Component {
  public:
-  static constexpr float kLength = 0.12f, kCriticalLength = 0.22f;
+  static constexpr float kLength = 0.15f, kCriticalLength = 0.25f;
   static constexpr float kStrength = 0.7f;
 
   void flash(bool critical);

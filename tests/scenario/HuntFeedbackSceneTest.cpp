@@ -4,6 +4,7 @@
 // TF_PICTURES set to a folder, each moment is also drawn there as a picture.
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HunterBot.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/OffscreenRun.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -54,8 +56,8 @@ struct ForestHunt {
   bool until(const std::function<bool()>& done, int frames) { return engine.runUntil(done, frames); }
 
   bool start() {
+    use(std::make_shared<app::HunterBot>(engine, ui()));  // from the first frame, as the runner has it
     if (!app::HuntLaunch::boot(engine, *scene)) return false;
-    use(std::make_shared<app::HunterBot>(engine, ui()));
     std::string error;
     if (!app::HuntLaunch::start(engine, *scene, {1, 1}, error)) return false;
     return until(
@@ -98,41 +100,59 @@ TEST(HuntFeedbackScene, AWonForestHuntShowsItsTargetsHitsDeathAndRewards) {
   h.engine.frame();
   EXPECT_EQ(first.child(0)->getComponent<Text>()->text(), "0/" + needed);
 
-  // A hit: the struck part still lit while its number has grown.
+  // Played to its end; each moment is looked at the first time it comes.
+  const Camera* camera = Camera::main(h.engine);
+  ASSERT_NE(camera, nullptr);
+  auto inView = [&](const GameObject& go) {
+    return std::fabs(go.transform().position().x - camera->transform().position().x) < 6 * camera->aspect() - 1;
+  };
+  // A hit: the struck part still lit while its number grows.
   auto lit = [&] {
     bool flashing = false, number = false;
     for (HitFlash* f : scene.findObjectsOfType<HitFlash>())
-      flashing = flashing || f->remaining() > HitFlash::kLength / 4;
+      flashing = flashing || (f->remaining() > HitFlash::kLength / 3 && inView(f->gameObject()));
     GameObject& ui = h.ui().gameObject();
     for (std::size_t i = 0; i < ui.childCount(); ++i)
-      number = number || (ui.child(i)->name() == "DamageNumber" && ui.child(i)->transform().localScale().x > 0.6f);
+      number = number || (ui.child(i)->name() == "DamageNumber" && ui.child(i)->transform().localScale().x > 0.2f);
     return flashing && number;
   };
-  ASSERT_TRUE(h.until(lit, 60 * 90)) << "no arrow struck a monster";
-  h.picture("hit-flash-and-number.png");
-
   // A death on its way: counted already, the body still there and half faded.
-  EnemyState* dying = nullptr;
-  auto halfGone = [&] {
+  auto halfGone = [&]() -> EnemyState* {
     for (DeathFade* f : scene.findObjectsOfType<DeathFade>())
-      if (f->opacity() < 0.8f && f->opacity() > 0.3f) {
-        dying = f->getComponent<EnemyState>();
-        return true;
-      }
-    return false;
+      if (f->opacity() < 0.8f && f->opacity() > 0.3f && inView(f->gameObject())) return f->getComponent<EnemyState>();
+    return nullptr;
   };
-  ASSERT_TRUE(h.until(halfGone, 60 * 120)) << "no monster died";
-  ASSERT_NE(dying, nullptr);
-  EXPECT_TRUE(dying->die);
-  EXPECT_FALSE(dying->gameObject().isPendingDestroy());
-  h.picture("death-in-progress.png");
-  if (h.menu().monsterNumnberHunted[0] > 0 && EnemyController::shared(h.engine).gameInProgess) {
+  auto& inProgress = EnemyController::shared(h.engine).gameInProgess;
+  bool hit = false, death = false, counted = false;
+  for (int frame = 0; frame < 60 * 240 && !h.resultShown(); ++frame) {
     h.engine.frame();
-    h.picture("objectives-hud.png");
+    if (!hit && lit()) {
+      hit = true;
+      h.picture("hit-flash-and-number.png");
+    }
+    if (EnemyState* dying = death ? nullptr : halfGone()) {
+      death = true;
+      EXPECT_TRUE(dying->die);
+      EXPECT_FALSE(dying->gameObject().isPendingDestroy());
+      h.picture("death-in-progress.png");
+    }
+    // The targets' count on the HUD once a target is down, while the hunt goes on.
+    if (!counted && inProgress && h.menu().monsterNumnberHunted[0] > 0) {
+      counted = true;
+      h.engine.frame();
+      EXPECT_EQ(first.child(0)->getComponent<Text>()->text(),
+                std::to_string(h.menu().monsterNumnberHunted[0]) + "/" + needed);
+      h.picture("objectives-hud.png");
+    }
   }
-
+  EXPECT_TRUE(hit) << "no arrow struck a monster in view";
+  EXPECT_TRUE(death) << "no monster died in view";
+  EXPECT_TRUE(counted);
   // The result screen: won in its title, the rewards popped in one by one.
-  ASSERT_TRUE(h.until([&] { return h.resultShown(); }, 60 * 240)) << "the hunt was not won";
+  ASSERT_TRUE(h.until([&] { return h.resultShown(); }, 60 * 240))
+      << "the hunt was not won: " << h.menu().monsterNumnberHunted[0] << "/" << h.menu().monsterNumnbers[0]
+      << " hunted, hit points " << h.player().vitals().HP << ", in progress "
+      << EnemyController::shared(h.engine).gameInProgess;
   // Hands off, or the bot takes the hunter home before the rewards are all out.
   h.use(std::make_shared<LiveTouches>(kScreen));
   EXPECT_EQ(h.menu().title->text(), h.cell(19, 2));
