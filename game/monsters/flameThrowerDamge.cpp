@@ -4,6 +4,8 @@
 #include "engine/time/Time.h"
 #include "game/monsters/HazardAxes.h"
 #include "game/monsters/HazardRay.h"
+#include "game/player/PlayerDamageTrigger.h"
+#include "game/player/PlayerState.h"
 
 namespace tf {
 
@@ -24,6 +26,7 @@ void flameThrowerDamge::startRayCast() {
 }
 
 Routine flameThrowerDamge::sweep() {
+  hurt_.clear();
   time = 0;
   lineLength = startLineLength;
   co_await seconds(startDelay);
@@ -40,7 +43,12 @@ Routine flameThrowerDamge::sweep() {
 
 void flameThrowerDamge::castFrom(const Transform& from) {
   const RaycastHit2D hit = HazardRay::cast(engine(), from.position().xy(), HazardAxes::forward(from), lineLength);
-  if (PlayerDamageTrigger* box = HazardRay::hurtBox(hit)) hitByRay(*box);
+  PlayerDamageTrigger* box = HazardRay::hurtBox(hit);
+  if (!box || !box->player) return;
+  GameObject& hunter = box->player->gameObject();
+  for (const Ref<GameObject>& h : hurt_)
+    if (h == &hunter) return;
+  if (hitByRay(*box)) hurt_.emplace_back(&hunter);
 }
 
 }  // namespace tf

@@ -1,12 +1,15 @@
 #pragma once
 // A flame jet: a sweep that starts whenever the object is enabled (or on the startRayCast cue),
 // waits startDelay and then, every frame until boundTime, casts three rays (from the object and
-// from its two edges) that hurt the hunter they meet. The hunter's own invulnerability after a
-// hit keeps the rays from hurting again at once.
+// from its two edges) that hurt the hunter they meet. A sweep hurts each hunter once: three rays
+// a frame would otherwise burn a hunter who does not flinch (drawing, or hit while flinching)
+// many times a second.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/monsters/BeamReach.h"
 #include "game/player/HazardDamage.h"
+
+#include <vector>
 
 namespace tf {
 
@@ -25,6 +28,7 @@ class flameThrowerDamge : public Component, public HazardDamage, public BeamReac
   void castFrom(const Transform& from);
 
   RoutineHandle sweep_;
+  std::vector<Ref<GameObject>> hurt_;  // the hunters this sweep has hurt
 };
 
 }  // namespace tf

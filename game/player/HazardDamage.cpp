@@ -18,9 +18,9 @@ void HazardDamage::reflectDamage(Reflector& r) {
   r.field("damageReactionMode", damageReactionMode);
 }
 
-void HazardDamage::hitByRay(PlayerDamageTrigger& box) const {
-  box.rayCastHit(damage, fireDamge, iceDamage, thunderDamage, posionDamage, acidDamage, darkDamage, stunGudge,
-                 posionGudge, damageReactionMode);
+bool HazardDamage::hitByRay(PlayerDamageTrigger& box) const {
+  return box.rayCastHit(damage, fireDamge, iceDamage, thunderDamage, posionDamage, acidDamage, darkDamage, stunGudge,
+                        posionGudge, damageReactionMode);
 }
 
 }  // namespace tf

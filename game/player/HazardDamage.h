@@ -12,8 +12,8 @@ struct HazardDamage {
   bool damageReactionMode = false;  // heavy hit
 
   void reflectDamage(Reflector& r);
-  // A ray of this hazard met the hurt box.
-  void hitByRay(PlayerDamageTrigger& box) const;
+  // A ray of this hazard met the hurt box; false when the hunter could not be hit.
+  bool hitByRay(PlayerDamageTrigger& box) const;
 };
 
 }  // namespace tf

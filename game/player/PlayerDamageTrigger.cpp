@@ -54,13 +54,14 @@ void PlayerDamageTrigger::onTriggerEnter2D(Collider2D& other) {
   fillStun(a.stunGudge);
 }
 
-void PlayerDamageTrigger::rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage,
+bool PlayerDamageTrigger::rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage,
                                      int acidDamage, int darkDamage, float stun, float pgudge, bool reaction) {
-  if (!player || !player->vitals().hitable) return;
+  if (!player || !player->vitals().hitable) return false;
   player->hitPlayer(damageCalculation(damage, fireDamge, iceDamage, thunderDamage, acidDamage, darkDamage), reaction,
                     false);
   fillPoison(pgudge, posionDamage);
   fillStun(stun);
+  return true;
 }
 
 void PlayerDamageTrigger::fillPoison(float gauge, int posionDamage) {

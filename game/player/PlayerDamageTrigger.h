@@ -17,8 +17,9 @@ class PlayerDamageTrigger : public Component {
   void reflect(Reflector& r) override;
   void onTriggerEnter2D(Collider2D& other) override;
 
-  // Element order of hazard damage: raw, fire, ice, thunder, poison, acid, dark.
-  void rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage, int acidDamage,
+  // Element order of hazard damage: raw, fire, ice, thunder, poison, acid, dark. False when the
+  // hunter could not be hit.
+  bool rayCastHit(int damage, int fireDamge, int iceDamage, int thunderDamage, int posionDamage, int acidDamage,
                   int darkDamage, float stun, float pgudge, bool reaction);
   // Raw damage less the defence, at least 1, plus each element less its defence, not below 0.
   int damageCalculation(int damage, int fireDamge, int iceDamage, int thunderDamage, int acidDamage,

@@ -81,9 +81,6 @@ void PlayerVitals::hitPlayer(int damage, bool mode, bool reaction) {
     return;
   }
   m->Damaged(mode, true);
-  // A flinch is no time to be hit again: the flame's other rays and the next frames would
-  // land before the window after the flinch begins. The window ends it as usual.
-  if (m->damaged) hitable = false;
 }
 
 void PlayerVitals::restartRefill() {
@@ -168,7 +165,7 @@ void PlayerVitals::defenceUp(float duration, float increase) {
 }
 
 bool PlayerVitals::firstTouchInStep(GameObject& attack, std::int64_t step) {
-  if (lastAttack == &attack && lastAttackStep == step) return false;
+  if (lastAttack == &attack && step - lastAttackStep <= 1) return false;
   lastAttack = &attack;
   lastAttackStep = step;
   return true;

@@ -44,8 +44,9 @@ class PlayerVitals {
   void powerUp(float duration, float increase);
   void criticalUp(float duration, float increase);
   void defenceUp(float duration, float increase);
-  // One attack touching several hurt boxes in the same physics step hurts once: false for the
-  // second touch.
+  // One attack touching several hurt boxes in the same physics step hurts once, and so does one
+  // whose touch goes on into the next step (a bullet's strike and the field it leaves there):
+  // false for the later touches.
   bool firstTouchInStep(GameObject& attack, std::int64_t step);
   // Host side of CmdDamage.
   void damageMonster(GameObject* enemy, int damage);

@@ -67,21 +67,32 @@ TEST_F(RayHazards, ABeamOnAMonsterThatTurnedFiresTheOtherWay) {
   ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 240));
 }
 
-// Three rays at once, but the flinch that the first starts keeps the other two off.
-TEST_F(RayHazards, AFlameJetHurtsOnceAtATimeThroughTheHuntersInvulnerability) {
-  GameObject& go = make("Hazards/Flame/FlameJet", chest(-3));
-  auto& jet = *go.getComponent<flameThrowerDamge>();
-  const int oneRay = jet.damage + jet.fireDamge;
-  ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 120));
-  EXPECT_EQ(p->vitals().HP, 100 - oneRay);
-  EXPECT_FALSE(p->vitals().hitable);
-  frames(30);
-  EXPECT_EQ(p->vitals().HP, 100 - oneRay);
-  // A new sweep on cue starts from its first length again.
-  ASSERT_TRUE(phone.engine.runUntil([&] { return jet.time >= jet.boundTime; }, 240));
-  jet.startRayCast();
-  EXPECT_FLOAT_EQ(jet.lineLength, jet.startLineLength);
-  EXPECT_FLOAT_EQ(jet.time, 0);
+// Three rays every frame of a sweep, but a sweep hurts a hunter once, whether the first hit
+// makes it flinch or it stands its ground drawing the bow.
+TEST_F(RayHazards, AFlameJetHurtsOncePerSweep) {
+  for (const bool drawing : {false, true}) {
+    SCOPED_TRACE(drawing ? "drawing" : "standing");
+    p->reset();
+    frames(120);
+    phone.movement().bow().fastAttack = drawing;
+    GameObject& go = make("Hazards/Flame/FlameJet", chest(-3));
+    auto& jet = *go.getComponent<flameThrowerDamge>();
+    const int oneRay = jet.damage + jet.fireDamge;
+    ASSERT_TRUE(phone.engine.runUntil([&] { return p->vitals().HP < 100; }, 120));
+    EXPECT_EQ(p->vitals().HP, 100 - oneRay);
+    EXPECT_EQ(phone.movement().damaged, !drawing);
+    // To the sweep's end, past any flinch and the window after it.
+    ASSERT_TRUE(phone.engine.runUntil([&] { return jet.time >= jet.boundTime; }, 240));
+    EXPECT_TRUE(p->vitals().hitable);
+    EXPECT_EQ(p->vitals().HP, 100 - oneRay);
+    // A new sweep on cue starts from its first length again, and hurts once more.
+    jet.startRayCast();
+    EXPECT_FLOAT_EQ(jet.lineLength, jet.startLineLength);
+    EXPECT_FLOAT_EQ(jet.time, 0);
+    ASSERT_TRUE(phone.engine.runUntil([&] { return jet.time >= jet.boundTime; }, 240));
+    EXPECT_EQ(p->vitals().HP, 100 - 2 * oneRay);
+    phone.engine.scene().destroy(go);
+  }
 }
 
 TEST_F(RayHazards, TheLaserChargesThenRunsItsTipOutAndGoesASecondAfterItsWindow) {

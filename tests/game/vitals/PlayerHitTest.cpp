@@ -122,7 +122,7 @@ TEST_F(HunterHit, AHeavyHitWhileRollingGivesNoFlinchAndNoWindow) {
   EXPECT_LT(p->vitals().RecoverableHP, 86);  // the next hit counts at once
 }
 
-TEST_F(HunterHit, AHitWhileInvulnerableIsIgnoredUntilTheWindowEnds) {
+TEST_F(HunterHit, AFlinchIsNoShieldButTheWindowAfterItIgnoresHits) {
   struct Case {
     bool heavy;
     const char* animation;
@@ -133,10 +133,12 @@ TEST_F(HunterHit, AHitWhileInvulnerableIsIgnoredUntilTheWindowEnds) {
     p->hitPlayer(10, c.heavy, false);
     EXPECT_TRUE(move().damaged);
     EXPECT_TRUE(move().animator->getBool(c.animation));
-    EXPECT_FALSE(p->vitals().hitable);  // not during the flinch either
-    const int during = p->vitals().RecoverableHP;
+    EXPECT_TRUE(p->vitals().hitable);  // the window opens when the flinch ends
+    const int flinching = p->vitals().HP;
     p->hitPlayer(30, c.heavy, false);
-    EXPECT_EQ(p->vitals().RecoverableHP, during);
+    EXPECT_EQ(p->vitals().RecoverableHP, flinching - 30 + 9);
+    EXPECT_TRUE(move().damaged);
+    const int during = p->vitals().RecoverableHP;
     ASSERT_TRUE(runUntil([&] { return !move().damaged; }, 120));  // the animation called flinchFinish
     const double windowFrom = now();
     EXPECT_FALSE(p->vitals().hitable);
@@ -175,6 +177,62 @@ TEST_F(HunterHit, AContactHurtsOnceThroughTheDefencesWithTheIceAndThunderExchang
     EXPECT_EQ(p->vitals().HP, 100 - c.expectedLoss);  // once, though the claw touches both hurt boxes' range
     phone.engine.scene().destroy(d.gameObject());
     frames(1);
+  }
+}
+
+// A spit bullet made at the hunter's waist: it bursts on what it hits or flies on through.
+TEST_F(HunterHit, ABulletHitsAFlinchingHunterAndPassesThroughTheWindowAfter) {
+  struct Case {
+    const char* name;
+    bool afterTheFlinch;
+    bool hits;
+  };
+  for (const Case c : {Case{"DuringTheFlinch", false, true}, Case{"InTheWindowAfter", true, false}}) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    p->stats().recoverablePercent = 0;
+    p->hitPlayer(10, false, false);
+    ASSERT_TRUE(move().damaged);
+    if (c.afterTheFlinch) {
+      ASSERT_TRUE(runUntil([&] { return !move().damaged; }, 60));
+    }
+    const int before = p->vitals().HP;
+    GameObject& go = make("Hazards/Bullet/SpitBullet", p->transform().position() + Vec3{0, 0.87f, 0});
+    auto& bullet = *go.getComponent<DamagePlayerObject>();
+    Ref<GameObject> alive = &go;
+    frames(2);
+    EXPECT_EQ(p->vitals().HP < before, c.hits);
+    EXPECT_EQ(alive && bullet.finsihed, c.hits);
+    if (alive) phone.engine.scene().destroy(go);
+    frames(1);
+  }
+}
+
+// A poisoning claw: 1 through the defence, then a tick of 6 every 2 s for 10 s. A light hit's
+// flinch and window are over before the second tick; a heavy hit's window still covers it.
+TEST_F(HunterHit, APoisoningContactGivesEveryTickTheHunterCanTake) {
+  struct Case {
+    bool heavy;
+    int ticks;
+  };
+  for (const Case c : {Case{false, 5}, Case{true, 4}}) {
+    SCOPED_TRACE(c.heavy ? "heavy" : "light");
+    fresh();
+    p->setDefenceAttibute({100, 0, 0, 0, 0, 0, 0});
+    p->stats().recoverablePercent = 0;
+    static bool heavy;
+    heavy = c.heavy;
+    DamagePlayerObject& d = hazard([](DamagePlayerObject& o) {
+      o.damage = 5;
+      o.posionDamage = 6;
+      o.posionGudge = 1;
+      o.damageReactionMode = heavy;
+    });
+    frames(3);
+    ASSERT_TRUE(p->vitals().posioned);
+    phone.engine.scene().destroy(d.gameObject());
+    ASSERT_TRUE(runUntil([&] { return !p->vitals().posioned; }, 12 * 60));
+    EXPECT_EQ(p->vitals().HP, 100 - 1 - c.ticks * 6);
   }
 }
 
