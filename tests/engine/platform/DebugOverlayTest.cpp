@@ -93,8 +93,11 @@ TEST(DebugOverlay, DrawsOverEverythingLowInTheBottomRight) {
     EXPECT_GE(box.y, 0);
     EXPECT_LT(box.y + box.height, screen.y * 0.17f) << "above the ground line at " << screen.y;
     for (const Vertex& v : panel.mesh.vertices) EXPECT_TRUE(box.contains(v.position)) << v.position.x;
-    for (const DrawItem& item : list.items)
-      if (item.text) EXPECT_TRUE(box.contains(item.text->rect.center())) << item.text->text;
+    for (const DrawItem& item : list.items) {
+      if (item.text) {
+        EXPECT_TRUE(box.contains(item.text->rect.center())) << item.text->text;
+      }
+    }
   }
 }
 
