@@ -43,8 +43,7 @@ struct HuntUnderFingers {
   // The forest's first hunt, and the hunter standing in it.
   bool start() {
     std::string error;
-    if (!scene || !app::HuntLaunch::boot(engine, *scene) ||
-        !app::HuntLaunch::start(engine, *scene, {1, 1}, error))
+    if (!scene || !app::HuntLaunch::boot(engine, *scene) || !app::HuntLaunch::start(engine, *scene, {1, 1}, error))
       return false;
     if (!engine.runUntil([&] { return PlayerMovement::shared(engine).gameStart; }, 60 * 30)) return false;
     engine.runFrames(90);

@@ -51,8 +51,10 @@ TEST(CommandLine, ARefusedLineSaysWhyAndStartsNoGame) {
       {"--hunt 1:1 --headless --seed -3", "--seed wants a whole number, not \"-3\""},
       {"--hunt 1:99 --headless", "there is no hunt 99 on map 1"},
       {"--hunt 1:99", "there is no hunt 99 on map 1"},  // the window's line too
-      {"--hunt 1:1 --script /nowhere/fingers.json --frames 5", "the input timeline /nowhere/fingers.json could not be read"},
-      {"--hunt 1:1 --headless --script /nowhere/fingers.json", "the input timeline /nowhere/fingers.json could not be read"},
+      {"--hunt 1:1 --script /nowhere/fingers.json --frames 5",
+       "the input timeline /nowhere/fingers.json could not be read"},
+      {"--hunt 1:1 --headless --script /nowhere/fingers.json",
+       "the input timeline /nowhere/fingers.json could not be read"},
       {"--hunt 1:1 --headless --max-seconds 2 --record /nowhere/fingers.json", "cannot write /nowhere/fingers.json"},
   };
   for (const Case& c : cases) {
@@ -67,12 +69,13 @@ TEST(CommandLine, ARefusedLineSaysWhyAndStartsNoGame) {
 
 TEST(CommandLine, AHeadlessHuntWithoutTheBotSaysInItsExitHowItEnded) {
   const fs::path profile = tf::test::profileFolder("timed-out");
-  const Outcome nobody = runTrailfang(TF_ASSET_DIR, "--hunt 1:1 --headless --max-seconds 3 --profile-dir " + profile.string());
+  const Outcome nobody =
+      runTrailfang(TF_ASSET_DIR, "--hunt 1:1 --headless --max-seconds 3 --profile-dir " + profile.string());
   EXPECT_EQ(exitCode(nobody), 4) << nobody.output;
   EXPECT_TRUE(says(nobody, "hunt 1:1 timeout after")) << nobody.output;
   const fs::path record = profile / "fingers.json";
-  const Outcome recorded = runTrailfang(
-      TF_ASSET_DIR, "--hunt 1:1 --headless --max-seconds 2 --record " + record.string() + " --profile-dir " + profile.string());
+  const Outcome recorded = runTrailfang(TF_ASSET_DIR, "--hunt 1:1 --headless --max-seconds 2 --record " +
+                                                          record.string() + " --profile-dir " + profile.string());
   EXPECT_EQ(exitCode(recorded), 4) << recorded.output;
   EXPECT_TRUE(fs::exists(record));
 }
