@@ -5,12 +5,20 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformLoop.h"
 #include "engine/render/sdl/SdlWindow.h"
+#include "engine/services/AccountBackends.h"
+#include "engine/services/HttpAccountBackend.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/huntflow/UiManager.h"
 #include "game/player/PlayerState.h"
 #include "game/scene/GameScene.h"
 
 namespace tf::app {
+namespace {
+// Without --backend the game plays offline.
+void useBackend(Engine& engine, const LaunchOptions& o) {
+  if (!o.backend.empty()) AccountBackends::install(engine, std::make_unique<HttpAccountBackend>(engine, o.backend));
+}
+}  // namespace
 
 int GameMain::window(const LaunchOptions& o) {
   if (!SdlWindow::displayAvailable()) {
@@ -21,6 +29,7 @@ int GameMain::window(const LaunchOptions& o) {
   }
   GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 7777};
   Engine engine(GameScene::config(so));
+  useBackend(engine, o);
   if (!GameScene::build(engine, so)) return 1;
   PlatformSettings settings;
   settings.window = {"Trailfang", static_cast<int>(o.size.x), static_cast<int>(o.size.y), o.vsync};
@@ -43,6 +52,7 @@ int GameMain::autoplay(const LaunchOptions& o, std::FILE* out) {
 int GameMain::headless(const LaunchOptions& o, std::FILE* out) {
   GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 0};
   Engine engine(GameScene::config(so));
+  useBackend(engine, o);
   auto scene = GameScene::build(engine, so);
   if (!scene) return 1;
   const int frames = o.frames.value_or(kHeadlessFrames);

@@ -1,6 +1,7 @@
 #include "app/launch/LaunchOptions.h"
 
 #include "app/hunt/ArgumentText.h"
+#include "engine/services/HttpAccountBackend.h"
 
 namespace tf::app {
 namespace {
@@ -68,6 +69,14 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
       if (!ranged(o.language, 1, 4)) return std::nullopt;
     } else if (a == "--assets") {
       if (!path(o.assets)) return std::nullopt;
+    } else if (a == "--backend") {
+      if (!value || !HttpAccountBackend::refusal(value).empty()) {
+        error = refusal(a, "http://127.0.0.1:PORT or an https:// address", value) +
+                (value ? " (" + HttpAccountBackend::refusal(value) + ")" : std::string());
+        return std::nullopt;
+      }
+      o.backend = value;
+      ++i;
     } else if (a == "--profile-dir") {
       if (!path(o.profileDir)) return std::nullopt;
     } else if (a == "--screenshot") {

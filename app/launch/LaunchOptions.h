@@ -18,6 +18,7 @@ struct LaunchOptions {
   std::optional<int> frames;  // how many to run; the default depends on the mode
   std::filesystem::path assets;
   std::filesystem::path profileDir;  // empty: the per-user data folder
+  std::string backend;               // the account service; empty: offline
   std::filesystem::path screenshot;
   std::optional<int> menu;      // screenshot: the menu open in the picture (0-11)
   std::optional<int> language;  // screenshot: the profile's language for the picture (1-4)
@@ -30,6 +31,7 @@ struct LaunchOptions {
 
   static constexpr const char* kUsage =
       "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
+      "                 [--backend http://127.0.0.1:PORT | https://HOST[:PORT]]\n"
       "       trailfang --headless --autoplay [--seed N] [--max-seconds S] [--profile-dir DIR] [--dump FILE]\n"
       "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
       "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n"

@@ -67,7 +67,7 @@ void loginMenu::startGuest() {
   const std::string id = "GUEST_HUNTER" + Guid::newGuid();
   local->customerId = id;
   log::info("guest start: custom identifier {}", backendManager::redacted(id));
-  if (manager->backendManager) manager->backendManager->loginWithClientID(id);
+  if (manager->backendManager) manager->backendManager->loginWithClientID(id, local->serverTimeSetter());
   // Saved now, so a phone that dies before the next save keeps the guest it made.
   local->SaveState();
   homeManger->MenuAppear(HubMenus::kLogin);

@@ -40,13 +40,30 @@ void PlayerState::onStartLocalPlayer() {
   // Starting as a copy put the trail, aim line, shadow and bow effects on a co-player layer,
   // behind the monsters; the local hunter's belong with his body.
   if (auto* movement = getComponent<PlayerMovement>()) movement->uiToggle("Player");
-  if (customerId != "-") startRoutine(clockRoutine());
+  if (customerId != "-") {
+    if (auto* backend = scene().findObjectOfType<backendManager>())
+      backend->loginWithClientID(customerId.value_or(""), serverTimeSetter());
+    startRoutine(clockRoutine());
+  }
   startRoutine(statisticsAfterStart());  // the home screen needs the time to load its catalogues
 }
 
 // Whatever the direction of the notification: the phone may never come back.
-void PlayerState::onApplicationPause(bool) { SaveState(); }
-void PlayerState::onApplicationQuit() { SaveState(); }
+void PlayerState::onApplicationPause(bool) { saveEverywhere(); }
+void PlayerState::onApplicationQuit() { saveEverywhere(); }
+
+void PlayerState::saveEverywhere() {
+  // The cloud copy first: the phone may be gone before the file is written.
+  if (isLocalPlayer() && materialowned)
+    if (auto* backend = scene().findObjectOfType<backendManager>()) backend->cloudSave(toData());
+  SaveState();
+}
+
+backendManager::SetTime PlayerState::serverTimeSetter() {
+  return [self = Ref<PlayerState>(this)](DateTime time) {
+    if (self) self->currentTime = time;
+  };
+}
 
 Routine PlayerState::clockRoutine() {
   for (;;) {

@@ -9,6 +9,7 @@
 #include "game/net/SyncedPlayer.h"
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/PlayerVitals.h"
+#include "game/services/backendManager.h"
 
 #include <array>
 #include <map>
@@ -59,6 +60,10 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
 
   void loadData();
   void SaveState();
+  // The pause and quit save: the cloud copy of a registered player's profile, then the file.
+  void saveEverywhere();
+  // Hands the server's time to this player's clock, as long as the player is there.
+  backendManager::SetTime serverTimeSetter();
   void setPlayerEquipmment();
   void loadArmor(const std::string& currentArmor, int index, int level);
   void loadWeapon(const std::string& currentWeapon, const std::string& currentArrow, const std::string& currentCharge,

@@ -1,6 +1,8 @@
 #include "game/services/backendManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/services/AccountBackend.h"
+#include "engine/services/AccountBackends.h"
 
 #include <algorithm>
 #include <array>
@@ -81,9 +83,36 @@ void missing(const char* key) { log::warn("cloud data has no \"{}\"; the local v
 
 }  // namespace
 
-void backendManager::loginWithClientID(std::string_view customerId) {
-  // Offline is the normal state of this build, not a fault.
-  log::warn("clientLoginFailed no backend service; playing offline as {}", redacted(customerId));
+void backendManager::loginWithClientID(std::string_view customerId, SetTime setTime) {
+  auto& service = AccountBackends::service(engine());
+  service.loginWithCustomId(
+      std::string(customerId),
+      [this, setTime](const BackendLogin&) {
+        log::info("clientLoginSucess");
+        getServerTime(setTime);
+      },
+      // Offline play goes on with the local profile.
+      [](const BackendFailure& f) { log::warn("clientLoginFailed {}", f.message); });
+}
+
+void backendManager::getServerTime(SetTime setTime) {
+  auto& service = AccountBackends::service(engine());
+  if (!service.loggedIn()) return;
+  service.getServerTime(
+      [setTime](DateTime time) {
+        log::info("time success {}", time.toString());
+        setTime(time);
+      },
+      [](const BackendFailure& f) { log::warn("time failed {}", f.message); });
+}
+
+void backendManager::cloudSave(const PlayerData& player) {
+  auto& service = AccountBackends::service(engine());
+  const std::string id = player.customerId.value_or("-");
+  if (!service.loggedIn() || id.rfind("GUEST_HUNTER", 0) == 0) return;
+  service.updateUserData(
+      preparePlayerdata(player), [] { log::info("Successfully updated user data"); },
+      [](const BackendFailure& f) { log::warn("Got error update user data {}", f.message); });
 }
 
 backendManager::UserData backendManager::preparePlayerdata(const PlayerData& player) {

@@ -3,8 +3,10 @@
 // time. The game manager holds it for the screens that make the requests. A registered
 // player's profile is also kept in the account's user data, seven keys in a text coding each.
 #include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
 #include "game/data/PlayerData.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,9 +17,16 @@ namespace tf {
 class backendManager : public Component {
  public:
   using UserData = std::map<std::string, std::string>;
+  using SetTime = std::function<void(DateTime)>;
 
-  // Logs in with a custom identifier, making the account when it is missing.
-  void loginWithClientID(std::string_view customerId);
+  // Logs in with a custom identifier, making the account when it is missing; its success only
+  // fetches the server time, handed to setTime.
+  void loginWithClientID(std::string_view customerId, SetTime setTime);
+  // If a login is active: the server's time (UTC), handed to setTime.
+  void getServerTime(SetTime setTime);
+  // If a login is active and the identifier is not a guest's: the profile's seven entries are
+  // written to the account's user data.
+  void cloudSave(const PlayerData& player);
 
   // The seven user-data entries of a profile.
   static UserData preparePlayerdata(const PlayerData& player);

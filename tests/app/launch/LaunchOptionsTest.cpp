@@ -48,6 +48,11 @@ TEST(LaunchOptions, WhatEachLineAsksFor) {
   ASSERT_TRUE(headless) << error;
   EXPECT_EQ(headless->mode, LaunchOptions::Mode::Headless);
   EXPECT_EQ(headless->size.x, 640);
+  EXPECT_EQ(headless->backend, "");
+
+  auto online = parse({"--backend", "http://127.0.0.1:8190"}, error);
+  ASSERT_TRUE(online) << error;
+  EXPECT_EQ(online->backend, "http://127.0.0.1:8190");
 }
 
 TEST(LaunchOptions, RefusesWhatItCannotDo) {
@@ -64,6 +69,9 @@ TEST(LaunchOptions, RefusesWhatItCannotDo) {
       {"--language", "2"},
       {"--headless", "--screenshot", "a.png"},
       {"--profile-dir"},
+      {"--backend"},
+      {"--backend", "http://accounts.example.org"},  // plain HTTP only to loopback
+      {"--backend", "127.0.0.1:8190"},
       {"--size", "10x10"},
       {"--autoplay"},  // the bot plays headless
       {"--headless", "--seed", "3"},
