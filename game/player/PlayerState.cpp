@@ -59,6 +59,13 @@ void PlayerState::saveEverywhere() {
   SaveState();
 }
 
+void PlayerState::takeCloudProfile(PlayerData profile) {
+  fromData(std::move(profile));
+  SaveState();
+  setPlayerEquipmment();
+  if (const auto* home = scene().findObjectOfType<EquipmentCatalogues>(true)) applyWornStatistics(*home);
+}
+
 backendManager::SetTime PlayerState::serverTimeSetter() {
   return [self = Ref<PlayerState>(this)](DateTime time) {
     if (self) self->currentTime = time;

@@ -9,6 +9,7 @@
 #include "game/net/SyncedPlayer.h"
 #include "game/player/EquipmentStatistics.h"
 #include "game/player/PlayerVitals.h"
+#include "game/services/CloudProfileOwner.h"
 #include "game/services/backendManager.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class Prefab;
 struct ArmorInfo;
 struct WeaponInfo;
 
-class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
+class PlayerState : public net::NetworkedComponent, public SyncedPlayer, public CloudProfileOwner {
  public:
   using Text = PlayerData::Text;
   using IntMap = PlayerData::IntMap;
@@ -64,6 +65,12 @@ class PlayerState : public net::NetworkedComponent, public SyncedPlayer {
   void saveEverywhere();
   // Hands the server's time to this player's clock, as long as the player is there.
   backendManager::SetTime serverTimeSetter();
+  // The account side: the profile to and from the cloud, the account's name and identifier.
+  PlayerData cloudProfile() const override { return toData(); }
+  void takeCloudProfile(PlayerData profile) override;
+  void setAccountName(const std::string& name) override { playerName = name; }
+  void setAccountId(const std::string& id) override { customerId = id; }
+  void setServerTime(DateTime time) override { currentTime = time; }
   void setPlayerEquipmment();
   void loadArmor(const std::string& currentArmor, int index, int level);
   void loadWeapon(const std::string& currentWeapon, const std::string& currentArrow, const std::string& currentCharge,

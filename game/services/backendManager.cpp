@@ -3,6 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/services/AccountBackend.h"
 #include "engine/services/AccountBackends.h"
+#include "engine/time/Guid.h"
+#include "game/services/CloudProfileOwner.h"
+#include "game/services/LoginRequester.h"
 
 #include <algorithm>
 #include <array>
@@ -113,6 +116,94 @@ void backendManager::cloudSave(const PlayerData& player) {
   service.updateUserData(
       preparePlayerdata(player), [] { log::info("Successfully updated user data"); },
       [](const BackendFailure& f) { log::warn("Got error update user data {}", f.message); });
+}
+
+LoginRequester* backendManager::requester() const { return dynamic_cast<LoginRequester*>(menu.get()); }
+CloudProfileOwner* backendManager::owner() const { return dynamic_cast<CloudProfileOwner*>(player.get()); }
+
+backendManager::SetTime backendManager::ownerClock() {
+  return [self = Ref<backendManager>(this)](DateTime time) {
+    if (self)
+      if (auto* o = self->owner()) o->setServerTime(time);
+  };
+}
+
+std::string backendManager::newDeviceSecret() { return "DEVICE_" + Guid::newGuid(); }
+
+void backendManager::loginWithEmail(const std::string& email, const std::string& password, Component& menuAsking,
+                                    Component& local) {
+  menu = &menuAsking;
+  player = &local;
+  AccountBackends::service(engine()).loginWithEmail(
+      email, password,
+      [self = Ref<backendManager>(this)](const BackendLogin& login) {
+        if (!self) return;
+        if (auto* o = self->owner()) o->setAccountName(login.displayName);
+        log::info("{}", login.displayName);
+        self->linkDevice(newDeviceSecret());
+        self->cloudLoad();
+        self->getServerTime(self->ownerClock());
+      },
+      [self = Ref<backendManager>(this)](const BackendFailure& f) {
+        log::warn("{}", f.code);
+        if (self)
+          if (auto* m = self->requester()) m->invokeLoginFailure(f.code);
+      });
+}
+
+void backendManager::registerUser(const std::string& displayname, const std::string& email, const std::string& password,
+                                  Component& menuAsking, Component& local) {
+  menu = &menuAsking;
+  player = &local;
+  displayNameRegisted = displayname;
+  AccountBackends::service(engine()).registerUser(
+      displayname, email, password,
+      [self = Ref<backendManager>(this)](const BackendLogin& login) {
+        if (!self) return;
+        log::info("{}", login.accountId);
+        self->customerIdRegistered = newDeviceSecret();
+        if (auto* o = self->owner()) o->setAccountName(self->displayNameRegisted);
+        if (auto* m = self->requester()) m->invokeRegisterSuccess();
+        self->linkDevice(self->customerIdRegistered);
+        self->getServerTime(self->ownerClock());
+      },
+      [self = Ref<backendManager>(this)](const BackendFailure& f) {
+        log::warn("{}", f.code);
+        if (self)
+          if (auto* m = self->requester()) m->invokeRegisterFailure(f.code);
+      });
+}
+
+void backendManager::linkDevice(const std::string& secret) {
+  AccountBackends::service(engine()).linkCustomId(
+      secret,
+      [self = Ref<backendManager>(this), secret] {
+        if (self)
+          if (auto* o = self->owner()) o->setAccountId(secret);
+        log::info("link success");
+      },
+      [](const BackendFailure& f) { log::warn("link failed {}", f.message); });
+}
+
+void backendManager::cloudLoad() {
+  AccountBackends::service(engine()).getUserData(
+      [self = Ref<backendManager>(this)](const UserData& data) {
+        if (!self) return;
+        auto equip = data.find("equip");
+        log::info("Got user data: {}", equip == data.end() ? std::string() : equip->second);
+        if (auto* o = self->owner()) {
+          PlayerData profile = o->cloudProfile();
+          parseCloudData(profile, data);
+          o->takeCloudProfile(std::move(profile));
+        }
+        if (auto* m = self->requester()) m->invokeLoginSuccess();
+      },
+      [self = Ref<backendManager>(this)](const BackendFailure& f) {
+        log::warn("Got error retrieving user data: {}", f.message);
+        // The form comes back, so the player can try again.
+        if (self)
+          if (auto* m = self->requester()) m->invokeLoginFailure(f.code);
+      });
 }
 
 backendManager::UserData backendManager::preparePlayerdata(const PlayerData& player) {

@@ -3,6 +3,7 @@
 // time. The game manager holds it for the screens that make the requests. A registered
 // player's profile is also kept in the account's user data, seven keys in a text coding each.
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
 #include "game/data/PlayerData.h"
 
@@ -28,6 +29,22 @@ class backendManager : public Component {
   // written to the account's user data.
   void cloudSave(const PlayerData& player);
 
+  // The requests of the login menu. `menu` is told how they went (a LoginRequester) and
+  // `player` takes the account (a CloudProfileOwner); either may be gone by the answer.
+  // E-mail login: the account's name, this device linked to it, and the profile stored with
+  // it read over the local one; the menu hears of success once the profile is in.
+  void loginWithEmail(const std::string& email, const std::string& password, Component& menu, Component& player);
+  // Registration ("register" is taken by the language): the name is the player's at once; the
+  // device's new secret becomes the profile's identifier once it is linked.
+  void registerUser(const std::string& displayname, const std::string& email, const std::string& password,
+                    Component& menu, Component& player);
+  // The account's user data read into the profile; a failure sends the menu back to its form.
+  void cloudLoad();
+
+  Ref<Component> menu, player;       // of the outstanding login or registration
+  std::string displayNameRegisted;   // of the pending registration
+  std::string customerIdRegistered;  // the device secret to link after registration
+
   // The seven user-data entries of a profile.
   static UserData preparePlayerdata(const PlayerData& player);
   // Reads the seven values into the profile. A value that is absent, or that does not read,
@@ -41,6 +58,15 @@ class backendManager : public Component {
 
   // How a custom identifier may appear in the log: it is a credential, so only its start.
   static std::string redacted(std::string_view customerId);
+  // A new random secret naming this device to its account: it alone logs in silently.
+  static std::string newDeviceSecret();
+
+ private:
+  class LoginRequester* requester() const;
+  class CloudProfileOwner* owner() const;
+  SetTime ownerClock();
+  // Links a new device secret; the profile takes it as its identifier once linked.
+  void linkDevice(const std::string& secret);
 };
 
 }  // namespace tf
