@@ -289,7 +289,12 @@ TEST(HubScout, ASearchCountsDownWithAPlayedHuntAndAHuntItFindsIsTakenAndWon) {
 // ---- the resolution against the fixture tables ----
 
 struct Tables {
-  Engine engine{EngineConfig{"scout-tables", scoutAssets()}};
+  Engine engine{[] {
+    EngineConfig c;
+    c.name = "scout-tables";
+    c.assetRoot = scoutAssets();
+    return c;
+  }()};
   std::vector<ScoutInfo> map(int m) {
     return Catalogue::load<ScoutInfo>(engine.assets(), "OtherItems/MAP" + std::to_string(m) + "SCOUT");
   }

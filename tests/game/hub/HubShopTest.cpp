@@ -224,8 +224,9 @@ TEST_P(HubShopSales, ATapSellsOneForItsPriceOrIsRefusedWhenMoneyIsShort) {
     EXPECT_EQ(phone.shop().moneyEffect->transform().localPosition(),
               phone.at(ShopPhone::tile(c.tile)).transform().localPosition());
   }
-  if (std::string(c.tab) == "Consumables" && c.bagAfter != c.bag)
+  if (std::string(c.tab) == "Consumables" && c.bagAfter != c.bag) {
     EXPECT_EQ(phone.hub().equipPanel->reset, uiItemPanel::kConsumable);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HubShopSales, testing::ValuesIn(kSales),

@@ -144,7 +144,9 @@ TEST_F(HuntFeedback, TheRewardsPopInOneByOneWithTheirNamesAndEachWithASound) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     EXPECT_GE(shownAt[i], 0) << i;
     EXPECT_FLOAT_EQ(order[i]->localScale().x, 1) << i;
-    if (i > 0) EXPECT_GT(shownAt[i], shownAt[i - 1] + 5) << i;
+    if (i > 0) {
+      EXPECT_GT(shownAt[i], shownAt[i - 1] + 5) << i;
+    }
   }
   EXPECT_GE(pops, 1);
 }
