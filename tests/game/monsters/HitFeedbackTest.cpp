@@ -105,7 +105,8 @@ TEST_F(HitFeedback, TheKillCountsAtOnceWhileTheBodyFallsAndFadesBeforeItIsRemove
   ASSERT_TRUE(runUntil([&] { return dummy.die; }));
   // Counted and paid in the step the death began, as before there was anything to watch.
   EXPECT_EQ(menu.monsterNumnberHunted[0], 1);
-  EXPECT_EQ(menu.moneyReward, dummy.moneyReward);
+  const int pay = dummy.moneyReward;  // the monster is gone before the last checks
+  EXPECT_EQ(menu.moneyReward, pay);
   EXPECT_TRUE(menu.successPanel->gameObject().activeSelf());
   const double died = now();
 
@@ -134,7 +135,7 @@ TEST_F(HitFeedback, TheKillCountsAtOnceWhileTheBodyFallsAndFadesBeforeItIsRemove
   EXPECT_GT(removed - died, 1.0);
   // One kill, however long the body took to go.
   EXPECT_EQ(menu.monsterNumnberHunted[0], 1);
-  EXPECT_EQ(menu.moneyReward, dummy.moneyReward);
+  EXPECT_EQ(menu.moneyReward, pay);
 }
 
 TEST_F(HitFeedback, TheDropsOfAKillFlyToTheHunterAndAreGone) {
