@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/DamagePlayerObject.h"
+#include "game/monsters/HazardAxes.h"
+#include "game/monsters/RayCastDamageObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,11 @@ constexpr float kLow = 0.75f;      // a hazard whose top stays below this over t
 constexpr double kStep = 0.02;     // the look-ahead's step
 constexpr float kMaxFall = 40.0f;  // a fall faster than this is a jump between two looks, not gravity
 constexpr int kMarkLooks = 3;      // a hazard not armed yet is a mark once it has lain still this many looks
+// A beam is thin but the hunter's body is not; out of its line means this far clear of it, and
+// farther when choosing where to stand, so that a beam swinging a little does not catch it again.
+constexpr float kBeamHalfWidth = 0.5f, kBeamMargin = 0.3f, kBeamClear = 1.2f;
+constexpr float kBeamStep = 0.2f;                        // along the beam, where it is tried against the body
+constexpr float kEscapeStep = 0.5f, kEscapeFar = 12.0f;  // where the hunter could stand instead
 
 }  // namespace
 
@@ -48,6 +55,45 @@ void HazardWatch::look(Scene& scene, double now) {
     ++t->looks;
   }
   std::erase_if(tracks_, [](const Track& t) { return t.stale || !t.object; });
+  beams_.clear();
+  for (RayCastDamageObject* b : scene.findObjectsOfType<RayCastDamageObject>()) {
+    if (!b->isActiveAndEnabled() || b->totalTime >= b->boundTime || !b->hitEffect) continue;
+    const Vec2 d = HazardAxes::forward(b->transform());
+    if (d.length() == 0) continue;
+    const float length = std::max({b->endLineLength, b->startLineLength, b->lineLength});
+    beams_.push_back({b->transform().position().xy(), d, length, std::max(0.0, double(b->startDelay - b->totalTime))});
+  }
+}
+
+bool HazardWatch::crosses(const BeamLine& b, Vec2 feet, float margin) {
+  for (float s = 0; s <= b.length; s += kBeamStep) {
+    const Vec2 p = b.origin + b.direction * s;
+    if (std::fabs(p.x - feet.x) <= kBeamHalfWidth + margin && p.y >= feet.y - margin &&
+        p.y <= feet.y + kHeight + margin)
+      return true;
+  }
+  return false;
+}
+
+std::optional<HazardWatch::Beam> HazardWatch::beamOn(Vec2 feet, double horizon) const {
+  std::optional<Beam> best;
+  for (const BeamLine& b : beams_) {
+    if (b.in > horizon || (best && best->in <= b.in) || !crosses(b, feet, kBeamMargin)) continue;
+    Beam found{b.in, 0};
+    for (float off = kEscapeStep; off <= kEscapeFar && found.away == 0; off += kEscapeStep) {
+      // Clear of every beam there, not only this one.
+      for (int side : {1, -1}) {
+        const Vec2 at{feet.x + side * off, feet.y};
+        if (std::none_of(beams_.begin(), beams_.end(),
+                         [&](const BeamLine& o) { return o.in <= horizon && crosses(o, at, kBeamClear); })) {
+          found.away = side;
+          break;
+        }
+      }
+    }
+    best = found;
+  }
+  return best;
 }
 
 std::optional<HazardWatch::Contact> HazardWatch::soonest(Vec2 feet, double horizon) const {

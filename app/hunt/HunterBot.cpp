@@ -49,7 +49,8 @@ constexpr float kSlowestCharge = 12.0f;  // a charge only seen starting is taken
 constexpr float kDodgeStamina = 0.25f;   // a dodge costs 0.2; never dodge into the tired state
 constexpr float kShootStamina = 0.45f;   // draws only while a dodge is left after it
 constexpr float kPestNear = 4.0f;        // a small monster this close is shot before the big one
-constexpr int kDrinkBelow = 60;          // hit points
+constexpr int kDrinkBelow = 50;          // hit points: drunk late, so that the potions last a long hunt
+constexpr double kBeamLead = 1.3;        // a beam charging this close to burning is walked out of
 
 Vec2 px(float fx, float fy) { return {fx * HunterBot::kScreen.x, fy * HunterBot::kScreen.y}; }
 TouchEvent ev(double t, int f, TouchPhase p, Vec2 at) { return {t, f, p, at}; }
@@ -377,6 +378,22 @@ void HunterBot::fightBig(double now, const PlayerState& hunter, const EnemyState
   if (!draw(now, hunter, aim, side > 0, out)) walk(now, side, out);
 }
 
+// Out of the line of a beam about to burn or burning: walked out, or rolled out once it burns.
+bool HunterBot::escapeBeam(double now, const PlayerState& hunter, std::vector<TouchEvent>& out) {
+  auto* move = hunter.getComponent<PlayerMovement>();
+  const Vec3 at = hunter.transform().position();
+  const auto beam = hazards_.beamOn({at.x, at.y}, kBeamLead);
+  if (!beam) return false;
+  const bool canRoll = move->stamina > kDodgeStamina && !move->tired && !move->damaged && !move->roll && !move->jump;
+  if (beam->in <= kRollLead && canRoll && (beam->away == 0 || move->facingRight() == (beam->away > 0))) {
+    roll(now, out);
+    return true;
+  }
+  if (beam->away == 0) return false;
+  walk(now, beam->away, out);
+  return true;
+}
+
 void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   PlayerState* hunter = ui_.getPlayer();
   hazards_.look(engine_.scene(), now);
@@ -406,8 +423,10 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
     const bool wave =
         contact && contact->low && contact->in <= kJumpLead && !move->tired && move->stamina > kDodgeStamina;
     const std::string pose = big ? attackPose(*big) : std::string();
-    const bool blow = (contact && !contact->low) || (!pose.empty() && facesHunter(*hunter, *big) &&
-                                                     (bigDist < reachOf(*big, pose) || pose.rfind("Charge", 0) == 0));
+    const bool burn = hazards_.beamOn({at.x, at.y}, kBeamLead).has_value();
+    const bool blow = burn || (contact && !contact->low) ||
+                      (!pose.empty() && facesHunter(*hunter, *big) &&
+                       (bigDist < reachOf(*big, pose) || pose.rfind("Charge", 0) == 0));
     if (wave) {
       jump(now, out);
       return;
@@ -434,7 +453,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
     walk(now, 1, out);  // most monsters come in from the right
     return;
   }
-  if (dodge(now, *hunter, out)) return;
+  if (escapeBeam(now, *hunter, out) || dodge(now, *hunter, out)) return;
   if (monster->boss) {
     fightBig(now, *hunter, *monster, out);
     return;

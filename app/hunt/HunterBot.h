@@ -6,9 +6,9 @@
 // swipes back to draw and aim the bow, lets go to loose, and taps the result screen's home
 // control when the hunt is over. Against a big monster it keeps out of reach of its claws,
 // rolls through a strike or a charge it sees winding up or a shot about to land, jumps over a
-// wave along the ground, and opens the item bar to drink when low. In the guided first hunt it
-// taps the next control through the demonstrations, walks into the movement target and shoots
-// the attack target. It never calls a game operation.
+// wave along the ground, walks out of the line of a beam charging, and opens the item bar to
+// drink when low. In the guided first hunt it taps the next control through the demonstrations,
+// walks into the movement target and shoots the attack target. It never calls a game operation.
 #include "app/hunt/HazardWatch.h"
 #include "app/hunt/TouchQueue.h"
 #include "engine/input/InputSource.h"
@@ -67,6 +67,7 @@ class HunterBot final : public InputSource {
   void walk(double now, int side, std::vector<TouchEvent>& out);
   void stopWalking(double now, std::vector<TouchEvent>& out);
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
+  bool escapeBeam(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
   EnemyState* nearestMonster(Vec3 from, bool big) const;
   Button* tutorialNext() const;

@@ -1,12 +1,15 @@
 // What the hunter bot makes of hazards it watches over a few frames: how soon each reaches a
-// hunter standing at the origin, and whether it comes along the ground or not.
+// hunter standing at the origin, and whether it comes along the ground or not; which beams will
+// burn it where it stands, and which way it gets out of their line.
 #include "app/hunt/HazardWatch.h"
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/monsters/DamagePlayerObject.h"
+#include "game/monsters/RayCastDamageObject.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,52 @@ TEST(HazardWatch, ForgetsAHazardOnceItIsGone) {
   engine.frame();
   watch.look(engine.scene(), kFrame);
   EXPECT_FALSE(watch.soonest({0, 0}, 0.6));
+}
+
+struct BeamCase {
+  const char* name;
+  Vec2 origin;
+  float degrees;  // the beam's direction, counter-clockwise from the right
+  float charged;  // seconds of its charge gone by
+  bool burns;     // within the look-ahead, where the hunter stands
+  double in;
+  int away;
+};
+
+TEST(HazardWatch, TellsWhichBeamsBurnTheHunterAndTheWayOutOfTheirLine) {
+  // Each beam charges 1.1 s, burns until 2.9 s and reaches 20.
+  const std::vector<BeamCase> cases = {
+      {"AcrossTheChestFromTheLeft", {-5, 1}, 0, 0.5f, true, 0.6, -1},  // it runs on far to the right
+      {"AcrossTheChestFromTheRight", {5, 1}, 180, 0.5f, true, 0.6, 1},
+      {"SlantingDownToTheFeet", {6, 6}, 225, 0.5f, true, 0.6, -1},  // under it sooner than out of its reach
+      {"AlreadyBurning", {-5, 1}, 0, 2.0f, true, 0, -1},
+      {"OverTheHead", {-5, 4}, 0, 0.5f, false, 0, 0},
+      {"TooShortToReach", {-25, 1}, 0, 0.5f, false, 0, 0},
+      {"ChargingLongYet", {-5, 1}, 0, -1.0f, false, 0, 0},
+      {"PastItsWindow", {-5, 1}, 0, 3.0f, false, 0, 0},
+  };
+  for (const BeamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    GameObject& go = engine.scene().createGameObject("Beam");
+    go.transform().setPosition({c.origin.x, c.origin.y, 0});
+    go.transform().setRotation(c.degrees);
+    auto& beam = go.addComponent<RayCastDamageObject>();
+    beam.startDelay = 1.1f;
+    beam.boundTime = 2.9f;
+    beam.endLineLength = 20;
+    beam.totalTime = c.charged;
+    GameObject& spark = engine.scene().createGameObject("Spark");
+    spark.setParent(&go);
+    beam.hitEffect = &spark.addComponent<ParticleSystem>();
+    app::HazardWatch watch;
+    watch.look(engine.scene(), 0);
+    const auto burn = watch.beamOn({0, 0}, 1.3);
+    ASSERT_EQ(burn.has_value(), c.burns);
+    if (!burn) continue;
+    EXPECT_NEAR(burn->in, c.in, 1e-4);
+    EXPECT_EQ(burn->away, c.away);
+  }
 }
 
 }  // namespace
