@@ -49,8 +49,11 @@ constexpr float kSlowestCharge = 12.0f;  // a charge only seen starting is taken
 constexpr float kDodgeStamina = 0.25f;   // a dodge costs 0.2; never dodge into the tired state
 constexpr float kShootStamina = 0.45f;   // draws only while a dodge is left after it
 constexpr float kPestNear = 4.0f;        // a small monster this close is shot before the big one
-constexpr int kDrinkBelow = 50;          // hit points: drunk late, so that the potions last a long hunt
-constexpr double kBeamLead = 1.3;        // a beam charging this close to burning is walked out of
+// Hit points below which it drinks: early on, while the potions are many, with room for a heavy
+// blow; later lower, so that they last a long hunt.
+constexpr int kDrinkBelow = 60, kDrinkLate = 50;
+constexpr double kLateAfter = 450;  // seconds of play
+constexpr double kBeamLead = 1.3;   // a beam charging this close to burning is walked out of
 
 Vec2 px(float fx, float fy) { return {fx * HunterBot::kScreen.x, fy * HunterBot::kScreen.y}; }
 TouchEvent ev(double t, int f, TouchPhase p, Vec2 at) { return {t, f, p, at}; }
@@ -257,7 +260,7 @@ bool HunterBot::drink(double now, const PlayerState& hunter, std::vector<TouchEv
     }
     return false;
   }
-  if (hunter.vitals().HP >= kDrinkBelow) return false;
+  if (hunter.vitals().HP >= (now < kLateAfter ? kDrinkBelow : kDrinkLate)) return false;
   bool any = false;
   for (std::size_t i = 0; i < hunter.itemsEquipped.size() && i < 3; ++i) any = any || hunter.itemsEquipped[i] > 99;
   if (!any || !tap(now, "HuntHud/ItemToggle", out)) return false;
