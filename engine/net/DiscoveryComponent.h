@@ -17,7 +17,9 @@ template <DiscoveryRecordType Request, DiscoveryRecordType Response> class Disco
   void reflect(Reflector& r) override {
     r.field("port", port_);
     r.field("broadcastAddress", settings_.broadcastAddress);
+    r.field("loopbackAddress", settings_.loopbackAddress);
     r.field("requestInterval", settings_.requestInterval);
+    r.field("handshake", handshake_);
   }
 
   void awake() override {
@@ -25,6 +27,9 @@ template <DiscoveryRecordType Request, DiscoveryRecordType Response> class Disco
       settings_.port = static_cast<std::uint16_t>(port_);
     else
       log::error("Discovery: port {} is out of range; using {}", port_, settings_.port);
+    // The scene's number tells games apart within the layer's own family of handshakes.
+    if (handshake_ != 0)
+      settings_.handshake = (DiscoverySettings{}.handshake & ~0xFFFFFFFFull) | static_cast<std::uint32_t>(handshake_);
   }
 
   // Read at each start.
@@ -62,6 +67,8 @@ template <DiscoveryRecordType Request, DiscoveryRecordType Response> class Disco
   void onDestroy() override { lan_.stop(); }
 
  protected:
+  // Where lines about what senders send go, keyed by their address.
+  log::RepeatLimiter& repeats() { return lan_.repeats(); }
   // On the advertiser, for each request: answers it with processRequest().
   virtual void processClientRequest(const Request& request, const Endpoint& from) {
     const std::optional<Response> answer = processRequest(request, from);
@@ -74,6 +81,7 @@ template <DiscoveryRecordType Request, DiscoveryRecordType Response> class Disco
  private:
   DiscoverySettings settings_;
   int port_ = DiscoverySettings{}.port;
+  int handshake_ = 0;  // 0 keeps the layer's own
   LanDiscovery lan_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -31,16 +32,25 @@ bool LanDiscovery::advertise(Answerer answerer) {
 }
 
 bool LanDiscovery::startSearching(RequestWriter writer, AnswerReader reader) {
-  auto target = Endpoint::parse(settings_.broadcastAddress, settings_.port);
-  if (!target) {
-    log::error("Discovery: broadcast address '{}' is not an IPv4 address", settings_.broadcastAddress);
+  targets_.clear();
+  for (const std::string* address : {&settings_.broadcastAddress, &settings_.loopbackAddress}) {
+    if (address->empty()) continue;
+    auto target = Endpoint::parse(*address, settings_.port);
+    if (!target) {
+      log::error("Discovery: broadcast address '{}' is not an IPv4 address", *address);
+      return false;
+    }
+    if (std::find(targets_.begin(), targets_.end(), *target) == targets_.end()) targets_.push_back(*target);
+  }
+  if (targets_.empty()) {
+    log::error("Discovery: no address to send requests to");
     return false;
   }
   if (!searcher_.open(Endpoint{0, 0}, {.broadcast = true, .reuseAddress = false})) return false;
   requestWriter_ = std::move(writer);
   answerReader_ = std::move(reader);
   nextRequest_.reset();
-  log::info("Discovery: searching on {}", target->text());
+  for (const Endpoint& target : targets_) log::info("Discovery: searching on {}", target.text());
   return true;
 }
 
@@ -96,11 +106,10 @@ std::optional<std::span<const std::uint8_t>> LanDiscovery::ours(std::span<const 
 }
 
 void LanDiscovery::sendRequest() {
-  auto target = Endpoint::parse(settings_.broadcastAddress, settings_.port);
   BinaryWriter w;
   writeHeader(w, Kind::Request, settings_.handshake);
   requestWriter_(w);
-  searcher_.sendTo(*target, w.data());
+  for (const Endpoint& target : targets_) searcher_.sendTo(target, w.data());
 }
 
 bool LanDiscovery::fits(const UdpSocket::Received& got) {

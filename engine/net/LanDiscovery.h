@@ -1,7 +1,7 @@
 #pragma once
 // LAN discovery over UDP broadcast. A searcher broadcasts a request every requestInterval to
-// settings.port; an advertiser listening there answers each request to its sender; the searcher
-// hands each answer on with the address it came from.
+// settings.port, on the LAN's broadcast address and on the loopback one; an advertiser listening there answers each
+// request to its sender; the searcher hands each answer on with the address it came from.
 //
 // Packet: header then one record.
 //   raw "TFLD"   magic
@@ -75,6 +75,7 @@ class LanDiscovery {
   Answerer answerer_;
   RequestWriter requestWriter_;
   AnswerReader answerReader_;
+  std::vector<Endpoint> targets_;  // where requests go
   std::optional<double> nextRequest_;
   std::vector<std::uint8_t> buffer_;
   log::RepeatLimiter repeats_;

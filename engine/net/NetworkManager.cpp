@@ -23,6 +23,7 @@ void NetworkManager::reflect(Reflector& r) {
   r.field("address", settings_.address);
   r.field("port", port_);
   r.field("maxConnections", settings_.maxConnections);
+  r.field("portRange", settings_.portRange);
   r.field("syncInterval", syncInterval_);
 }
 

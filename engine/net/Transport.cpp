@@ -181,16 +181,23 @@ bool Transport::startServer() {
     log::error("Transport: server address '{}' is not an IPv4 address", settings_.address);
     return false;
   }
-  ENetAddress a{};
-  a.host = htonl(bindTo->address);
-  a.port = bindTo->port;
   // One spare slot so that a client over the limit is told no instead of left waiting, and room
   // for handshakes under way.
   std::size_t slots = static_cast<std::size_t>(std::max(settings_.maxConnections, 0)) + 1 +
                       static_cast<std::size_t>(std::max(settings_.handshakeSlots, 0));
-  ENetHost* host = enet_host_create(&a, slots, kChannels, 0, 0);
+  ENetHost* host = nullptr;
+  // Port 0 lets the system choose, so it needs no second try.
+  const int tries = bindTo->port == 0 ? 1 : std::clamp(settings_.portRange, 1, 65536 - bindTo->port);
+  for (int i = 0; i < tries && !host; ++i) {
+    ENetAddress a{};
+    a.host = htonl(bindTo->address);
+    a.port = static_cast<enet_uint16>(bindTo->port + i);
+    host = enet_host_create(&a, slots, kChannels, 0, 0);
+    if (!host && i + 1 < tries) log::info("Transport: port {} is taken; trying {}", a.port, a.port + 1);
+  }
   if (!host) {
-    log::error("Transport: cannot listen on {}", bindTo->text());
+    log::error("Transport: cannot listen on {}{}", bindTo->text(),
+               tries > 1 ? fmt::format(" nor on the {} ports after it", tries - 1) : "");
     return false;
   }
   // ENet assembles up to twice the bound, so that oversized messages reach us to be logged;

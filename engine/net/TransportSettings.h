@@ -10,7 +10,10 @@ namespace tf::net {
 struct TransportSettings {
   std::string address = "0.0.0.0";  // where a server listens
   std::uint16_t port = 7777;        // 0 picks a free port; Transport::port() tells which
-  int maxConnections = 3;           // remote clients a server admits; the host's own player needs none
+  // A server whose port is taken (another game on this machine) tries the next ones, this many
+  // ports in all.
+  int portRange = 1;
+  int maxConnections = 3;  // remote clients a server admits; the host's own player needs none
   std::size_t maxMessageSize = 16 * 1024;
   // Room a server keeps for handshakes under way, beside its connections: a sender that asks
   // to connect and never answers holds one of these, never a player's, and for handshakeTimeout

@@ -14,6 +14,7 @@
 #include "game/data/CatalogueSet.h"
 #include "game/data/MonsterTemplates.h"
 #include "game/hub/AvailableHunts.h"
+#include "game/hub/CorvaneDiscovery.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/RefusalShake.h"
 #include "game/hub/SkillsUi.h"
@@ -43,7 +44,7 @@ constexpr std::size_t kStand = 5;      // the equipment menu's child where the f
 constexpr float kRefusalShake = 0.5f;  // seconds a refused hunt box shakes
 }  // namespace
 
-HomeScreenUi::HomeScreenUi() : menus_(*this), stand_(*this), audio_(*this), markers_(*this) {}
+HomeScreenUi::HomeScreenUi() : menus_(*this), lobby_(*this), stand_(*this), audio_(*this), markers_(*this) {}
 HomeScreenUi::~HomeScreenUi() = default;
 
 HomeScreenUi::Shared& HomeScreenUi::shared(Engine& engine) { return engine.slot<Shared>(); }
@@ -55,6 +56,7 @@ void HomeScreenUi::reflect(Reflector& r) {
   r.field("equipPanel", equipPanel);
   r.field("craftUI", craftUI);
   audio_.reflect(r);
+  lobby_.reflect(r);
   // What the screen's buttons may call.
   r.cue("MenuAppear", &HomeScreenUi::MenuAppear);
   r.cue("MenuOut", &HomeScreenUi::MenuOut);
@@ -66,6 +68,16 @@ void HomeScreenUi::reflect(Reflector& r) {
   r.cue("MarkOnMap", &HomeScreenUi::MarkOnMap);
   r.cue("goAlone", &HomeScreenUi::goAlone);
   r.cue("storyNext", &HomeScreenUi::storyNext);
+  r.cue("hostUI", &HomeScreenUi::hostUI);
+  r.cue("nominalStartHost", &HomeScreenUi::nominalStartHost);
+  r.cue("toggleHostJoin", &HomeScreenUi::toggleHostJoin);
+  r.cue("toggleReady", &HomeScreenUi::toggleReady);
+  r.cue("joinLobby", &HomeScreenUi::joinLobby);
+  r.cue("startClient", &HomeScreenUi::startClient);
+  r.cue("ready", &HomeScreenUi::ready);
+  r.cue("sentHunttoLobby", &HomeScreenUi::sentHunttoLobby);
+  r.cue("assignHostButton", &HomeScreenUi::assignHostButton);
+  r.cue("assignReadyButton", &HomeScreenUi::assignReadyButton);
   r.field("admin", admin);
 }
 
@@ -182,7 +194,7 @@ void HomeScreenUi::applyWornStatistics() {
 void HomeScreenUi::setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) {
   manager = ui;
   networkmanager = netManager;
-  if (gamestart && netManager) netManager->startHost();
+  lobby_.setManager(gamestart);
 }
 
 // ---- each menu's own work around its slides ----
@@ -227,6 +239,10 @@ void HomeScreenUi::beforeMenuSlidesIn(int mode) {
 }
 
 void HomeScreenUi::menuSwitchedOn(int mode, RectTransform& panel) {
+  if (mode == HubMenus::kLobby) {
+    lobby_.lobbyOpened(panel.gameObject());
+    return;
+  }
   if (mode == HubMenus::kBoard) {
     if (boardUi* board = panel.getComponent<boardUi>()) board->boardStart();
     return;
@@ -297,6 +313,8 @@ void HomeScreenUi::loadEnvironment(int mapIndex, int localHuntIndex,
                                    const std::vector<HuntMonsterInfo>& huntMonsterInfos, const Huntinfo& info) {
   if (gameStart) return;
   gameStart = true;
+  // A lobby ends with its hunt: nobody finds it while it runs, nor after.
+  if (lobby_.networkDiscovery) lobby_.networkDiscovery->stopDiscovery();
   // The story number goes with the hunt that starts: the last story hunt taken may not be this
   // one, and a win of another hunt would otherwise be written into the story.
   progressionManager::Shared& progress = progressionManager::shared(engine());

@@ -15,6 +15,7 @@
 #include "game/data/WeaponInfo.h"
 #include "game/hub/AttentionMarkers.h"
 #include "game/hub/HubAudio.h"
+#include "game/hub/HubLobby.h"
 #include "game/hub/HubMenus.h"
 #include "game/hub/PlayerStand.h"
 #include "game/huntflow/HomeHub.h"
@@ -33,6 +34,7 @@ class PlayerState;
 class RectTransform;
 class Sprite;
 class StateDisplay;
+class Text;
 class UiManager;
 class craftUI;
 class uiHuntInfoPanel;
@@ -74,6 +76,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
 
   // Its parts, each with its own scene fields and run-time state.
   HubMenus& menus() { return menus_; }
+  HubLobby& lobby() { return lobby_; }
   PlayerStand& stand() { return stand_; }
   HubAudio& audio() { return audio_; }
   AttentionMarkers& markers() { return markers_; }
@@ -107,6 +110,18 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
 
   // The tutorial menu's next control: the story's next step.
   void storyNext();
+
+  // The lobby's operations, which its controls call by name.
+  void hostUI(Transform& self) { lobby_.hostUI(self); }
+  void nominalStartHost(Text& output) { lobby_.nominalStartHost(output); }
+  void toggleHostJoin(Transform& join) { lobby_.toggleHostJoin(join); }
+  void toggleReady(Transform& ready) { lobby_.toggleReady(ready); }
+  void joinLobby(Transform& self) { lobby_.joinLobby(self); }
+  void startClient(int index) { lobby_.startClient(index); }
+  void ready(Transform& self) { lobby_.ready(self); }
+  void sentHunttoLobby(Huntinfo& info) { lobby_.sentHunttoLobby(info); }
+  void assignHostButton(GameObject& host) { lobby_.assignHostButton(host); }
+  void assignReadyButton(GameObject& ready) { lobby_.assignReadyButton(ready); }
 
   // The refusal shake of the lobby's controls, run as a routine of the caller's.
   Routine shake2(std::vector<Ref<Transform>> toShake, float time);
@@ -144,6 +159,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
   void evaluateStory();
 
   HubMenus menus_;
+  HubLobby lobby_;
   PlayerStand stand_;
   HubAudio audio_;
   AttentionMarkers markers_;

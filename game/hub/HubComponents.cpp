@@ -1,6 +1,7 @@
 #include "game/hub/HubComponents.h"
 
 #include "engine/core/Engine.h"
+#include "game/hub/CorvaneDiscovery.h"
 #include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
 #include "game/hub/ItemUi.h"
@@ -21,7 +22,7 @@ namespace tf {
 void registerHubComponents(Engine& engine) {
   engine.components()
       .addByClassName<HomeScreenUi, uiHuntInfoPanel, Huntinfo, ItemUi, uiItemPanel, settingUI, loginMenu, craftUI,
-                      craftMaterialFullfilled, boardUi, shopUI, SkillsUi, scoutUI, bookUI>();
+                      craftMaterialFullfilled, boardUi, shopUI, SkillsUi, scoutUI, bookUI, CorvaneDiscovery>();
 }
 
 }  // namespace tf

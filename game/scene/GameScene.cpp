@@ -15,6 +15,7 @@
 #include "engine/services/HouseAdvertService.h"
 #include "engine/ui/Text.h"
 #include "game/data/ProfileFile.h"
+#include "game/hub/CorvaneDiscovery.h"
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/monsters/EnvironmentController.h"
@@ -90,7 +91,7 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
     follow.setScreenX(0.2f);
     follow.setScreenY(0.21f);  // the ground line a quarter up the screen
 
-    h.network = &addNetwork(s, engine.assets().load<Prefab>("Player/Player"), o.port);
+    h.network = &addNetwork(s, engine.assets().load<Prefab>("Player/Player"), o.port, o.address);
 
     // The border follows the camera in a hunt; the floor under it holds the hunter up in the
     // hub too, before any map is loaded.
@@ -117,11 +118,15 @@ std::optional<GameScene> GameScene::build(Engine& engine, const GameSceneOptions
   return h;
 }
 
-net::NetworkManager& GameScene::addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port) {
-  auto& network = scene.createGameObject("Network").addComponent<net::NetworkManager>();
-  network.settings().address = "127.0.0.1";
+net::NetworkManager& GameScene::addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port,
+                                           const std::string& address) {
+  GameObject& go = scene.createGameObject("Network");
+  auto& network = go.addComponent<net::NetworkManager>();
+  network.settings().address = address;
   network.settings().port = static_cast<std::uint16_t>(port);
+  network.settings().portRange = kPortRange;
   if (playerPrefab) network.setPlayerPrefab(std::move(playerPrefab));
+  go.addComponent<CorvaneDiscovery>().versionHost = kVersion;
   return network;
 }
 
@@ -144,6 +149,7 @@ UiManager& GameScene::addGameManager(Engine& engine, net::NetworkManager* networ
   auto* ui = game.getComponent<UiManager>();
   if (!ui) throw AssetError("\"UI/GameManager\" has no UiManager");
   ui->networkManager = network;
+  if (auto* discovery = network ? network->getComponent<CorvaneDiscovery>() : nullptr) discovery->ui = ui;
   ui->environment = environment;
   ui->adsManager = ads;
   ui->progressionManager = &progression;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tf {
 
@@ -28,9 +29,16 @@ struct GameSceneOptions {
   std::optional<std::uint64_t> seed;
   bool adverts = true;  // a rewarded advert can be loaded (the house advert)
   int port = 7777;      // 0: any free port (headless runs side by side)
+  // Where the game's host listens: every network of the phone, so that others can join.
+  std::string address = "0.0.0.0";
 };
 
 struct GameScene {
+  // This build's version, which lobbies of other phones compare.
+  static constexpr const char* kVersion = "1.0";
+  // Games on one machine host on the ports from the first one up.
+  static constexpr int kPortRange = 8;
+
   UiManager* ui = nullptr;
   EnvironmentController* environment = nullptr;
   EnemyController* enemies = nullptr;
@@ -42,8 +50,10 @@ struct GameScene {
   static std::optional<GameScene> build(Engine& engine, const GameSceneOptions& o);
 
   // Steps of the build that scenes for tests share.
-  // The network game on 127.0.0.1 (port 0: any free one), its player made from playerPrefab.
-  static net::NetworkManager& addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port);
+  // The network game on `address` (port 0: any free one), its player made from playerPrefab,
+  // with the lobby's discovery beside it.
+  static net::NetworkManager& addNetwork(Scene& scene, std::shared_ptr<const Prefab> playerPrefab, int port,
+                                         const std::string& address = "127.0.0.1");
   // The progression and language components and the game manager from "UI/GameManager",
   // handed the network, the map controller and the advert component (any may be absent); the
   // language component gets the in-hunt menu's labels. Throws AssetError when the template is

@@ -18,7 +18,7 @@ import generated_assets  # noqa: E402
 import icons  # noqa: E402
 import training  # noqa: E402
 from kit import HOME, Kit, image, node, s  # noqa: E402
-from panels import board, book, craft, equipment, home, huntinfo, later, login, map as map_panel, scout, servers, settings, shop, skills, tutorial  # noqa: E402,E501
+from panels import board, book, craft, equipment, home, huntinfo, lobby, login, map as map_panel, scout, servers, settings, shop, skills, tutorial  # noqa: E402,E501
 
 MENUS = [("map", "Map"), ("equip", "Equip"), ("lobby", "Lobby"), ("skills", "Skills"), ("craft", "Craft"),
          ("shop", "Shop"), ("scout", "Scout"), ("huntboard", "Board"), ("setting", "Setting"), ("book", "Book"),
@@ -34,13 +34,14 @@ def home_fields():
         "backgroundMustic": "@Music:AudioSource",
         "UIsoundSource": "@UISound:AudioSource",
         "UISounds": ["asset:UI/Sounds/" + n for n in ("EmptySlot", "ItemUsed", "HuntWon", "HuntFailed", "Loading")]})
+    f.update(lobby.home_fields())
     return f
 
 
 def menus(kit, assets):
     built = {"Map": map_panel.build(kit), "Equip": equipment.build(kit), "Craft": craft.build(kit),
-             "Board": board.build(kit, assets), "Shop": shop.build(kit), "Skills": skills.build(kit), "Scout": scout.build(kit), "Book": book.build(kit, assets), "Setting": settings.build(kit), "Login": login.build(kit), "Tutorial": tutorial.build(kit)}
-    return [built[name] if name in built else later.build(kit, name) for _, name in MENUS]
+             "Board": board.build(kit, assets), "Lobby": lobby.build(kit), "Shop": shop.build(kit), "Skills": skills.build(kit), "Scout": scout.build(kit), "Book": book.build(kit, assets), "Setting": settings.build(kit), "Login": login.build(kit), "Tutorial": tutorial.build(kit)}
+    return [built[name] for _, name in MENUS]
 
 
 def home_screen(kit, assets):

@@ -203,5 +203,36 @@ TEST(LanDiscovery, SearchersAskAgainEveryInterval) {
   EXPECT_EQ(host.asked.size(), 3u);
 }
 
+// Each request goes to the LAN's broadcast address and to the loopback one, once when they are
+// the same; an address that is not one refuses the search.
+TEST(LanDiscovery, RequestsGoToTheBroadcastAndTheLoopbackAddress) {
+  struct Case {
+    const char* broadcast;
+    const char* loopback;
+    std::size_t perRequest;
+  };
+  for (const Case& c : {Case{"127.255.255.255", "127.0.0.1", 2}, Case{"127.255.255.255", "127.255.255.255", 1},
+                        Case{"127.255.255.255", "", 1}, Case{"", "127.255.255.255", 1}}) {
+    Advertiser host;
+    ASSERT_TRUE(host.start());
+    DiscoverySettings s = loopback(host.discovery.advertisedPort());
+    s.broadcastAddress = c.broadcast;
+    s.loopbackAddress = c.loopback;
+    Searcher joiner(s);
+    ASSERT_TRUE(joiner.start()) << c.broadcast << " " << c.loopback;
+    joiner.discovery.update(0);
+    waitFor([&] { return host.asked.size() > c.perRequest; }, [&] { host.discovery.update(0); },
+            std::chrono::milliseconds(100));
+    EXPECT_EQ(host.asked.size(), c.perRequest) << c.broadcast << " " << c.loopback;
+  }
+  log::LogCapture capture;
+  DiscoverySettings bad = loopback(1);
+  bad.loopbackAddress = "loopback";
+  Searcher refused(bad);
+  EXPECT_FALSE(refused.start());
+  EXPECT_FALSE(refused.discovery.isSearching());
+  EXPECT_TRUE(capture.containsPart("'loopback' is not an IPv4 address"));
+}
+
 }  // namespace
 }  // namespace tf::net

@@ -170,6 +170,37 @@ TEST(Transport, RefusesAddressesItCannotUse) {
   EXPECT_FALSE(server.startServer());
 }
 
+// Every game on a machine hosts from its start: the second one takes the next free port, and
+// with the whole range taken the server does not start.
+TEST(Transport, ServersOnOneMachineTakeTheNextFreePortOfTheirRange) {
+  Peer first(loopbackServer());
+  ASSERT_TRUE(first.transport.startServer());
+  const std::uint16_t base = first.transport.port();
+  ASSERT_LT(base, 65530);
+  TransportSettings s = loopbackServer();
+  s.port = base;
+  s.portRange = 3;
+  Peer second(s), third(s), fourth(s);
+  ASSERT_TRUE(second.transport.startServer());
+  ASSERT_TRUE(third.transport.startServer());
+  // Another process may hold the ports right above; a port is taken at most once.
+  EXPECT_GT(second.transport.port(), base);
+  EXPECT_GT(third.transport.port(), second.transport.port());
+  EXPECT_LE(third.transport.port(), base + 2);
+  EXPECT_EQ(second.transport.serverUri(), uriOf(second.transport));
+
+  log::LogCapture capture;
+  EXPECT_FALSE(fourth.transport.startServer());
+  EXPECT_FALSE(fourth.transport.isServer());
+  EXPECT_TRUE(capture.containsPart("nor on the 2 ports after it"));
+
+  // A client reaches the server on the port it took.
+  Peer client;
+  ASSERT_TRUE(client.transport.startClient(uriOf(third.transport)));
+  EXPECT_TRUE(waitFor([&] { return client.transport.clientConnected() && third.transport.connectionCount() == 1; },
+                      pumping(third, client)));
+}
+
 TEST(Transport, ClientToAClosedPortNeverConnectsAndCanBeStopped) {
   Peer server(loopbackServer());
   ASSERT_TRUE(server.transport.startServer());

@@ -75,12 +75,6 @@ def caption(name, value, pos, size, font=SMALL, color=INK_DIM, align="middle-cen
     return label(name, value, pos, size, font, color, align)
 
 
-def placeholder(kit, name, caption_text, glyph_name):
-    """A menu a later update fills: its frame, title and a quiet emblem."""
-    return menu_panel(kit, name, caption_text, [
-        node("Emblem", (0, -30), (240, 240), [image(glyph(kit, glyph_name), color="#ffffff30", raycast=False)])])
-
-
 def card_node(kit, name, pos, size, children=(), comps=(), fill=CARD):
     return node(name, pos, size, [image(kit.card(size[0], size[1], fill), raycast=False)] + list(comps), children)
 
@@ -103,5 +97,5 @@ def money_effect():
         "bursts": [{"time": 0, "count": 16}], "angle": 90, "spread": 120}}])
 
 
-__all__ = ["menu_panel", "glyph", "target_slot", "difficulty_marks", "picture_well", "caption", "placeholder",
+__all__ = ["menu_panel", "glyph", "target_slot", "difficulty_marks", "picture_well", "caption",
            "card_node", "money_display", "money_effect", "text", "BODY", "SMALL"]

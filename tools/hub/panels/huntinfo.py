@@ -34,7 +34,8 @@ def hunt_box(kit, i, pos):
         node("Alone", (318, 0), (100, 76), [image(kit.button(100, 76, "amber")), button(
             call(HOME, "goAlone", obj=path), sound(1))], [
             label("Caption", "Hunt Alone", (0, 0), (96, 70), SMALL, INK_DARK)]),
-        node("Lobby", (424, 0), (100, 76), [image(kit.button(100, 76, "slate")), button(sound(1))], [
+        node("Lobby", (424, 0), (100, 76), [image(kit.button(100, 76, "slate")), button(
+            call(HOME, "sentHunttoLobby", obj=path), sound(1))], [
             label("Caption", "Hunt Together", (0, 0), (96, 70), SMALL, INK)]),
         difficulty_marks(kit, "Difficulty", (-45, 0)),
         label("Name", "", (-241, 28), (270, 36), BODY, INK, "middle-left"),

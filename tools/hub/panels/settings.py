@@ -10,6 +10,7 @@ from ui_texts import TABLE  # noqa: E402
 from kit import (AMBER, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, sound)
 from panels import skills
 from panels.common import card_node, menu_panel
+from panels.lobby import lobby_labels
 
 LANGUAGES = [(1, "English"), (2, "简体中文"), (3, "繁體中文"), (4, "日本語")]
 SETTINGS = "@Setting:settingUI"
@@ -93,7 +94,8 @@ def settings_ui():
         "huntButtonTexts": ["@HuntInfo/Box%d/%s/Caption:Text" % (b, c) for b in range(5) for c in ("Alone", "Lobby", "Take")],
         "craftTexts": ["@Craft/Cards/Card%d/Make/Caption:Text" % c for c in range(4)],
         "skillTexts1": skills.description_labels(0), "skillTexts2": skills.description_labels(1),
-        "skillTexts3": skills.description_labels(2)}}
+        "skillTexts3": skills.description_labels(2),
+        "lobbyTexts": lobby_labels()}}
 
 
 def wire_texts(screen):
