@@ -27,7 +27,7 @@ int GameMain::window(const LaunchOptions& o) {
     played.maxSeconds = kNoDisplaySeconds;
     return autoplay(played, stdout);
   }
-  GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 7777};
+  GameSceneOptions so{o.assets, o.profileDir, std::nullopt, true, 7777, "0.0.0.0"};
   Engine engine(GameScene::config(so));
   useBackend(engine, o);
   if (!GameScene::build(engine, so)) return 1;
@@ -46,7 +46,7 @@ int GameMain::window(const LaunchOptions& o) {
 }
 
 int GameMain::autoplay(const LaunchOptions& o, std::FILE* out) {
-  return AutoplayMain::run({o.assets, o.profileDir, o.dump, o.seed, o.maxSeconds}, out);
+  return AutoplayMain::run({o.assets, o.profileDir, o.dump, o.seed, o.maxSeconds, o.lobby, o.lobbyPort}, out);
 }
 
 int GameMain::headless(const LaunchOptions& o, std::FILE* out) {

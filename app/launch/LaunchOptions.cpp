@@ -59,6 +59,18 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     } else if (a == "--dump") {
       if (!path(o.dump)) return std::nullopt;
       autoplayOnly = true;
+    } else if (a == "--lobby") {
+      const std::string role = value ? value : "";
+      if (role != "host" && role != "join") {
+        error = "--lobby wants host or join";
+        return std::nullopt;
+      }
+      o.lobby = role == "host" ? BotLobby::Host : BotLobby::Join;
+      ++i;
+      autoplayOnly = true;
+    } else if (a == "--lobby-port") {
+      if (!ranged(o.lobbyPort, 1, 65535)) return std::nullopt;
+      autoplayOnly = true;
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--frames") {
@@ -101,7 +113,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     return std::nullopt;
   }
   if (autoplayOnly && !(headless && o.autoplay)) {
-    error = "--autoplay, --seed, --max-seconds and --dump go together with --headless";
+    error = "--autoplay, --seed, --max-seconds, --dump and --lobby go together with --headless";
     return std::nullopt;
   }
   if (headless) o.mode = Mode::Headless;

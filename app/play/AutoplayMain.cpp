@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/LogCapture.h"
+#include "engine/net/NetworkManager.h"
 #include "engine/scene/Scene.h"
 #include "game/data/ProfileFile.h"
+#include "game/hub/CorvaneDiscovery.h"
 #include "game/scene/GameScene.h"
 
 #include <fstream>
@@ -21,7 +23,13 @@ int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   auto scene = GameScene::build(engine, so);
   if (!scene) return 1;
   PlayRecord record(trace);
-  auto bot = std::make_shared<GameBot>(engine, *scene->ui, record, o.seed);
+  // A bot's lobby is found on this machine only.
+  if (auto* discovery = scene->network->getComponent<CorvaneDiscovery>()) {
+    discovery->settings().broadcastAddress = "127.255.255.255";
+    discovery->settings().loopbackAddress = "";
+    if (o.lobbyPort) discovery->settings().port = static_cast<std::uint16_t>(*o.lobbyPort);
+  }
+  auto bot = std::make_shared<GameBot>(engine, *scene->ui, record, o.seed, o.lobby);
   Input::of(engine).setSource(bot);
   record.note(0, "the bot plays for " + std::to_string(static_cast<int>(o.maxSeconds)) + " s of game time, seed " +
                      std::to_string(o.seed));

@@ -2,9 +2,12 @@
 // trailfang --headless --autoplay: the whole-game bot plays the game from the profile's folder
 // (a new profile when it holds none) on the headless engine's fixed frame time until the game
 // time is up, prints a readable trace of what it did and, when asked, writes the dump.
+#include "app/play/BotLobby.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace tf::app {
 
@@ -12,6 +15,8 @@ struct AutoplayOptions {
   std::filesystem::path assets, profileDir, dump;
   std::uint64_t seed = 1;
   double maxSeconds = 180;
+  BotLobby lobby = BotLobby::None;
+  std::optional<int> lobbyPort;  // the discovery's; unset: the game's own
 };
 
 class AutoplayMain {

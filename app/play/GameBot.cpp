@@ -5,6 +5,7 @@
 #include "app/play/CraftTask.h"
 #include "app/play/EquipmentTask.h"
 #include "app/play/HuntStartTask.h"
+#include "app/play/LobbyTask.h"
 #include "app/play/LoginTask.h"
 #include "app/play/ScoutTask.h"
 #include "app/play/ShopTask.h"
@@ -31,7 +32,7 @@ constexpr double kGiveUpAfter = 600;  // game seconds in one hunt: a big monster
 
 }  // namespace
 
-GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed)
+GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed, BotLobby lobby)
     : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
   // In the order a player goes round the hub: the first run's page, the story's message, the
   // board, crafting, dress in the best, then go hunting.
@@ -44,7 +45,9 @@ GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_
   tasks_.push_back(std::make_unique<ScoutTask>());
   tasks_.push_back(std::make_unique<BookTask>());
   tasks_.push_back(std::make_unique<EquipmentTask>());
-  tasks_.push_back(std::make_unique<HuntStartTask>(seed));
+  // In a lobby the host puts its hunt there and starts it with the others; a client follows.
+  if (lobby != BotLobby::Join) tasks_.push_back(std::make_unique<HuntStartTask>(seed, lobby == BotLobby::Host));
+  if (lobby != BotLobby::None) tasks_.push_back(std::make_unique<LobbyTask>(lobby == BotLobby::Host));
 }
 
 void GameBot::poll(double now, std::vector<TouchEvent>& out) {

@@ -6,6 +6,7 @@
 // task of its own.
 #include "app/hunt/HunterBot.h"
 #include "app/play/BotFingers.h"
+#include "app/play/BotLobby.h"
 #include "app/play/HubTask.h"
 #include "app/play/HubView.h"
 #include "app/play/HuntWatch.h"
@@ -19,7 +20,7 @@ namespace tf::app {
 
 class GameBot final : public InputSource {
  public:
-  GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed);
+  GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed, BotLobby lobby = BotLobby::None);
 
   void poll(double now, std::vector<TouchEvent>& out) override;
   std::optional<Vec2> screenSize() const override { return HunterBot::kScreen; }

@@ -122,11 +122,13 @@ HubTask::Step HuntStartTask::step(BotContext& c) {
         if (!box || !box->gameObject().activeInHierarchy()) continue;
         const auto* info = box->getComponent<Huntinfo>();
         if (!info || info->mapIndex != hunt_.first || info->loacalHuntIndex != hunt_.second) continue;
-        Button* start = c.view.buttonCalling(box->gameObject(), "goAlone");
+        Button* start = c.view.buttonCalling(box->gameObject(), toLobby_ ? "sentHunttoLobby" : "goAlone");
         if (!start) continue;  // out of reach for now: the carousel moves it
         c.record.huntChosen(hunt_.first, hunt_.second);
-        c.note("hunt start: tapping start alone on hunt " + code(hunt_) + " \"" + info->huntName + "\"");
+        c.note(std::string("hunt start: tapping ") + (toLobby_ ? "hunt together" : "start alone") + " on hunt " +
+               code(hunt_) + " \"" + info->huntName + "\"");
         c.press(start);
+        if (toLobby_) stage_ = Stage::Leave;  // the box's control closes the panel; the lobby task goes on
         return Step::Pressed;
       }
       // Not in reach: the carousel of a long list scrolls up by a box.

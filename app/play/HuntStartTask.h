@@ -1,7 +1,8 @@
 #pragma once
 // The whole-game bot's way into a hunt: it picks a hunt the player has taken on a map (one whose
 // monsters all have templates; the others it skips, saying which), opens the map, taps the
-// map's marker, finds the hunt's box in the hunt info panel and taps its start-alone control.
+// map's marker, finds the hunt's box in the hunt info panel and taps its start-alone control,
+// or, for a lobby, the control that puts the hunt into the lobby.
 #include "app/play/HubTask.h"
 
 #include <random>
@@ -12,7 +13,7 @@ namespace tf::app {
 
 class HuntStartTask final : public HubTask {
  public:
-  explicit HuntStartTask(std::uint64_t seed) : random_(seed) {}
+  explicit HuntStartTask(std::uint64_t seed, bool toLobby = false) : random_(seed), toLobby_(toLobby) {}
   const char* name() const override { return "hunt start"; }
   void begin(BotContext& c) override;
   Step step(BotContext& c) override;
@@ -24,6 +25,7 @@ class HuntStartTask final : public HubTask {
   Step leave(BotContext& c, const std::string& why);
 
   std::mt19937_64 random_;
+  bool toLobby_;
   Stage stage_ = Stage::Choose;
   std::pair<int, int> hunt_{0, 0};
   int tries_ = 0;

@@ -26,7 +26,13 @@ void HuntWatch::update(double t) {
       inHunt_ = true;
       ended_ = false;
       began_ = t;
-      record_.huntStarted(t);
+      // A client did not choose its hunt: the host's start code, which it took on, says which.
+      if (const PlayerState* p = ui_.getPlayer(); p && !record_.chosen() && p->readyStatus >= 100)
+        record_.huntChosen(p->readyStatus / 100, p->readyStatus % 100);
+      HuntEntry& started = record_.huntStarted(t);
+      started.players = static_cast<int>(ui_.coPlayers.size());
+      if (started.players > 1)
+        record_.note(t, fmt::format("hunt {}:{} with {} players", started.map, started.localIndex, started.players));
     }
     return;
   }

@@ -49,7 +49,11 @@ std::string PlayRecord::toJson(const PlayerData& end, double gameSeconds, int er
   j["gameSeconds"] = gameSeconds;
   j["hunts"] = nlohmann::json::array();
   for (const HuntEntry& h : hunts_)
-    j["hunts"].push_back({{"map", h.map}, {"localIndex", h.localIndex}, {"result", h.result}, {"seconds", h.seconds}});
+    j["hunts"].push_back({{"map", h.map},
+                          {"localIndex", h.localIndex},
+                          {"result", h.result},
+                          {"seconds", h.seconds},
+                          {"players", h.players}});
   j["crafts"] = nlohmann::json::array();
   for (const CraftEntry& c : crafts_)
     j["crafts"].push_back({{"kind", c.kind}, {"code", c.code}, {"upgrade", c.upgrade}});

@@ -41,7 +41,7 @@ void CorvaneDiscovery::ProcessResponse(const DiscoveryResponse& response, const 
   const std::optional<net::Uri> uri = net::Uri::parse(response.uri);
   if (!uri) {
     repeats().error(endpoint.addressText(), "Discovery: the answer from {} names no address we can use: '{}'",
-                       endpoint.text(), response.uri);
+                    endpoint.text(), response.uri);
     return;
   }
   DiscoveryResponse found = response;

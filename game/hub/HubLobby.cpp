@@ -23,9 +23,9 @@ namespace {
 constexpr std::size_t kHostControl = 3, kJoinControl = 4, kReadyControl = 5;
 constexpr std::size_t kCardPicture = 3, kCardMarks = 4, kCardName = 5, kCardMessage = 6;
 constexpr float kRefusalShake = 1.0f;
-constexpr double kLeaveWait = 0.5;   // seconds between stopping a game and starting the next
-constexpr double kDotStep = 0.3;     // the waiting dots' pace
-constexpr double kWatchStep = 0.2;   // how often the host and the clients look at the statuses
+constexpr double kLeaveWait = 0.5;  // seconds between stopping a game and starting the next
+constexpr double kDotStep = 0.3;    // the waiting dots' pace
+constexpr double kWatchStep = 0.2;  // how often the host and the clients look at the statuses
 constexpr double kPictureStep = 1.0;
 constexpr const char* kDots[] = {".", "..", "...", "...."};
 }  // namespace

@@ -25,14 +25,14 @@ class Transform;
 
 class HubLobby {
  public:
-  static constexpr int kSlots = 4;       // players a lobby shows
-  static constexpr int kListed = 3;      // lobbies the join list shows
+  static constexpr int kSlots = 4;   // players a lobby shows
+  static constexpr int kListed = 3;  // lobbies the join list shows
   static constexpr const char* kNoHunt = "NO HUNT";
 
   // Set in the scene.
-  std::vector<Ref<Text>> lobbyArray;               // 0-3 the slots' status labels, 4-6 the join list
-  std::vector<Ref<Image>> lobbyPlayersDisplays;    // the slots' armour pictures
-  Ref<Huntinfo> lobbyHunt;                         // the lobby card
+  std::vector<Ref<Text>> lobbyArray;             // 0-3 the slots' status labels, 4-6 the join list
+  std::vector<Ref<Image>> lobbyPlayersDisplays;  // the slots' armour pictures
+  Ref<Huntinfo> lobbyHunt;                       // the lobby card
   Ref<GameObject> Hostbutton, readyButton;
 
   // Run time.

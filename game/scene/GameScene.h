@@ -29,8 +29,9 @@ struct GameSceneOptions {
   std::optional<std::uint64_t> seed;
   bool adverts = true;  // a rewarded advert can be loaded (the house advert)
   int port = 7777;      // 0: any free port (headless runs side by side)
-  // Where the game's host listens: every network of the phone, so that others can join.
-  std::string address = "0.0.0.0";
+  // Where the game's host listens: "0.0.0.0" for every network of the phone, so that others
+  // can join; headless runs stay on this machine.
+  std::string address = "127.0.0.1";
 };
 
 struct GameScene {

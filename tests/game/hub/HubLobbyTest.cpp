@@ -52,9 +52,8 @@ TEST(HubLobby, AHostedHuntIsFoundJoinedReadiedAndStartedOnBothPhones) {
   EXPECT_EQ(lobby(client).discoveredServers[0].numOfPlayer, 1);
 
   room.tap(client, "Servers/Server0");
-  ASSERT_TRUE(room.runUntil([&] {
-    return lobby(client).joinstates && host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2;
-  }));
+  ASSERT_TRUE(room.runUntil(
+      [&] { return lobby(client).joinstates && host.ui->coPlayers.size() == 2 && client.ui->coPlayers.size() == 2; }));
   room.settle();
   EXPECT_EQ(client.menus().noticeMode, -1);
   EXPECT_FALSE(shown(client, "Servers"));

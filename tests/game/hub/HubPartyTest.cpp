@@ -97,7 +97,8 @@ TEST(HubParty, FourPhonesHuntOneLobbysHuntTogetherAndEachComesHomeWithItsOwnRewa
   }
 
   for (HubPhone* p : all) {
-    const Vec2 at = p->ui->gameObject().find("HuntHud/IngameMenu/Home")->getComponent<RectTransform>()->screenRect().center();
+    const Vec2 at =
+        p->ui->gameObject().find("HuntHud/IngameMenu/Home")->getComponent<RectTransform>()->screenRect().center();
     p->touches({touch(0, 0, TouchPhase::Began, at), touch(0.04, 0, TouchPhase::Ended, at)});
   }
   ASSERT_TRUE(room.runUntil([&] {

@@ -59,7 +59,8 @@ class LobbyRoom {
   }
   void settle() { frames(150); }
   bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15)) {
-    return net::test::waitFor(done, [this] { frame(); }, limit);
+    return net::test::waitFor(
+        done, [this] { frame(); }, limit);
   }
   // A finger on one phone while every phone runs on.
   void tap(HubPhone& p, const std::string& path) {
