@@ -123,7 +123,17 @@ bool HunterBot::tapVisibleButton(double now, std::vector<TouchEvent>& out) {
   if (!target && menu->home && menu->home->isActiveAndEnabled() && menu->gameObject().activeInHierarchy() &&
       !EnemyController::shared(engine_).gameInProgess)
     target = menu->home.get();
-  if (!target) return false;
+  if (!target) {
+    homeSeenAt_.reset();
+    return false;
+  }
+  // A host going home takes the party with it: it lets the others read their own results first
+  // (they leave on their own), for a while.
+  if (target == menu->home.get() && ui_.coPlayers.size() > 1 && ui_.getPlayer() && ui_.getPlayer()->isServer()) {
+    if (!homeSeenAt_) homeSeenAt_ = now;
+    if (now - *homeSeenAt_ < kPartyWait) return false;
+  }
+  homeSeenAt_.reset();
   auto* rect = target->getComponent<RectTransform>();
   if (!rect) return false;
   if (phase_ != Phase::Idle) {

@@ -35,6 +35,7 @@ namespace tf::app {
 class HunterBot final : public InputSource {
  public:
   static constexpr Vec2 kScreen{1280, 720};
+  static constexpr double kPartyWait = 20;  // seconds a host on its result screen waits for the party
 
   HunterBot(Engine& engine, UiManager& ui) : engine_(engine), ui_(ui) {}
 
@@ -81,6 +82,7 @@ class HunterBot final : public InputSource {
   Vec2 drawOrigin_, drawTo_;
   double releaseAt_ = 0;
   double nextTap_ = 0;
+  std::optional<double> homeSeenAt_;  // when the result screen's home control was first seen
   int shots_ = 0;
   int rolls_ = 0, drinks_ = 0;
   int drinkStep_ = 0;  // 1: the item bar was opened, its slot is tapped next

@@ -35,6 +35,7 @@ void NetworkClient::stop() {
   failed_.clear();
   failedOrder_.clear();
   localMessages_.clear();
+  held_.clear();
   active_ = connected_ = local_ = false;
 }
 
@@ -82,8 +83,38 @@ void NetworkClient::runLocalMessages() {
     if (auto m = NetMessageCodec::decode(bytes, "the host's own server", &manager_.repeats())) handle(*m);
 }
 
-void NetworkClient::onMessage(ByteView bytes) {
-  if (auto m = NetMessageCodec::decode(bytes, kFromServer, &manager_.repeats())) handle(*m);
+void NetworkClient::onMessage(ByteView bytes, double now) {
+  if (!held_.empty()) {
+    held_.push_back({now, {bytes.begin(), bytes.end()}});
+    if (held_.size() > kMaxHeld) releaseHeld(now, true);
+    return;
+  }
+  auto m = NetMessageCodec::decode(bytes, kFromServer, &manager_.repeats());
+  if (!m) return;
+  if (waitsForPrefab(*m))
+    held_.push_back({now, {bytes.begin(), bytes.end()}});
+  else
+    handle(*m);
+}
+
+bool NetworkClient::waitsForPrefab(const NetMessage& message) const {
+  const auto* spawn = std::get_if<SpawnMessage>(&message);
+  return hold_ > 0 && spawn && !local_ && !manager_.findPrefab(spawn->prefab);
+}
+
+void NetworkClient::releaseHeld(double now, bool oneAtLeast) {
+  while (!held_.empty()) {
+    Held front = std::move(held_.front());
+    held_.pop_front();
+    auto m = NetMessageCodec::decode(front.bytes, kFromServer, &manager_.repeats());
+    if (!m) continue;
+    if (!oneAtLeast && waitsForPrefab(*m) && now - front.since < hold_) {
+      held_.push_front(std::move(front));
+      return;
+    }
+    oneAtLeast = false;
+    handle(*m);  // a spawn still without its prefab is dropped there, with its line
+  }
 }
 
 void NetworkClient::handle(const NetMessage& message) {

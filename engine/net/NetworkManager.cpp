@@ -112,6 +112,8 @@ void NetworkManager::stopServer() {
   log::info("NetworkManager: server stopped");
 }
 
+void NetworkManager::setSpawnHold(double seconds) { client_->setHold(seconds); }
+
 bool NetworkManager::isServerActive() const { return server_->active(); }
 bool NetworkManager::isClientActive() const { return client_->active(); }
 bool NetworkManager::isClientConnected() const { return client_->active() && client_->connected(); }
@@ -193,6 +195,7 @@ void NetworkManager::step() {
     server_->runLocalCommands();
     server_->sendChanges(now);
   }
+  if (client_->active() && !client_->local()) client_->releaseHeld(now);
   events_.clear();
   transport_.poll(events_);
   for (TransportEvent& e : events_) {
@@ -206,7 +209,7 @@ void NetworkManager::step() {
       switch (e.type) {
         case TransportEvent::Type::Connected: client_->onConnected(); break;
         case TransportEvent::Type::Disconnected: stopClient(); break;
-        case TransportEvent::Type::Message: client_->onMessage(e.data); break;
+        case TransportEvent::Type::Message: client_->onMessage(e.data, now); break;
       }
     }
   }

@@ -52,6 +52,9 @@ class NetworkManager final : public Component {
   void clearPrefabs();  // the player prefab stays
   const Prefab* findPrefab(std::string_view path) const;
 
+  // As a client: how long a spawn of a prefab not registered yet may wait for it (see
+  // NetworkClient); 0, the default, drops it at once.
+  void setSpawnHold(double seconds);
   bool startHost();
   bool startClient(std::string_view uri);
   void stopClient();

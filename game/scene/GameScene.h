@@ -39,6 +39,7 @@ struct GameScene {
   static constexpr const char* kVersion = "1.0";
   // Games on one machine host on the ports from the first one up.
   static constexpr int kPortRange = 8;
+  static constexpr double kSpawnHold = 5;  // seconds a monster may wait for its template
 
   UiManager* ui = nullptr;
   EnvironmentController* environment = nullptr;

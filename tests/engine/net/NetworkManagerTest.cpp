@@ -275,19 +275,37 @@ TEST(NetworkManager, PrefabsRegisteredAtRunTime) {
   ASSERT_TRUE(runUntil({&host, &guest}, [&] { return guest.players().size() == 2; }));
 
   log::LogCapture capture;
+  constexpr double kHold = 2;
+  guest.manager->setSpawnHold(kHold);
+  auto rogue = monsterPrefab(host.engine, "Test/Rogue");  // the guest never has this one
+  host.manager->registerPrefab(rogue);
+  GameObject& never = host.manager->instantiate(*rogue);
+  host.manager->spawn(never);
+  const std::uint32_t neverId = never.getComponent<TestVitals>()->netId();
+  // Held a while for its prefab, and what came after it with it; then dropped with its line.
+  const double sent = guest.engine.time().unscaledTime();
+  ASSERT_TRUE(runUntil(
+      {&host, &guest}, [&] { return capture.containsPart("of prefab 'Test/Rogue', which is not registered here"); },
+      std::chrono::seconds(20)));
+  EXPECT_GE(guest.engine.time().unscaledTime() - sent, kHold);
+  EXPECT_EQ(guest.manager->findObject(neverId), nullptr);
+
+  // A spawn that arrives before its prefab is registered waits for it, and the changes sent
+  // meanwhile follow it in their order.
   GameObject& early = host.manager->instantiate(*bossHost);
   host.manager->spawn(early);
-  early.getComponent<TestVitals>()->remainHp.set(1);  // its changes must not trouble the guest
+  const std::uint32_t earlyId = early.getComponent<TestVitals>()->netId();
   runFrames({&host, &guest}, 12);
-  EXPECT_EQ(guest.manager->findObject(early.getComponent<TestVitals>()->netId()), nullptr);
-  EXPECT_TRUE(capture.containsPart("of prefab 'Test/Boss', which is not registered here"));
-  EXPECT_FALSE(capture.containsPart("state for unknown object"));
-
+  early.getComponent<TestVitals>()->remainHp.set(1);
+  runFrames({&host, &guest}, 12);
+  EXPECT_EQ(guest.manager->findObject(earlyId), nullptr);
   guest.manager->registerPrefab(bossGuest);
-  GameObject& later = host.manager->instantiate(*bossHost);
-  host.manager->spawn(later);
-  const std::uint32_t laterId = later.getComponent<TestVitals>()->netId();
-  ASSERT_TRUE(runUntil({&host, &guest}, [&] { return guest.manager->findObject(laterId) != nullptr; }));
+  ASSERT_TRUE(runUntil({&host, &guest}, [&] {
+    auto* copy = guest.byId<TestVitals>(earlyId);
+    return copy && copy->remainHp.get() == 1;
+  }));
+  EXPECT_FALSE(capture.containsPart("of prefab 'Test/Boss', which is not registered here"));
+  EXPECT_FALSE(capture.containsPart("state for unknown object"));
 
   // Cleared on both sides: the player prefab stays, the monsters go.
   host.manager->clearPrefabs();
