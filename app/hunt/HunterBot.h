@@ -35,7 +35,7 @@ namespace tf::app {
 class HunterBot final : public InputSource {
  public:
   static constexpr Vec2 kScreen{1280, 720};
-  static constexpr double kPartyWait = 20;  // seconds a host on its result screen waits for the party
+  static constexpr double kPartyWait = 60;  // seconds a host on its result screen waits for the party
 
   HunterBot(Engine& engine, UiManager& ui) : engine_(engine), ui_(ui) {}
 

@@ -51,8 +51,8 @@ TEST(CoopBot, AHostAndAJoinerInTwoProcessesWinTheHuntTogetherAndEachSavesItsRewa
     engine.slot<ProfileFile::Settings>().folder = s->profile;
     s->moneyBefore = ProfileFile::load(engine)->materialOwned->at(327);
   }
-  std::thread hosting([&] { play(host, "host", port, 1, 240); });
-  std::thread joining([&] { play(joiner, "join", port, 2, 240); });
+  std::thread hosting([&] { play(host, "host", port, 1, 600); });
+  std::thread joining([&] { play(joiner, "join", port, 2, 600); });
   hosting.join();
   joining.join();
 
