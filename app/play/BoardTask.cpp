@@ -53,8 +53,7 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
     }
     if (!missing.empty()) {
       if (unplayable_.insert(h).second)
-        c.note("board: leaving hunt " + std::to_string(h.first) + ":" + std::to_string(h.second) +
-               ", its monsters have no template yet");
+        c.note("board: leaving hunt " + huntCode(h.first, h.second) + ", its monsters have no template yet");
       continue;
     }
     if (!b->interactable() || !b->isActiveAndEnabled()) continue;
@@ -68,8 +67,8 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
     }
   }
   if (!best) return Step::Done;
-  c.note(std::string("board: taking ") + list + " hunt " + std::to_string(bestInfo->mapIndex) + ":" +
-         std::to_string(bestInfo->loacalHuntIndex) + " \"" + bestInfo->huntName + "\"");
+  c.note(std::string("board: taking ") + list + " hunt " + huntCode(bestInfo->mapIndex, bestInfo->loacalHuntIndex) +
+         " \"" + bestInfo->huntName + "\"");
   c.press(best);
   return Step::Pressed;
 }

@@ -18,7 +18,7 @@ constexpr int kMaxTries = 12;
 constexpr int kMapMenu = 0;
 constexpr int kHuntInfoNotice = 1;
 
-std::string code(std::pair<int, int> h) { return std::to_string(h.first) + ":" + std::to_string(h.second); }
+std::string code(std::pair<int, int> h) { return huntCode(h.first, h.second); }
 
 }  // namespace
 

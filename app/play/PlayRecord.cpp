@@ -7,6 +7,8 @@
 
 namespace tf::app {
 
+std::string huntCode(int map, int localIndex) { return std::to_string(map) + ":" + std::to_string(localIndex); }
+
 void PlayRecord::note(double gameTime, const std::string& line) {
   if (!trace_) return;
   const int t = static_cast<int>(gameTime);
@@ -17,7 +19,7 @@ void PlayRecord::note(double gameTime, const std::string& line) {
 HuntEntry& PlayRecord::huntStarted(double gameTime) {
   const HuntEntry h = chosen_.value_or(HuntEntry{});
   chosen_.reset();
-  note(gameTime, "hunt " + std::to_string(h.map) + ":" + std::to_string(h.localIndex) + " begins");
+  note(gameTime, "hunt " + huntCode(h.map, h.localIndex) + " begins");
   return hunts_.emplace_back(h);
 }
 

@@ -27,6 +27,9 @@ struct CraftEntry {
   bool upgrade = false;
 };
 
+// A hunt as the trace names it: "map:local".
+std::string huntCode(int map, int localIndex);
+
 class PlayRecord {
  public:
   explicit PlayRecord(std::FILE* trace) : trace_(trace) {}

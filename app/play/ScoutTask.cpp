@@ -82,8 +82,7 @@ HubTask::Step ScoutTask::step(BotContext& c) {
       for (int code : tapped_) {
         const std::vector<int>* taken = AvailableHunts::of(*p, code % 10);
         if (taken && std::count(taken->begin(), taken->end(), code / 10) && counted_.insert(code).second)
-          c.record.used(c.gameTime, "scout hunt",
-                        "took hunt " + std::to_string(code % 10) + ":" + std::to_string(code / 10));
+          c.record.used(c.gameTime, "scout hunt", "took hunt " + huntCode(code % 10, code / 10));
       }
       uiHuntInfoPanel* panel = home->huntInfoPanelScrip.get();
       for (const auto& box : panel ? panel->huntinFoBoxes : std::vector<Ref<RectTransform>>{}) {
