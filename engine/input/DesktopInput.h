@@ -1,7 +1,8 @@
 #pragma once
-// What a desktop window adds to fingers in one frame: turns of the mouse wheel, each as the
-// drag in pixels it stands for at the pointer's place, and the back key (Escape, or a phone's
-// back button).
+// What a window adds to fingers in one frame: turns of the mouse wheel, each as the drag in
+// pixels it stands for at the pointer's place, the back key (Escape, or a phone's back button)
+// and, while a text field holds the keyboard, the typing.
+#include "engine/input/TextEdit.h"
 #include "engine/math/Vec2.h"
 
 #include <vector>
@@ -16,6 +17,7 @@ struct WheelTurn {
 struct DesktopInput {
   std::vector<WheelTurn> wheel;
   bool back = false;
+  std::vector<TextEdit> typing;
 };
 
 }  // namespace tf

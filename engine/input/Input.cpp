@@ -39,6 +39,12 @@ void Input::setSource(std::shared_ptr<InputSource> source) {
     if (!f.end) f.end = TouchPhase::Cancelled;
   source_ = std::move(source);
   attachedAt_ = engine_ ? engine_->time().unscaledTime() : 0;
+  if (source_ && textArea_) source_->textInput(textArea_);
+}
+
+void Input::requestTextInput(std::optional<TextInputArea> area) {
+  textArea_ = area;
+  if (source_) source_->textInput(area);
 }
 
 Input::Finger* Input::live(int fingerId) {

@@ -30,8 +30,13 @@ class Input {
   // to it for its whole life: the world's readers of touches pass it by (Touch::claimed).
   void claim(int fingerId);
 
-  // This frame's wheel turns and back key.
+  // This frame's wheel turns, back key and typing.
   const DesktopInput& desktop() const { return desktop_; }
+
+  // A text field wants typing, at that place on the screen, or no longer (none). Kept across
+  // a change of source.
+  void requestTextInput(std::optional<TextInputArea> area);
+  bool textInputActive() const { return textArea_.has_value(); }
 
   Vec2 screenSize() const { return screen_; }
   float screenWidth() const { return screen_.x; }
@@ -70,6 +75,7 @@ class Input {
   std::vector<Touch> touches_;
   std::vector<TouchEvent> events_;
   DesktopInput desktop_;
+  std::optional<TextInputArea> textArea_;
 };
 
 }  // namespace tf

@@ -20,6 +20,9 @@ class InputSource {
   virtual std::optional<Vec2> screenSize() const { return std::nullopt; }
   // Adds the wheel turns and back presses since the last call (a window's; none by default).
   virtual void pollDesktop(DesktopInput&) {}
+  // A text field took the keyboard (its place on the screen) or let it go (none): a window
+  // starts or stops sending typing, a phone shows or hides its on-screen keyboard.
+  virtual void textInput(std::optional<TextInputArea>) {}
 };
 
 }  // namespace tf

@@ -9,13 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace tf {
 
 void registerUiModule(Engine& engine) {
   registerRenderModule(engine);
   EventSystem::of(engine);
-  engine.components().addByClassName<Canvas, RectTransform, Image, Text, Slider, Button>();
+  engine.components().addByClassName<Canvas, RectTransform, Image, Text, Slider, Button, TextField>();
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tf {
 namespace {
@@ -28,7 +29,30 @@ constexpr SDL_Scancode kOverlayKey = SDL_SCANCODE_F3;
 
 bool isBackKey(SDL_Scancode code) { return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK; }
 
+std::optional<TextEdit::Kind> editKind(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_BACKSPACE: return TextEdit::Kind::Backspace;
+    case SDL_SCANCODE_DELETE: return TextEdit::Kind::Delete;
+    case SDL_SCANCODE_LEFT: return TextEdit::Kind::Left;
+    case SDL_SCANCODE_RIGHT: return TextEdit::Kind::Right;
+    case SDL_SCANCODE_HOME: return TextEdit::Kind::Home;
+    case SDL_SCANCODE_END: return TextEdit::Kind::End;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_RETURN2:
+    case SDL_SCANCODE_KP_ENTER: return TextEdit::Kind::Submit;
+    default: return std::nullopt;
+  }
+}
+
+bool isPaste(const SDL_Keysym& k) {
+  const bool command = (k.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  return (command && k.scancode == SDL_SCANCODE_V) || ((k.mod & KMOD_SHIFT) && k.scancode == SDL_SCANCODE_INSERT) ||
+         k.scancode == SDL_SCANCODE_PASTE;
+}
+
 }  // namespace
+
+SdlInputSource::SdlInputSource(SDL_Window* window) : window_(window) { SDL_StopTextInput(); }
 
 WindowEvents SdlInputSource::pumpEvents() {
   WindowEvents out;
@@ -51,11 +75,15 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
         default: break;
       }
       break;
+    case SDL_TEXTINPUT:
+      if (typing_) desktop_.typing.push_back({TextEdit::Kind::Insert, e.text.text});
+      break;
     case SDL_KEYDOWN:
+      if (typing_) editKey(e);
       if (e.key.repeat) break;
       if (e.key.keysym.scancode == kOverlayKey) out.toggleOverlay = true;
       if (isBackKey(e.key.keysym.scancode)) desktop_.back = true;
-      if (auto k = gestureKey(e.key.keysym.scancode)) keys_.press(*k);
+      if (auto k = gestureKey(e.key.keysym.scancode); k && !typing_) keys_.press(*k);
       break;
     case SDL_KEYUP:
       if (auto k = gestureKey(e.key.keysym.scancode)) keys_.release(*k);
@@ -103,6 +131,37 @@ void SdlInputSource::handle(const SDL_Event& e, WindowEvents& out) {
   }
 }
 
+// Held keys repeat, so that a held backspace keeps deleting.
+void SdlInputSource::editKey(const SDL_Event& e) {
+  if (isPaste(e.key.keysym)) {
+    if (char* clip = SDL_GetClipboardText()) {
+      if (*clip) desktop_.typing.push_back({TextEdit::Kind::Insert, clip});
+      SDL_free(clip);
+    }
+    return;
+  }
+  if (auto kind = editKind(e.key.keysym.scancode)) desktop_.typing.push_back({*kind, {}});
+}
+
+void SdlInputSource::textInput(std::optional<TextInputArea> area) {
+  typing_ = area.has_value();
+  if (!area) {
+    SDL_StopTextInput();
+    return;
+  }
+  // A walk held when the field took the keyboard would not hear its key come up.
+  for (auto k : {KeyGestures::Key::Left, KeyGestures::Key::Right, KeyGestures::Key::Dash}) keys_.release(k);
+  int pw = 0, ph = 0, w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  SDL_GetWindowSize(window_, &w, &h);
+  const float sx = pw > 0 ? static_cast<float>(w) / pw : 1, sy = ph > 0 ? static_cast<float>(h) / ph : 1;
+  SDL_Rect r{static_cast<int>(area->position.x * sx),
+             static_cast<int>((static_cast<float>(ph) - area->position.y - area->size.y) * sy),
+             static_cast<int>(area->size.x * sx), static_cast<int>(area->size.y * sy)};
+  SDL_SetTextInputRect(&r);
+  SDL_StartTextInput();
+}
+
 void SdlInputSource::setPaused(bool focused, bool minimised, WindowEvents& out) {
   const bool was = !focused_ || minimised_;
   focused_ = focused;
@@ -123,6 +182,7 @@ void SdlInputSource::poll(double now, std::vector<TouchEvent>& out) {
 void SdlInputSource::pollDesktop(DesktopInput& out) {
   out.wheel.insert(out.wheel.end(), desktop_.wheel.begin(), desktop_.wheel.end());
   out.back = out.back || desktop_.back;
+  out.typing.insert(out.typing.end(), desktop_.typing.begin(), desktop_.typing.end());
   desktop_ = {};
 }
 

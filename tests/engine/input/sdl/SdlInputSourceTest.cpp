@@ -289,3 +289,89 @@ TEST_F(WindowInput, WheelTurnsAreDragsWhereThePointerHoversAndEscapeIsBack) {
 }
 
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+class WindowTyping : public WindowInput {
+ protected:
+  void text(const char* typed) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, typed, sizeof(e.text.text));
+    send(e);
+  }
+  WindowEvents keyWith(SDL_Scancode code, Uint16 mod, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    return send(e);
+  }
+  static std::string describe(const std::vector<TextEdit>& typing) {
+    std::string out;
+    for (const TextEdit& t : typing) {
+      switch (t.kind) {
+        case TextEdit::Kind::Insert: out += "[" + t.text + "]"; break;
+        case TextEdit::Kind::Backspace: out += "<bs>"; break;
+        case TextEdit::Kind::Delete: out += "<del>"; break;
+        case TextEdit::Kind::Left: out += "<left>"; break;
+        case TextEdit::Kind::Right: out += "<right>"; break;
+        case TextEdit::Kind::Home: out += "<home>"; break;
+        case TextEdit::Kind::End: out += "<end>"; break;
+        case TextEdit::Kind::Submit: out += "<enter>"; break;
+      }
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(WindowTyping, TypingComesOnlyWhileAFieldHoldsTheKeyboard) {
+  EXPECT_FALSE(SDL_IsTextInputActive());  // a desktop would send typing from the start
+  text("a");
+  key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+  EXPECT_TRUE(frame().desktop().typing.empty());
+
+  Input::of(engine_).requestTextInput(TextInputArea{{100, 50}, {300, 40}});
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  text("h\xC3\xA9");
+  keyWith(SDL_SCANCODE_BACKSPACE, KMOD_NONE);
+  keyWith(SDL_SCANCODE_BACKSPACE, KMOD_NONE, true);  // a held key repeats
+  for (SDL_Scancode c : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_HOME, SDL_SCANCODE_END,
+                         SDL_SCANCODE_DELETE, SDL_SCANCODE_KP_ENTER})
+    key(SDL_KEYDOWN, c);
+  EXPECT_EQ(describe(frame().desktop().typing), "[hé]<bs><bs><left><right><home><end><del><enter>");
+  EXPECT_TRUE(frame().desktop().typing.empty());  // handed over once
+
+  Input::of(engine_).requestTextInput(std::nullopt);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  text("b");
+  EXPECT_TRUE(frame().desktop().typing.empty());
+}
+
+TEST_F(WindowTyping, LettersAndArrowsTypeInsteadOfWalkingWhileTyping) {
+  key(SDL_KEYDOWN, SDL_SCANCODE_D);  // walking when the field takes the keyboard
+  EXPECT_EQ(frame().touchCount(), 1);
+  Input::of(engine_).requestTextInput(TextInputArea{{0, 0}, {100, 40}});
+  frames(30);
+  EXPECT_EQ(frame().touchCount(), 0);  // the walk stopped with the keyboard's taking, its key still down
+  key(SDL_KEYDOWN, SDL_SCANCODE_A);
+  key(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT);
+  frames(30);
+  EXPECT_EQ(frame().touchCount(), 0);
+}
+
+TEST_F(WindowTyping, APasteInsertsTheClipboard) {
+  Input::of(engine_).requestTextInput(TextInputArea{{0, 0}, {100, 40}});
+  ASSERT_EQ(SDL_SetClipboardText("hunter@example.org"), 0) << SDL_GetError();
+  keyWith(SDL_SCANCODE_V, KMOD_LCTRL);
+  keyWith(SDL_SCANCODE_INSERT, KMOD_LSHIFT);
+  keyWith(SDL_SCANCODE_V, KMOD_NONE);  // a plain v is typing, which comes as text
+  EXPECT_EQ(describe(frame().desktop().typing), "[hunter@example.org][hunter@example.org]");
+}
+
+}  // namespace tf
