@@ -38,6 +38,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   template <class T> T* getComponent() const;
+  // This component as a T, or null: what a dynamic_cast says, worked out once per class.
+  template <class T> T* as();
 
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(RoutineHandle h);
@@ -79,3 +81,5 @@ class Component : public Object {
 #include "engine/scene/GameObject.h"
 
 template <class T> T* tf::Component::getComponent() const { return gameObject_->getComponent<T>(); }
+
+template <class T> T* tf::Component::as() { return type_ ? type_->cast<T>(this) : dynamic_cast<T*>(this); }

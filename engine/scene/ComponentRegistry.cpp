@@ -26,7 +26,7 @@ const ComponentType& ComponentRegistry::addType(std::string name, std::type_inde
     return *it->second;
   }
   if (byName_.count(name)) throw std::logic_error("two component classes named " + name);
-  auto t = std::make_unique<ComponentType>(ComponentType{name, type, std::move(create)});
+  auto t = std::make_unique<ComponentType>(name, type, std::move(create));
   const ComponentType& ref = *t;
   byName_[name] = &ref;
   byType_.emplace(type, std::move(t));

@@ -75,6 +75,9 @@ class GameObject final : public Object {
   void takeChild(std::unique_ptr<GameObject> child, std::size_t at);
   std::unique_ptr<GameObject> releaseChild(GameObject& child);
   void forEachInTree(const std::function<void(GameObject&)>& fn, bool includeInactive);
+  template <class T> void appendComponents(std::vector<T*>& out) const;
+  // Pre-order into one list: a list per object was most of a frame's allocations.
+  template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
   Scene* scene_;
   std::string name_;
@@ -119,16 +122,20 @@ template <class T> T& GameObject::addComponent() {
 template <class T> T* GameObject::getComponent() const {
   for (const auto& c : components_)
     if (!c->pendingDestroy_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = c->template as<T>()) return t;
   return nullptr;
 }
 
 template <class T> std::vector<T*> GameObject::getComponents() const {
   std::vector<T*> out;
+  appendComponents(out);
+  return out;
+}
+
+template <class T> void GameObject::appendComponents(std::vector<T*>& out) const {
   for (const auto& c : components_)
     if (!c->pendingDestroy_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  return out;
+      if (auto* t = c->template as<T>()) out.push_back(t);
 }
 
 template <class T> T* GameObject::getComponentInChildren(bool includeInactive) const {
@@ -141,11 +148,14 @@ template <class T> T* GameObject::getComponentInChildren(bool includeInactive) c
 
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !activeInHierarchy_ && !template_) return out;
-  for (T* t : getComponents<T>()) out.push_back(t);
-  for (const auto& ch : children_)
-    for (T* t : ch->getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  collectInChildren(out, includeInactive);
   return out;
+}
+
+template <class T> void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_ && !template_) return;
+  appendComponents(out);
+  for (const auto& ch : children_) ch->collectInChildren(out, includeInactive);
 }
 
 template <class T> T* GameObject::getComponentInParent() const {

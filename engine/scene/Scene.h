@@ -84,7 +84,7 @@ class Scene {
 template <class T> T* Scene::findObjectOfType(bool includeInactive) const {
   for (Component* c : live_)
     if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+      if (auto* t = c->template as<T>()) return t;
   return nullptr;
 }
 
@@ -92,7 +92,7 @@ template <class T> std::vector<T*> Scene::findObjectsOfType(bool includeInactive
   std::vector<T*> out;
   for (Component* c : live_)
     if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+      if (auto* t = c->template as<T>()) out.push_back(t);
   return out;
 }
 
