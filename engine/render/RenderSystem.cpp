@@ -29,8 +29,14 @@ void RenderSystem::removeContributor(int id) {
       contributors_.end());
 }
 
+void RenderSystem::add(Renderer& r) {
+  renderers_.push_back(&r);
+  r.listed_ = true;
+}
+
 void RenderSystem::remove(Renderer& r) {
   renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &r), renderers_.end());
+  r.listed_ = false;
 }
 
 int RenderSystem::sortingLayerOrder(const std::string& name) const {
@@ -55,10 +61,11 @@ RenderList RenderSystem::buildList() const {
 
 void RenderSystem::frame() {
   const float dt = engine_->time().deltaTime();
-  // A renderer may be switched off while others advance; walk a copy.
-  const std::vector<Renderer*> now = renderers_;
-  for (Renderer* r : now)
-    if (std::find(renderers_.begin(), renderers_.end(), r) != renderers_.end()) r->advanceFrame(dt);
+  // A renderer may be switched off or on while others advance: walk the list as it was, skipping
+  // any that left it since. Nothing is destroyed before the end of the frame.
+  advancing_ = renderers_;
+  for (Renderer* r : advancing_)
+    if (r->listed_) r->advanceFrame(dt);
   if (backend_) backend_->draw(buildList());
 }
 

@@ -35,7 +35,7 @@ class RenderSystem {
   int sortingLayerOrder(const std::string& name) const;
 
   // Renderer side.
-  void add(Renderer& r) { renderers_.push_back(&r); }
+  void add(Renderer& r);
   void remove(Renderer& r);
 
  private:
@@ -44,6 +44,7 @@ class RenderSystem {
   Engine* engine_ = nullptr;
   std::shared_ptr<RenderBackend> backend_;
   std::vector<Renderer*> renderers_;  // in the order they were enabled
+  std::vector<Renderer*> advancing_;  // the list as the frame's advance began
   std::vector<std::pair<int, Contributor>> contributors_;
   int nextContributor_ = 1;
   mutable std::set<std::string, std::less<>> unknownLayers_;

@@ -24,7 +24,10 @@ class Renderer : public Component {
   DrawItem& addItem(RenderList& list) const;  // carries this renderer's sort keys
 
  private:
+  friend class RenderSystem;
+
   int sortingOrder_ = 0;
+  bool listed_ = false;  // in the render system's list
 };
 
 }  // namespace tf
