@@ -39,7 +39,7 @@ void placeTree(GameObject& go, Vec2 parentSize, Vec2 parentPivot, Vec2 parentRef
   Vec2 size, pivot, reference;
   if (auto* rt = go.getComponent<RectTransform>()) {
     rt->place(parentSize, parentPivot, parentReference);
-    size = rt->size();
+    size = rt->sizeIn(parentSize);  // one pass down: no climb to the root for every widget
     pivot = rt->pivot();
     reference = rt->referenceSize(parentReference);
   }

@@ -32,7 +32,9 @@ Vec2 RectTransform::parentPivot() const {
   return rt ? rt->pivot() : Vec2{};
 }
 
-Vec2 RectTransform::size() const { return times(parentSize(), anchorMax_ - anchorMin_) + sizeDelta_; }
+Vec2 RectTransform::size() const { return sizeIn(parentSize()); }
+
+Vec2 RectTransform::sizeIn(Vec2 pSize) const { return times(pSize, anchorMax_ - anchorMin_) + sizeDelta_; }
 
 Vec2 RectTransform::referenceSize(Vec2 parentReferenceSize) const {
   return times(parentReferenceSize, anchorMax_ - anchorMin_) + sizeDelta_;

@@ -32,7 +32,8 @@ class RectTransform : public Component {
   void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
 
   Vec2 size() const;
-  Rect rect() const;  // local, around the object's origin
+  Vec2 sizeIn(Vec2 parentSize) const;  // the size under a parent of that size
+  Rect rect() const;                   // local, around the object's origin
   // Offset of the pivot from the anchor point in the parent, in canvas units.
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
