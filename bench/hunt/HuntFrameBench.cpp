@@ -1,5 +1,6 @@
 // One frame of a hunt on the headless engine, simulation only: the forest's first hunt with ten
-// small monsters out and thirty arrows in flight, the forest's hunt of two Thornhides fighting
+// small monsters out and thirty arrows in flight, and how that grows with 50 and 200 monsters
+// or with 100 and 300 arrows; the forest's hunt of two Thornhides fighting
 // the hunter with four hunters' worth of arrows in flight, and the volcano's Pyrarch with its
 // three cinder newts in the storm of its sixth attack (three lasers, a volley and ground strikes
 // live) with four hunters' worth of arrows.
@@ -47,8 +48,8 @@ int monstersOut(GameScene& h) {
 // Volleys of thirty arrows high over the hunter's head, so that they stay in the air about two seconds
 // and land where no monster stands. An arrow that has landed and faded is made anew, as the
 // hunter's pool would hand it back.
-void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>& arrows, Vec3 from, int volleys = 1) {
-  arrows.resize(30 * static_cast<std::size_t>(volleys));
+void loose(Engine& engine, const Prefab& prefab, std::vector<Ref<ArrowMovement>>& arrows, Vec3 from, int count) {
+  arrows.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < arrows.size(); ++i) {
     if (!arrows[i] || !arrows[i]->gameObject().activeInHierarchy())
       arrows[i] = prefab.instantiate(engine.scene()).getComponent<ArrowMovement>();
@@ -71,7 +72,7 @@ struct ArrowRain {
 
   ArrowRain(Engine& e, Vec3 over, int v)
       : engine(e), prefab(e.assets().load<Prefab>("Player/00/00Arrow")), from(over), volleys(v) {
-    loose(engine, *prefab, arrows, from, volleys);
+    loose(engine, *prefab, arrows, from, 30 * volleys);
     engine.runFrames(1);
   }
   // One frame of the hunt.
@@ -81,7 +82,7 @@ struct ArrowRain {
       flying = 0;
       for (const Ref<ArrowMovement>& a : arrows) flying += a && a->inattck;
     }
-    if (frames % 90 == 0) loose(engine, *prefab, arrows, from, volleys);
+    if (frames % 90 == 0) loose(engine, *prefab, arrows, from, 30 * volleys);
   }
 };
 
@@ -99,22 +100,25 @@ std::optional<GameScene> startHunt(Engine& engine, const GameSceneOptions& o, ap
   return scene;
 }
 
-void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
+// Small monsters (the first argument) kept out for as long as it runs, and arrows (the second)
+// loosed in volleys over the hunter.
+void HuntFrameSmallMonstersArrows(benchmark::State& state) {
+  const int wanted = static_cast<int>(state.range(0)), arrowCount = static_cast<int>(state.range(1));
   const auto profile = std::filesystem::temp_directory_path() / ("tf-bench-hunt-" + std::to_string(::getpid()));
   GameSceneOptions o{TF_ASSET_DIR, profile, 1, false, 0};
   Engine engine(GameScene::config(o));
   auto scene = startHunt(engine, o, {1, 1}, state);
   if (!scene) return;
   EnemyController& ec = *scene->enemies;
-  ec.stopAllRoutines();  // the spawners: exactly ten monsters for as long as it runs
-  for (int k = 0; monstersOut(*scene) < 10 && k < 40; ++k) {
-    ec.spawnEnemy(0, 30.0f + 3.0f * static_cast<float>(k), false);
+  ec.stopAllRoutines();  // the spawners: exactly these monsters for as long as it runs
+  for (int k = 0; monstersOut(*scene) < wanted && k < 4 * wanted; ++k) {
+    ec.spawnEnemy(0, 30.0f + 3.0f * static_cast<float>(k % 40), false);
     engine.runFrames(1);
   }
   auto prefab = engine.assets().load<Prefab>("Player/00/00Arrow");
   std::vector<Ref<ArrowMovement>> arrows;
   const Vec3 hunter = scene->ui->getPlayer()->transform().position();
-  loose(engine, *prefab, arrows, hunter);
+  loose(engine, *prefab, arrows, hunter, arrowCount);
   engine.runFrames(1);
   int frames = 0, flying = 0;
   for (auto _ : state) {
@@ -123,13 +127,20 @@ void HuntFrameTenMonstersThirtyArrows(benchmark::State& state) {
       flying = 0;
       for (const Ref<ArrowMovement>& a : arrows) flying += a && a->inattck;
     }
-    if (frames % 90 == 0) loose(engine, *prefab, arrows, hunter);  // before the first of them comes down
+    if (frames % 90 == 0) loose(engine, *prefab, arrows, hunter, arrowCount);  // before the first of them comes down
   }
   state.counters["monsters"] = monstersOut(*scene);
   state.counters["arrowsInFlight"] = flying;
   std::filesystem::remove_all(profile);
 }
-BENCHMARK(HuntFrameTenMonstersThirtyArrows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HuntFrameSmallMonstersArrows)
+    ->ArgNames({"monsters", "arrows"})
+    ->Args({10, 30})
+    ->Args({50, 30})
+    ->Args({200, 30})
+    ->Args({10, 100})
+    ->Args({10, 300})
+    ->Unit(benchmark::kMicrosecond);
 
 // Two Thornhides at the hunter, who never falls (its hit points are topped up), so that their
 // attacks and hazards keep coming while 120 arrows fly.
