@@ -340,9 +340,15 @@ void PlayerMovement::Damaged(bool mode, bool reaction) {
   if (die && animator) animator->setBool("Die", true);
   if (!reaction) return;
   if (drawing() || bow_.readyAttack || roll || jump) return;
+  // A hit before the reaction to the last one ends: a heavy one knocks a flinching hunter down,
+  // a light one leaves a knock-down as it is. One reaction plays at a time, or the two would
+  // take turns from frame to frame and neither would ever end.
+  heavyHit_ = (damaged && heavyHit_) || mode;
   damaged = true;
-  heavyHit_ = mode;
-  if (animator) animator->setBool(mode ? "Down" : "Flinch", true);
+  if (animator) {
+    animator->setBool("Down", heavyHit_);
+    animator->setBool("Flinch", !heavyHit_);
+  }
 }
 
 void PlayerMovement::flinchFinish() {

@@ -153,6 +153,29 @@ TEST_F(HunterHit, AFlinchIsNoShieldButTheWindowAfterItIgnoresHits) {
   }
 }
 
+// A heavy hit during a light flinch, or a light one during a knock-down: the hunter plays one
+// reaction (the heavy one) to its end, gets up and has the heavy window after it.
+TEST_F(HunterHit, ASecondHitDuringTheReactionEndsInOneReactionAndTheHeavyWindow) {
+  struct Case {
+    const char* name;
+    bool first, second;
+  };
+  for (const Case c : {Case{"HeavyDuringAFlinch", false, true}, Case{"LightDuringAKnockDown", true, false}}) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    p->hitPlayer(5, c.first, false);
+    frames(3);
+    p->hitPlayer(5, c.second, false);
+    EXPECT_TRUE(move().animator->getBool("Down"));
+    EXPECT_FALSE(move().animator->getBool("Flinch"));
+    ASSERT_TRUE(runUntil([&] { return !move().damaged; }, 120)) << move().animator->currentStateName();
+    const double windowFrom = now();
+    EXPECT_FALSE(move().animator->getBool("Down"));
+    ASSERT_TRUE(runUntil([&] { return p->vitals().hitable; }, 120));
+    EXPECT_NEAR(now() - windowFrom, p->vitals().invulnerableTimeHeavy, 0.04);
+  }
+}
+
 TEST_F(HunterHit, AContactHurtsOnceThroughTheDefencesWithTheIceAndThunderExchange) {
   struct Case {
     int convert;
