@@ -36,7 +36,7 @@ struct LaunchOptions {
       "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
       "                 [--backend http://127.0.0.1:PORT | https://HOST[:PORT]]\n"
       "       trailfang --headless --autoplay [--seed N] [--max-seconds S] [--profile-dir DIR] [--dump FILE]\n"
-      "                 [--lobby ROLE] [--lobby-port N]\n"
+      "                 [--lobby ROLE] [--lobby-port N] [--backend URL]\n"
       "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
       "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n"
       "trailfang --help lists every option.\n";

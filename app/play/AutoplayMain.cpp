@@ -7,6 +7,8 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/NetworkManager.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AccountBackends.h"
+#include "engine/services/HttpAccountBackend.h"
 #include "game/data/ProfileFile.h"
 #include "game/hub/CorvaneDiscovery.h"
 #include "game/scene/GameScene.h"
@@ -18,8 +20,10 @@ namespace tf::app {
 int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   log::LogCapture logged;                  // the errors the game logs while the bot plays
   log::setMinimumLevel(log::Level::Warn);  // the trace is what the bot did; warnings and errors still show
-  GameSceneOptions so{o.assets, o.profileDir, o.seed, false, 0};
+  // The house advert as on a desktop: the shop's promotions are taken by watching it.
+  GameSceneOptions so{o.assets, o.profileDir, o.seed, true, 0};
   Engine engine(GameScene::config(so));
+  if (!o.backend.empty()) AccountBackends::install(engine, std::make_unique<HttpAccountBackend>(engine, o.backend));
   auto scene = GameScene::build(engine, so);
   if (!scene) return 1;
   PlayRecord record(trace);

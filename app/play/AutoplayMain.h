@@ -1,13 +1,15 @@
 #pragma once
 // trailfang --headless --autoplay: the whole-game bot plays the game from the profile's folder
 // (a new profile when it holds none) on the headless engine's fixed frame time until the game
-// time is up, prints a readable trace of what it did and, when asked, writes the dump.
+// time is up, prints a readable trace of what it did and, when asked, writes the dump. With a
+// backend its guest logs in silently, which gives the game the server's time.
 #include "app/play/BotLobby.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tf::app {
 
@@ -17,6 +19,7 @@ struct AutoplayOptions {
   double maxSeconds = 180;
   BotLobby lobby = BotLobby::None;
   std::optional<int> lobbyPort;  // the discovery's; unset: the game's own
+  std::string backend;           // the account service, whose login gives the server time; empty: offline
 };
 
 class AutoplayMain {

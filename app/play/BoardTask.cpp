@@ -11,6 +11,7 @@
 #include "game/player/PlayerState.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tf::app {
 namespace {
@@ -34,11 +35,11 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
   HomeScreenUi* home = c.view.home();
   PlayerState* player = c.view.player();
   GameObject& board = home->menus().huntboard->gameObject();
-  // A player who keeps losing a hunt tries another one the board offers: of the boxes it can
-  // take, the one lost least often, the first of those in the board's order.
+  // Of the boxes it can take, the first in the goal's order: a player who keeps losing a hunt
+  // tries another one the board offers, and one gathering for a craft takes the hunts that pay in it.
   Button* best = nullptr;
   const Huntinfo* bestInfo = nullptr;
-  int bestLosses = 0;
+  std::array<int, 3> bestRank{};
   for (Button* b : board.getComponentsInChildren<Button>(false)) {
     const Huntinfo* info = huntOf(*b);
     if (!info || !info->gameObject().activeInHierarchy()) continue;
@@ -59,11 +60,11 @@ HubTask::Step BoardTask::take(BotContext& c, const char* list) {
     if (!b->interactable() || !b->isActiveAndEnabled()) continue;
     const auto* rect = b->getComponent<RectTransform>();
     if (!rect || !c.view.reachable(*rect)) continue;
-    const int lost = c.record.losses(h.first, h.second);
-    if (!best || lost < bestLosses) {
+    const std::array<int, 3> rank = c.goal.huntOrder(*info, c.record.losses(h.first, h.second));
+    if (!best || rank < bestRank) {
       best = b;
       bestInfo = info;
-      bestLosses = lost;
+      bestRank = rank;
     }
   }
   if (!best) return Step::Done;

@@ -1,7 +1,7 @@
 #pragma once
 // The whole-game bot at the hunt board: it takes one playable hunt from the story list and one
 // from the daily list that it has not taken yet, with each box's take control, so that they
-// stand on their maps; a hunt it keeps losing gives way to another of the list.
+// stand on their maps; of a list it takes the first in the goal's order.
 #include "app/play/HubTask.h"
 
 #include <set>

@@ -1,7 +1,8 @@
 #pragma once
 // What a hub task of the whole-game bot works with: the view of the screen, the finger, the
-// record, the clocks, and the presses every task needs (a button, a menu's button).
+// record, the goal it gathers for, the clocks, and the presses every task needs (a button, a menu's button).
 #include "app/play/BotFingers.h"
+#include "app/play/CraftGoal.h"
 #include "app/play/HubView.h"
 #include "app/play/PlayRecord.h"
 
@@ -13,6 +14,7 @@ struct BotContext {
   HubView& view;
   BotFingers& fingers;
   PlayRecord& record;
+  const CraftGoal& goal;
   double now = 0;       // the bot's clock, for its fingers
   double gameTime = 0;  // the game's, for the record
 

@@ -11,6 +11,7 @@
 #include "app/play/ShopTask.h"
 #include "app/play/SkillTask.h"
 #include "app/play/StoryTask.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -67,7 +68,7 @@ void GameBot::giveUp(double now) {
   UiManager& ui = view_.ui();
   GameObject* hud = ui.curtain().gamePlayUI.get();
   if (!hud) return;
-  BotContext c{view_, fingers_, record_, now, engine_.time().frameTime()};
+  BotContext c{view_, fingers_, record_, goal_, now, engine_.time().frameTime()};
   IngameMenu* menu = ui.ingGameMenu.get();
   Button* quit = menu && menu->quit ? view_.buttonCalling(menu->quit->gameObject(), "loadHomeScreen") : nullptr;
   if (quit || c.press(view_.buttonCalling(*hud, "pauseToggle", 1))) {
@@ -79,8 +80,16 @@ void GameBot::giveUp(double now) {
   }
 }
 
+void GameBot::followGoal(BotContext& c, const HomeScreenUi& home) {
+  const PlayerState* p = view_.player();
+  if (!p) return;
+  const std::string before = goal_.describe();
+  goal_.update(engine_.assets(), home, *p);
+  if (goal_.describe() != before && goal_.any()) c.note("goal: " + goal_.describe());
+}
+
 void GameBot::atHome(double now, HomeScreenUi& home) {
-  BotContext c{view_, fingers_, record_, now, engine_.time().frameTime()};
+  BotContext c{view_, fingers_, record_, goal_, now, engine_.time().frameTime()};
   if (visit_ != &home) {
     visit_ = &home;
     current_ = 0;
@@ -95,6 +104,7 @@ void GameBot::atHome(double now, HomeScreenUi& home) {
     for (auto& t : tasks_) t->begin(c);
   }
   if (fingers_.busy() || now < nextAt_ || !view_.still()) return;
+  followGoal(c, home);
   while (current_ < tasks_.size()) {
     switch (tasks_[current_]->step(c)) {
       case HubTask::Step::Pressed: nextAt_ = now + kAfterPress; return;

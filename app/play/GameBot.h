@@ -7,6 +7,7 @@
 #include "app/hunt/HunterBot.h"
 #include "app/play/BotFingers.h"
 #include "app/play/BotLobby.h"
+#include "app/play/CraftGoal.h"
 #include "app/play/HubTask.h"
 #include "app/play/HubView.h"
 #include "app/play/HuntWatch.h"
@@ -29,6 +30,8 @@ class GameBot final : public InputSource {
 
  private:
   void atHome(double now, HomeScreenUi& home);
+  // The goal follows the profile: a craft or a hunt's pay changes it.
+  void followGoal(BotContext& c, const HomeScreenUi& home);
   // A hunt that has gone on too long is left through the pause menu's quit.
   void giveUp(double now);
 
@@ -37,6 +40,7 @@ class GameBot final : public InputSource {
   PlayRecord& record_;
   HunterBot hunter_;
   HuntWatch watch_;
+  CraftGoal goal_;
   BotFingers fingers_;
   std::vector<std::unique_ptr<HubTask>> tasks_;
   std::size_t current_ = 0;

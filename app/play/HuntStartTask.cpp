@@ -11,6 +11,8 @@
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/player/PlayerState.h"
 
+#include <array>
+
 namespace tf::app {
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<std::pair<int, int>> HuntStartTask::choose(BotContext& c) {
   for (int map = 1; map <= 7; ++map)
     for (int local : *AvailableHunts::of(*player, map)) {
       const std::pair<int, int> h{map, local};
-      if (unplayable_.count(h)) continue;
+      if (unplayable_.count(h) || notShown_.count(h)) continue;
       std::vector<std::string> missing;
       try {
         missing = HuntLaunch::missingTemplates(c.view.engine(), {map, local});
@@ -50,15 +52,16 @@ std::optional<std::pair<int, int>> HuntStartTask::choose(BotContext& c) {
       c.note("skipping hunt " + code(h) + ": no template yet for" + names);
     }
   if (playable.empty()) return std::nullopt;
-  // The easiest job first, and of those one it has not been losing: a random one of the best.
+  // In the goal's order (one it has not been losing, an easy one, one that pays in what the goal
+  // lacks): a random one of the best.
   const auto rank = [&](std::pair<int, int> h) {
     Huntinfo info;
     if (uiHuntInfoPanel* panel = c.view.home()->huntInfoPanelScrip.get())
       panel->getHuntInfo(h.first, h.second, info, -1);
-    return std::pair{info.difficulty, c.record.losses(h.first, h.second)};
+    return c.goal.huntOrder(info, c.record.losses(h.first, h.second));
   };
   std::vector<std::pair<int, int>> best;
-  std::pair<int, int> bestRank{};
+  std::array<int, 3> bestRank{};
   for (const auto& h : playable) {
     const auto r = rank(h);
     if (best.empty() || r < bestRank) {
@@ -125,6 +128,7 @@ HubTask::Step HuntStartTask::step(BotContext& c) {
         Button* start = c.view.buttonCalling(box->gameObject(), toLobby_ ? "sentHunttoLobby" : "goAlone");
         if (!start) continue;  // out of reach for now: the carousel moves it
         c.record.huntChosen(hunt_.first, hunt_.second);
+        notShown_.clear();  // after this hunt the panel may show them again
         c.note(std::string("hunt start: tapping ") + (toLobby_ ? "hunt together" : "start alone") + " on hunt " +
                code(hunt_) + " \"" + info->huntName + "\"");
         c.press(start);
@@ -137,7 +141,7 @@ HubTask::Step HuntStartTask::step(BotContext& c) {
         c.fingers.drag(c.now, r.center(), r.center() + Vec2{0, r.height}, 0.3);
         return Step::Pressed;
       }
-      unplayable_.insert(hunt_);
+      notShown_.insert(hunt_);
       return leave(c, "hunt start: no start-alone control for hunt " + code(hunt_) + " in the hunt info panel");
     }
     case Stage::Leave: return leave(c, "");

@@ -1,6 +1,6 @@
 #pragma once
 // The whole-game bot's way into a hunt: it picks a hunt the player has taken on a map (one whose
-// monsters all have templates; the others it skips, saying which), opens the map, taps the
+// monsters all have templates; the others it skips, saying which) in the goal's order, opens the map, taps the
 // map's marker, finds the hunt's box in the hunt info panel and taps its start-alone control,
 // or, for a lobby, the control that puts the hunt into the lobby.
 #include "app/play/HubTask.h"
@@ -30,6 +30,7 @@ class HuntStartTask final : public HubTask {
   std::pair<int, int> hunt_{0, 0};
   int tries_ = 0;
   std::set<std::pair<int, int>> unplayable_;  // said once
+  std::set<std::pair<int, int>> notShown_;    // left out of the hunt info panel until the next hunt
   bool saidNothingTaken_ = false;
 };
 

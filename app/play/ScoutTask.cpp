@@ -43,8 +43,22 @@ bool anyFinished(const PlayerState& p) {
 
 }  // namespace
 
+int ScoutTask::bestBait(const BotContext& c, const PlayerState& p, const std::array<int, 3>& slots) {
+  int best = -1, bestDrawn = -1;
+  if (!p.baitOwned) return best;
+  for (const auto& [b, n] : *p.baitOwned) {
+    const int drawn = c.goal.drawnDropping(b);
+    if (n - static_cast<int>(std::count(slots.begin(), slots.end(), b)) > 0 && drawn > bestDrawn) {
+      best = b;
+      bestDrawn = drawn;
+    }
+  }
+  return best;
+}
+
 void ScoutTask::begin(BotContext&) {
   next(Stage::Open);
+  slotTried_ = -1;
   tapped_.clear();
   counted_.clear();
 }
@@ -125,18 +139,17 @@ HubTask::Step ScoutTask::step(BotContext& c) {
       next(Stage::Close);
       return Step::Waiting;
     case Stage::Bait: {
-      bait_ = -1;
-      if (p->baitOwned)
-        for (const auto& [b, n] : *p->baitOwned)
-          if (n > 0) {
-            bait_ = b;
-            break;
-          }
-      if (bait_ < 0 || scout->baitsAdded[0] == bait_) {
+      // The slots in turn, each with the owned bait that draws most of what the goal lacks; a
+      // slot its bait did not fill ends the filling.
+      const auto empty = std::find(scout->baitsAdded.begin(), scout->baitsAdded.end(), -1);
+      const int slot = static_cast<int>(empty - scout->baitsAdded.begin());
+      bait_ = slot <= slotTried_ ? -1 : bestBait(c, *p, scout->baitsAdded);
+      if (empty == scout->baitsAdded.end() || bait_ < 0) {
         next(Stage::Send);
         return Step::Waiting;
       }
-      if (c.press(c.view.buttonCalling(*menu, "panelAppear", 0))) {
+      if (c.press(c.view.buttonCalling(*menu, "panelAppear", slot))) {
+        slotTried_ = slot;
         next(Stage::Chooser);
         return Step::Pressed;
       }
@@ -145,7 +158,7 @@ HubTask::Step ScoutTask::step(BotContext& c) {
     }
     case Stage::Chooser:
       if (c.press(c.view.buttonCalling(*menu, "setBaits", bait_))) {
-        next(Stage::Send);
+        next(Stage::Bait);
         return Step::Pressed;
       }
       return Step::Waiting;

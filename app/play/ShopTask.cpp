@@ -18,6 +18,7 @@ namespace tf::app {
 namespace {
 
 constexpr int kMaxTries = 40, kMaxBuys = 4;
+constexpr double kAdvertSeconds = 60;  // loading, the countdown and the reward, with room to spare
 
 int money(const PlayerState& p) {
   if (!p.materialowned) return 0;
@@ -35,6 +36,25 @@ int baits(const PlayerState& p) {
   return std::accumulate(p.baitOwned->begin(), p.baitOwned->end(), 0,
                          [](int sum, const auto& kv) { return sum + std::max(kv.second, 0); });
 }
+// Of the catalogue's baits, the one drawing most of the monsters the goal wants, the cheaper of
+// equals; -1 when none draws any.
+int wantedBait(const BotContext& c, const HomeScreenUi& home) {
+  int best = -1, bestDrawn = 0;
+  for (const BaitInfo& b : home.baitInfos) {
+    const int drawn = c.goal.drawnDropping(b.Index);
+    if (drawn > bestDrawn ||
+        (drawn == bestDrawn && drawn > 0 && b.Price < home.baitInfos.at(static_cast<std::size_t>(best)).Price)) {
+      best = b.Index;
+      bestDrawn = drawn;
+    }
+  }
+  return best;
+}
+int held(const PlayerState& p, int bait) {
+  if (!p.baitOwned) return 0;
+  const auto it = p.baitOwned->find(bait);
+  return it == p.baitOwned->end() ? 0 : it->second;
+}
 int bag(const PlayerState& p) {
   int n = 0;
   for (int s : p.itemsOwned) n += s / 100;
@@ -47,6 +67,7 @@ void ShopTask::begin(BotContext&) {
   next(Stage::Open);
   bought_ = 0;
   promotionTile_ = -1;
+  bait_ = -1;
 }
 
 void ShopTask::next(Stage s) {
@@ -72,13 +93,14 @@ HubTask::Step ShopTask::buy(BotContext& c, shopUI& shop, int type, bool want) {
     if (!shop.items[i]) continue;
     const ItemUi* tile = shop.items[i]->getComponent<ItemUi>();
     if (!tile || tile->itemType != type) continue;
-    // Potions by their index; baits, the cheapest on the page.
+    // Potions by their index; baits, the one for the goal or else a cheap one.
     if (type == shopUI::kConsumable && tile->IndexOfItem != kPotion) continue;
+    if (type == shopUI::kBait && bait_ >= 0 && tile->IndexOfItem != bait_) continue;
     const HomeScreenUi& home = *c.view.home();
     const int price = type == shopUI::kBait
                           ? home.baitInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price
                           : home.consumableInfos.at(static_cast<std::size_t>(tile->IndexOfItem)).Price;
-    if (type == shopUI::kBait && price > 80) continue;
+    if (type == shopUI::kBait && bait_ < 0 && price > 80) continue;
     if (money(p) < price + kReserve) return Step::Done;
     Button* tap = c.view.buttonCalling(shop.items[i]->gameObject(), "purchase", static_cast<int>(i));
     if (!tap) continue;
@@ -105,8 +127,11 @@ HubTask::Step ShopTask::step(BotContext& c) {
   GameObject* menu = home->menus().shop ? &home->menus().shop->gameObject() : nullptr;
   shopUI* shop = menu ? menu->getComponent<shopUI>() : nullptr;
   if (!shop) return Step::Done;
-  if (++tries_ > kMaxTries) {
-    c.note("shop: gave up after " + std::to_string(kMaxTries) + " tries");
+  // An advert runs its own time; the presses around it have their tries.
+  const bool gaveUp = stage_ == Stage::Advert ? c.gameTime > advertUntil_ : ++tries_ > kMaxTries;
+  if (gaveUp) {
+    c.note(stage_ == Stage::Advert ? std::string("shop: the advert gave no reward")
+                                   : "shop: gave up after " + std::to_string(kMaxTries) + " tries");
     if (stage_ == Stage::Close) return Step::Done;
     next(Stage::Close);
   }
@@ -123,7 +148,13 @@ HubTask::Step ShopTask::step(BotContext& c) {
       const bool potionsPage = stage_ == Stage::Potions;
       const Step shown = showPage(c, *menu, *shop, potionsPage ? shopUI::kConsumablePage : shopUI::kBaitPage);
       if (shown != Step::Done) return shown;
-      const bool want = potionsPage ? potions(*p) < kPotionsWanted : baits(*p) < kBaitsWanted;
+      if (!potionsPage && bait_ < 0) {
+        bait_ = wantedBait(c, *home);
+        if (bait_ >= 0) c.note("shop: bait " + std::to_string(bait_) + " draws what the goal lacks");
+      }
+      const bool want = potionsPage  ? potions(*p) < kPotionsWanted
+                        : bait_ >= 0 ? held(*p, bait_) < kGoalBaitsWanted
+                                     : baits(*p) < kBaitsWanted;
       const Step s = buy(c, *shop, potionsPage ? shopUI::kConsumable : shopUI::kBait, want);
       if (s != Step::Done) return s;
       bought_ = 0;
@@ -141,6 +172,7 @@ HubTask::Step ShopTask::step(BotContext& c) {
         baitsBefore_ = baits(*p);
         bagBefore_ = bag(*p);
         c.note("shop: watching the advert for promoted tile " + std::to_string(i));
+        advertUntil_ = c.gameTime + kAdvertSeconds;
         c.press(tap);
         next(Stage::Advert);
         return Step::Pressed;

@@ -1,6 +1,7 @@
 #pragma once
-// The whole-game bot in the shop: it keeps a few potions in the bag and a bait or two for its
-// scouts, buying one per tap while money stays above a reserve, and takes a promoted item by
+// The whole-game bot in the shop: it keeps a few potions in the bag and, for its scouts, a few of
+// the bait that draws what its goal lacks (a cheap one or two without a goal), buying one per tap
+// while money stays above a reserve, and takes a promoted item by
 // watching the advert to its end and closing the card.
 #include "app/play/HubTask.h"
 
@@ -15,7 +16,7 @@ class ShopTask final : public HubTask {
  public:
   static constexpr int kShopMenu = 5;
   static constexpr int kReserve = 500;  // money the bot keeps for crafting and scouts
-  static constexpr int kPotion = 6, kPotionsWanted = 5, kBaitsWanted = 2;
+  static constexpr int kPotion = 6, kPotionsWanted = 5, kBaitsWanted = 2, kGoalBaitsWanted = 3;
 
   const char* name() const override { return "shop"; }
   void begin(BotContext& c) override;
@@ -32,6 +33,8 @@ class ShopTask final : public HubTask {
   Stage stage_ = Stage::Open;
   int tries_ = 0, bought_ = 0;
   int promotionTile_ = -1;
+  int bait_ = -1;           // the goal's bait on this visit, -1 for none
+  double advertUntil_ = 0;  // game time: an advert not over by then is given up
   int baitsBefore_ = 0, bagBefore_ = 0;
 };
 

@@ -1,8 +1,11 @@
 // The whole-game bot as `trailfang --headless --autoplay` runs it: what its dump says is checked
 // against the profile the game saved and against the trace it printed.
+#include "engine/time/DateTime.h"
 #include "game/data/PlayerData.h"
 #include "game/data/ProfileFile.h"
+#include "game/data/RenewalSlot.h"
 #include "tests/app/RunTrailfang.h"
+#include "tests/backend/BackendProcess.h"
 #include "tests/game/AssetOverlay.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +27,12 @@ struct Played {
   std::optional<PlayerData> saved;
 };
 
-Played play(const fs::path& assets, const fs::path& profile, int seed, int seconds) {
+Played play(const fs::path& assets, const fs::path& profile, int seed, int seconds, const std::string& more = "") {
   Played p;
   const fs::path dump = profile / "dump.json";
   p.run = runTrailfang(assets, "--headless --autoplay --seed " + std::to_string(seed) + " --max-seconds " +
                                    std::to_string(seconds) + " --profile-dir \"" + profile.string() + "\" --dump \"" +
-                                   dump.string() + "\"");
+                                   dump.string() + "\" " + more);
   std::ifstream in(dump);
   if (in) p.dump = nlohmann::json::parse(in, nullptr, false);
   Engine engine;
@@ -185,15 +188,28 @@ std::vector<std::size_t> inOrder(const std::string& trace, const std::vector<std
   return at;
 }
 
+// The game's backend as `./x play` starts it, on 127.0.0.1 with a file of its own: the bot's
+// guest logs in silently and the game gets the server's time, which renews the daily hunts and
+// the shop's promotions.
+struct Backend {
+  explicit Backend(const fs::path& folder)
+      : process(folder / "backend.log", {"--db", (folder / "backend.db").string(), "--listen", "127.0.0.1:0"}) {}
+  std::string option() const { return "--backend http://127.0.0.1:" + std::to_string(process.port()); }
+  BackendProcess process;
+};
+
 // A first-time player's half hour: the first page and the guest start, story hunts taken from the
-// board and started from the map's hunt info, won; the saved file, as the save tool reads it,
-// holds the player, what was won and where the story stands.
+// board and started from the map's hunt info, won, and armour or a bow crafted from their drops
+// and worn; the saved file, as the save tool reads it, holds the player, what was won, what was
+// made and worn, and where the story stands.
 class NewPlayer : public ::testing::TestWithParam<int> {};
 
-TEST_P(NewPlayer, WinsStoryHuntsInHalfAnHourAndTheSavedFileHoldsThem) {
+TEST_P(NewPlayer, WinsHuntsCraftsAndWearsInHalfAnHourAndTheSavedFileHoldsIt) {
   const int seed = GetParam();
   const fs::path profile = freshTempFolder("autoplay-first-" + std::to_string(seed));
-  const Played p = play(TF_ASSET_DIR, profile, seed, 1800);
+  const Backend backend(profile);
+  ASSERT_TRUE(backend.process.ok()) << backend.process.log();
+  const Played p = play(TF_ASSET_DIR, profile, seed, 1800, backend.option());
   checkHonest(p, 1800);
   const std::vector<std::string> steps = {"login: start as a guest", "board: taking story hunt ",
                                           "tapping start alone on hunt ", " won after "};
@@ -204,6 +220,8 @@ TEST_P(NewPlayer, WinsStoryHuntsInHalfAnHourAndTheSavedFileHoldsThem) {
   int won = 0;
   for (const auto& h : p.dump["hunts"]) won += h["result"] == "won";
   EXPECT_GE(won, 3) << p.run.output;
+  // The server's time dealt the daily list, and the bot took from it.
+  EXPECT_NE(p.run.output.find("board: taking daily hunt "), std::string::npos) << p.run.output;
 
   const nlohmann::json file = dumpedBySaveTool(profile / "playerData.dat");
   ASSERT_TRUE(file.is_object());
@@ -213,18 +231,91 @@ TEST_P(NewPlayer, WinsStoryHuntsInHalfAnHourAndTheSavedFileHoldsThem) {
   EXPECT_EQ(file["equipedWeapon"], p.saved->equipedWeapon);
   EXPECT_EQ(file["materialOwned"]["327"], p.dump["money"]);
   for (const auto& [code, n] : p.dump["materials"].items()) EXPECT_EQ(file["materialOwned"][code], n) << code;
-  // The Briarhog of the story's third hunt paid in its own materials and made its gear craftable
-  // (listed at level 0, or at level 1 once the bot has crafted it).
-  const auto& m = file["materialOwned"];
-  EXPECT_TRUE(m.contains("18") || m.contains("19") || m.contains("20")) << m;
-  const auto& craftable = file["craftableArmor"];
-  EXPECT_TRUE(std::find(craftable.begin(), craftable.end(), 1) != craftable.end() ||
-              std::find(craftable.begin(), craftable.end(), 101) != craftable.end())
-      << craftable;
+  // Something crafted is owned and worn: the armour or the bow the file says is equipped.
+  const auto holds = [](const nlohmann::json& list, int code) {
+    return std::find(list.begin(), list.end(), code) != list.end();
+  };
+  bool wornCraft = false;
+  for (const auto& c : p.dump["crafts"]) {
+    const int code = c["code"];
+    if (c["kind"] == "armor" && file["equipedArmor"] == code) wornCraft = holds(file["armorOWned"], code);
+    if (c["kind"] == "bow" && file["equipedWeapon"] == code) wornCraft = holds(file["weaponOwned"], code);
+    if (wornCraft) break;
+  }
+  EXPECT_TRUE(wornCraft) << p.dump["crafts"] << " worn " << file["equipedArmor"] << " " << file["equipedWeapon"] << "\n"
+                         << p.run.output;
+  EXPECT_NE(file["equipedArmor"].get<int>() + file["equipedWeapon"].get<int>(), 0);
+  // The daily slots were renewed against the server's time: the new profile's were due a day
+  // before it was made, renewed ones fall due a day after the backend's time.
+  ASSERT_EQ(p.saved->dailyHunts.size(), 3u);
+  for (const auto& slot : p.saved->dailyHunts)
+    EXPECT_GT(RenewalSlot::parse(slot).renewAt, DateTime::systemUtcNow()) << slot.value_or("null");
   EXPECT_EQ(file["tutorialState"], p.dump["tutorialState"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayer, ::testing::Values(1, 2, 3));
+
+// Every line of `trace` that holds `part`, from just after it to the end of the line.
+std::vector<std::string> after(const std::string& trace, const std::string& part) {
+  std::vector<std::string> out;
+  for (auto at = trace.find(part); at != std::string::npos; at = trace.find(part, at + 1)) {
+    const auto from = at + part.size();
+    out.push_back(trace.substr(from, trace.find('\n', from) - from));
+  }
+  return out;
+}
+
+// Two hours of a new player with the backend up: the shop, a promotion through the advert, a
+// scout with baits, a skill and the book are each used, and the saved file holds what they gave.
+class NewPlayerTwoHours : public ::testing::TestWithParam<int> {};
+
+TEST_P(NewPlayerTwoHours, UsesShopPromotionScoutSkillAndBookAndTheSavedFileHoldsThem) {
+  const int seed = GetParam();
+  const fs::path profile = freshTempFolder("autoplay-two-hours-" + std::to_string(seed));
+  const Backend backend(profile);
+  ASSERT_TRUE(backend.process.ok()) << backend.process.log();
+  const Played p = play(TF_ASSET_DIR, profile, seed, 7200, backend.option());
+  checkHonest(p, 7200);
+  for (const char* use : {"shop", "promotion", "scout", "skill", "book"})
+    EXPECT_GE(p.dump["uses"].value(use, 0), 1) << use << "\n" << p.run.output;
+
+  const nlohmann::json file = dumpedBySaveTool(profile / "playerData.dat");
+  ASSERT_TRUE(file.is_object());
+  // Every bait bought has its entry in the profile (the new one holds bait 3 only).
+  for (const std::string& bought : after(p.run.output, "shop: bait ")) {
+    const std::string bait = bought.substr(0, bought.find(' '));
+    EXPECT_TRUE(file["baitOwned"].contains(bait)) << bait << " " << file["baitOwned"];
+  }
+  // A promotion taken leaves its slot empty until it renews a day after the server's time; the
+  // new profile's empty slots fell due the day before it was made.
+  int promotionsTaken = 0;
+  for (const auto& slot : p.saved->promotitems) {
+    const RenewalSlot s = RenewalSlot::parse(slot);
+    promotionsTaken += s.code == -1 && s.renewAt > DateTime::systemUtcNow();
+  }
+  EXPECT_GE(promotionsTaken, 1) << file["promotitems"];
+  // A skill the bot equipped is owned and equipped in the file.
+  const auto& equipped = file["skillsEquipped"];
+  const auto& owned = file["skillsOwned"];
+  EXPECT_TRUE(std::any_of(equipped.begin(), equipped.end(),
+                          [&](const auto& s) { return std::find(owned.begin(), owned.end(), s) != owned.end(); }))
+      << equipped << " of " << owned;
+  // The last scout sent is still searching in the file (its counter counted down), or its hunts
+  // were found and taken after it was sent.
+  const std::vector<std::string> sent = after(p.run.output, "scout: sent ");
+  ASSERT_FALSE(sent.empty()) << p.run.output;
+  const std::string last = sent.back(), where = last.substr(last.find('-'));
+  const auto& searches = file["huntsearch"];
+  const bool searching = std::any_of(searches.begin(), searches.end(), [&](const nlohmann::json& s) {
+    const std::string text = s.is_string() ? s.get<std::string>() : "";
+    return text.size() >= where.size() && text.compare(text.size() - where.size(), where.size(), where) == 0;
+  });
+  const bool found =
+      p.run.output.find("scout hunt: took hunt ", p.run.output.rfind("scout: sent ")) != std::string::npos;
+  EXPECT_TRUE(searching || found) << last << " " << searches << "\n" << p.run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerTwoHours, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace tf::test
