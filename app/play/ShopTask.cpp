@@ -150,7 +150,7 @@ HubTask::Step ShopTask::step(BotContext& c) {
       if (shown != Step::Done) return shown;
       if (!potionsPage && bait_ < 0) {
         bait_ = wantedBait(c, *home);
-        if (bait_ >= 0) c.note("shop: bait " + std::to_string(bait_) + " draws what the goal lacks");
+        if (bait_ >= 0) c.note("shop: the goal wants bait " + std::to_string(bait_));
       }
       const bool want = potionsPage  ? potions(*p) < kPotionsWanted
                         : bait_ >= 0 ? held(*p, bait_) < kGoalBaitsWanted

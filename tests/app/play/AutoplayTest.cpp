@@ -281,11 +281,15 @@ TEST_P(NewPlayerTwoHours, UsesShopPromotionScoutSkillAndBookAndTheSavedFileHolds
 
   const nlohmann::json file = dumpedBySaveTool(profile / "playerData.dat");
   ASSERT_TRUE(file.is_object());
-  // Every bait bought has its entry in the profile (the new one holds bait 3 only).
-  for (const std::string& bought : after(p.run.output, "shop: bait ")) {
-    const std::string bait = bought.substr(0, bought.find(' '));
-    EXPECT_TRUE(file["baitOwned"].contains(bait)) << bait << " " << file["baitOwned"];
-  }
+  // The baits add up: the new profile's one, those bought and those promoted, less those the
+  // scouts took ("counter-map-bait...").
+  int baits = 1 + static_cast<int>(after(p.run.output, "shop: bait ").size());
+  for (const std::string& tile : after(p.run.output, "promotion: promoted tile ")) baits += std::stoi(tile) >= 3;
+  for (const std::string& search : after(p.run.output, "scout: sent "))
+    baits -= static_cast<int>(std::count(search.begin(), search.end(), '-')) - 1;
+  int held = 0;
+  for (const auto& [bait, n] : file["baitOwned"].items()) held += n.get<int>();
+  EXPECT_EQ(held, baits) << file["baitOwned"] << "\n" << p.run.output;
   // A promotion taken leaves its slot empty until it renews a day after the server's time; the
   // new profile's empty slots fell due the day before it was made.
   int promotionsTaken = 0;

@@ -1,6 +1,7 @@
-// The shop, skills, scouting and book panels on the game's own scene and assets, in English and
-// in Traditional Chinese, driven by touches: each page opened as a player would, checked against
-// the language's catalogues, and drawn into a picture when TF_PICTURES names a folder.
+// The shop, skills, scouting (before and after the payment) and book panels on the game's own
+// scene and assets, in English and in Traditional Chinese, driven by touches: each page opened
+// as a player would, checked against the language's catalogues, and drawn into a picture when
+// TF_PICTURES names a folder.
 #include "engine/input/Input.h"
 #include "engine/platform/OffscreenRun.h"
 #include "engine/ui/RectTransform.h"
@@ -131,8 +132,16 @@ TEST_P(HubPanelPictures, TheShopSkillsScoutingAndBookPagesInTheLanguageOfTheProf
   h.tap("ScoutButton");
   h.settle();
   h.tap("Scout/Map4");
+  h.settle();
+  // The map chosen, the three scout types with their costs, nothing paid yet.
+  const auto money = [&] { return h.player().materialowned->at(ProfileDefaults::kMoneyKey); };
+  EXPECT_EQ(money(), 4200);
+  EXPECT_FALSE(h.at("Scout/BaitStage").activeSelf());
+  h.picture("scouting-choose");
   h.tap("Scout/Type2");
   h.engine.runFrames(40);
+  EXPECT_EQ(money(), 4200 - 500);
+  EXPECT_TRUE(h.at("Scout/BaitStage").activeSelf());
   h.tap("Scout/BaitStage/Slot0");
   h.tap("Scout/BaitChooser/Bait3");
   h.tap("Scout/BaitStage/Slot1");
