@@ -3,6 +3,7 @@
 #include "app/play/PlayRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/ProfileDefaults.h"
 #include "game/huntflow/IngameMenu.h"
 #include "game/huntflow/UiManager.h"
@@ -57,6 +58,9 @@ void HuntWatch::update(double t) {
       if (auto it = p->materialowned->find(ProfileDefaults::kMoneyKey); it != p->materialowned->end())
         money = it->second;
     record_.note(t, fmt::format("home again with {} money", money));
+    if (HomeHub* home = ui_.curtain().home.get())
+      if (GameObject* notice = home->hubObject().find("HostLostNotice/Text"))
+        if (auto* text = notice->getComponent<Text>()) record_.note(t, "notice: " + text->text());
   }
 }
 

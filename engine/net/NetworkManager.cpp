@@ -7,6 +7,7 @@
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkServer.h"
 #include "engine/net/NetworkedComponent.h"
+#include "engine/net/ServerLostListener.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
 
@@ -208,7 +209,11 @@ void NetworkManager::step() {
     } else if (client_->active() && !client_->local()) {
       switch (e.type) {
         case TransportEvent::Type::Connected: client_->onConnected(); break;
-        case TransportEvent::Type::Disconnected: stopClient(); break;
+        case TransportEvent::Type::Disconnected:
+          log::warn("NetworkManager: the server is gone");
+          if (auto* listener = scene().findObjectOfType<ServerLostListener>()) listener->serverLost();
+          stopClient();
+          break;
         case TransportEvent::Type::Message: client_->onMessage(e.data, now); break;
       }
     }

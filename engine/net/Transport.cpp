@@ -46,6 +46,13 @@ bool transient(const ENetPeer* p) {
 
 std::uint64_t endpointKey(const ENetAddress& a) { return (std::uint64_t{a.host} << 16) | a.port; }
 
+// A peer that stops answering is given up after `seconds` of silence, however the round trip
+// went before (ENet would otherwise wait between 5 and 30 seconds).
+void keepFor(ENetPeer* peer, float seconds) {
+  const auto ms = static_cast<enet_uint32>(std::max(seconds, 0.1f) * 1000);
+  enet_peer_timeout(peer, 0, ms, ms);
+}
+
 }  // namespace
 
 struct Transport::Impl {
@@ -257,6 +264,7 @@ bool Transport::startClient(std::string_view uriText) {
     return false;
   }
   peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(kServerConnection));
+  keepFor(peer, settings_.timeout);
   impl->peers[kServerConnection] = peer;
   impl_ = std::move(impl);
   log::info("Transport: connecting to {}", uriText);
@@ -358,6 +366,7 @@ void Transport::poll(std::vector<TransportEvent>& events) {
         }
         ConnectionId id = m.nextId++;
         e.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        keepFor(e.peer, settings_.timeout);
         m.peers[id] = e.peer;
         log::info("Transport: connection {} from {}", id, from.text());
         events.push_back({TransportEvent::Type::Connected, id, {}});

@@ -21,6 +21,9 @@ struct TransportSettings {
   // sender that holds the most.
   int handshakeSlots = 32;
   float handshakeTimeout = 2.0f;
+  // Seconds a connected peer may stay silent (a phone in the background, a host that died)
+  // before its connection counts as lost, on both sides.
+  float timeout = 5.0f;
   LinkSimulator::Conditions simulator;  // off by default; acts on a client's link to its server
 };
 

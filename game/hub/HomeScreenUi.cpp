@@ -8,6 +8,7 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/CataloguePaths.h"
@@ -16,6 +17,7 @@
 #include "game/hub/AvailableHunts.h"
 #include "game/hub/CorvaneDiscovery.h"
 #include "game/hub/Huntinfo.h"
+#include "game/hub/NoticeStrip.h"
 #include "game/hub/RefusalShake.h"
 #include "game/hub/SkillsUi.h"
 #include "game/hub/UnsavedProfileNotice.h"
@@ -112,6 +114,14 @@ void HomeScreenUi::start() {
 
 void HomeScreenUi::update() {
   if (Input::of(engine()).desktop().back) menus_.back();
+  // Told once, on the first home screen the player sees after the co-op host went away.
+  if (manager && manager->hostLost) {
+    manager->hostLost = false;
+    const tf::LanguageManger* language = manager->LanguageManger.get();
+    const std::string text = language && !language->languge.empty() ? language->getHostLostText() : "";
+    log::info("notice: {}", text);
+    scene().destroy(NoticeStrip::show(gameObject(), "HostLostNotice", text, {0.1f, 0.16f, 0.28f, 0.92f}), 8);
+  }
 }
 
 // The catalogues of the profile's language.

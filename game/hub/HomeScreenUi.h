@@ -83,7 +83,7 @@ class HomeScreenUi : public Component, public HomeHub, public EquipmentCatalogue
 
   void reflect(Reflector& r) override;
   void start() override;
-  void update() override;  // the back key
+  void update() override;  // the back key, and the notice of a co-op host gone
 
   void setManager(UiManager* ui, net::NetworkManager* netManager, bool gamestart) override;
   GameObject& hubObject() override { return gameObject(); }

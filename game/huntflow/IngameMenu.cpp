@@ -61,6 +61,7 @@ void IngameMenu::setHuntInfo(const std::array<int, 3>& mtoHunt, const std::array
                              const std::array<Picture, 3>& displays) {
   materialGained.clear();
   moneyReward = 0;
+  won_ = paid_ = leaving_ = false;
   setMode(1);
   monsterToHunt = mtoHunt;
   monsterNumnbers = numToHunt;
@@ -94,6 +95,7 @@ void IngameMenu::monsterHuntered(const Picture& monster, const std::vector<int>&
   if (!allDone || !inProgress) return;
   if (manger) manger->playsound(4);
   inProgress = false;
+  won_ = true;
   show(successPanel, true);
   int& storyHunt = progressionManager::shared(engine()).tribueHuntIndex;
   if (storyHunt != 0) {
@@ -101,6 +103,7 @@ void IngameMenu::monsterHuntered(const Picture& monster, const std::vector<int>&
       player->tutorialState = StoryHuntProgress::advance(player->tutorialState, storyHunt);
     storyHunt = 0;
   }
+  if (leaving_) settle();
 }
 
 bool IngameMenu::checkIfHuntered(const Picture& monster) const {
@@ -158,8 +161,7 @@ void IngameMenu::setMode(int mode) {
   }
 }
 
-void IngameMenu::payRewards() {
-  std::vector<int> indices, counts;
+void IngameMenu::tally(std::vector<int>& indices, std::vector<int>& counts) const {
   for (int m : materialGained) {
     std::size_t k = 0;
     while (k < indices.size() && indices[k] != m) ++k;
@@ -169,8 +171,29 @@ void IngameMenu::payRewards() {
     }
     ++counts[k];
   }
+}
+
+bool IngameMenu::pay() {
+  if (!won_ || paid_) return false;
+  paid_ = true;
+  std::vector<int> indices, counts;
+  tally(indices, counts);
+  if (PlayerState* player = manger ? manger->getPlayer() : nullptr)
+    player->addMaterialOwned(indices, counts, moneyReward);
+  return true;
+}
+
+void IngameMenu::settle() {
+  leaving_ = true;
+  if (!pay()) return;
+  if (PlayerState* player = manger ? manger->getPlayer() : nullptr) player->SaveState();
+}
+
+void IngameMenu::payRewards() {
+  const bool paidNow = pay();
+  std::vector<int> indices, counts;
+  tally(indices, counts);
   PlayerState* player = manger ? manger->getPlayer() : nullptr;
-  if (player) player->addMaterialOwned(indices, counts, moneyReward);
   std::vector<Ref<GameObject>> shown;
   if (materialImage) {
     const Vec3 origin = materialImage->root().transform().localPosition();
@@ -192,8 +215,9 @@ void IngameMenu::payRewards() {
     shown.emplace_back(&moneyDisplay->gameObject());
   }
   if (auto* reveal = getComponent<RewardReveal>()) reveal->reveal(std::move(shown));
-  // A client keeps its rewards at once and leaves the host's game to host one of its own.
-  if (player && !player->isServer()) {
+  // A client keeps its rewards at once and leaves the host's game to host one of its own; on
+  // the way home they were paid and saved already, and the way home leaves the game.
+  if (paidNow && player && !player->isServer()) {
     player->SaveState();
     if (manger) manger->startRoutine(manger->disconnectRoutine());
   }

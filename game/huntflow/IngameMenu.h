@@ -52,6 +52,12 @@ class IngameMenu : public Component {
   void failedHunt();
   void turnOffRevive();
   void setMode(int mode);
+  // The hunt is being left. A won hunt's rewards are paid once, by whichever comes first: the
+  // result screen, or the way home (the host's quit call can bring a client home before its
+  // result screen opens, and a kill may still be counted while the curtain closes); paid on the
+  // way home, they are saved at once.
+  void settle();
+  bool leaving() const { return leaving_; }
 
   // The revive offer with its text (child 0 of the panel).
   void showRevive(const std::string& text);
@@ -62,6 +68,12 @@ class IngameMenu : public Component {
   void showButtons(bool pauseMenu);
   void showTitle(int mode);
   void payRewards();
+  void tally(std::vector<int>& indices, std::vector<int>& counts) const;
+  bool pay();  // into the profile, once per won hunt; true when it paid now
+
+  bool won_ = false;      // this hunt's win has been declared
+  bool paid_ = false;     // and its rewards are in the profile
+  bool leaving_ = false;  // the way home has begun
 };
 
 }  // namespace tf

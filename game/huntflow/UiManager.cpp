@@ -112,6 +112,7 @@ void UiManager::loadHomeScreen(bool start) {
     // The bar starts as the interface shows it, so that the first toggle of a hunt opens it.
     itemBar_.matchShown();
   } else {
+    if (ingGameMenu) ingGameMenu->settle();
     // Counted as open: the return home folds it now.
     itemBar_.markOpen();
     itemsToggle();
@@ -221,6 +222,15 @@ Routine UiManager::disconnectRoutine() {
   networkManager->stopServer();
   co_await seconds(0.5);
   if (networkManager) networkManager->startHost();
+}
+
+void UiManager::serverLost() {
+  log::warn("co-op: the host is gone; this phone goes on with a game of its own");
+  hostLost = true;
+  const bool inHunt = shared(engine()).sceneState == "Game" && !(ingGameMenu && ingGameMenu->leaving());
+  if (inHunt) loadHomeScreen(false);  // pays a won hunt not paid yet
+  if (PlayerState* local = getPlayer()) local->SaveState();
+  startRoutine(disconnectRoutine());
 }
 
 // ---- hunt HUD ----

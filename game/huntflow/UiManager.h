@@ -7,6 +7,7 @@
 // operations that buttons and other classes call by name stay here and hand over to them.
 // The folders below find it as the single instance of the interfaces it implements.
 #include "engine/math/Vec2.h"
+#include "engine/net/ServerLostListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/data/HuntMonsterInfo.h"
@@ -41,7 +42,11 @@ namespace net {
 class NetworkManager;
 }
 
-class UiManager : public Component, public PlayerRoster, public HuntHud, public TutorialHost {
+class UiManager : public Component,
+                  public PlayerRoster,
+                  public HuntHud,
+                  public TutorialHost,
+                  public net::ServerLostListener {
  public:
   // Class-wide flags of one running game.
   using Shared = GameSceneFlags;
@@ -66,8 +71,9 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
   std::vector<Ref<PlayerState>> coPlayers;               // every player copy in the network game, this one's included
   bool gameMode = false;                                 // a hunt has started once: the HUD updates every step
   std::vector<std::shared_ptr<const Sprite>> materials;  // material icons
-  bool alive = false;    // this hunt's death of the local player has not been handled yet
-  bool revived = false;  // this hunt's revive has been used
+  bool alive = false;     // this hunt's death of the local player has not been handled yet
+  bool revived = false;   // this hunt's revive has been used
+  bool hostLost = false;  // the co-op host went away; the home hub tells the player once
 
   // A material's name in the local player's language, for the result screen.
   const std::string& materialName(std::size_t index);
@@ -135,6 +141,9 @@ class UiManager : public Component, public PlayerRoster, public HuntHud, public 
 
   // A client leaving a co-op game becomes the host of a game of one again.
   Routine disconnectRoutine();
+  // The host of this client's game is gone: what was earned is kept and saved, a hunt ends at
+  // home, and the phone hosts a game of its own again.
+  void serverLost() override;
 
  private:
   // Buttons pass ints; these take them for the operations that take a flag.

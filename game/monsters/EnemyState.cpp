@@ -217,6 +217,18 @@ void EnemyState::startDie() {
   if (!getComponent<DeathFade>()) gameObject().addComponent<DeathFade>();
   for (const Ref<targetHitZone>& z : hitZones)
     if (z) z->arrowsDisappear();
+  countDeath(true);
+}
+
+// A copy whose last hit points arrive in the same message batch as its removal (a host that
+// goes home at once after the kill) is gone before its next step: its kill still counts here.
+void EnemyState::onDestroy() {
+  if (!begun_ || die || remainHp.get() > 0 || isServer() || !ui) return;
+  die = true;
+  countDeath(false);
+}
+
+void EnemyState::countDeath(bool showDrops) {
   // Each peer pays its own player for the kill.
   if (!ui || !ui->countsKills()) {
     log::error("'{}' died with no in-hunt menu to pay its rewards", gameObject().name());
@@ -224,7 +236,7 @@ void EnemyState::startDie() {
   }
   const std::vector<int> drops = calculateMaterialDropped();
   ui->countKill(isMinon ? nullptr : enemy, drops, moneyReward);
-  ui->dropsFly(transform().position().xy(), drops);
+  if (showDrops) ui->dropsFly(transform().position().xy(), drops);
   if (isMinon) return;
   if (PlayerState* player = localPlayer()) player->addCraftable(Craftable);
 }

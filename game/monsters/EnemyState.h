@@ -76,6 +76,7 @@ class EnemyState : public net::NetworkedComponent, public ArrowDamageReceiver {
   void onStartClient() override;
   void update() override;
   void fixedUpdate() override;
+  void onDestroy() override;
 
   // An arrow stuck in one of the zones, on every peer that saw it; real on the shooter's peer.
   void enemyDamage(int rawdamage, int fireDamage, int iceDamage, int thunderDamage, int posionDamage, int darkDamage,
@@ -111,6 +112,7 @@ class EnemyState : public net::NetworkedComponent, public ArrowDamageReceiver {
   bool facingDiffers() const;
   void bossZoom();
   void trackers();
+  void countDeath(bool showDrops);  // the kill's rewards and craftable for this peer's player
 
   bool begun_ = false;  // the network has started it here
 };

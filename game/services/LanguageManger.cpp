@@ -47,6 +47,7 @@ constexpr Cell kBookTexts[] = {{12, 2}, {12, 3}, {12, 4}};
 constexpr Cell kFallback{9, 2};
 constexpr Cell kRankTexts[] = {kFallback, {9, 3}, {9, 4}};  // rank 1 has no text of its own
 constexpr Cell kSettingTexts[] = {{9, 5}, {9, 6}, {10, 1}};
+constexpr Cell kHostLost{22, 2};
 
 // The tutorial's messages fill the rows from 13 on, six to a row.
 constexpr int kTutorialRow = 13;
@@ -115,6 +116,7 @@ std::string LanguageManger::getLoginError(int index) const { return numbered(kLo
 std::string LanguageManger::getBookText(int index) const { return numbered(kBookTexts, index); }
 std::string LanguageManger::getRankText(int index) const { return numbered(kRankTexts, index); }
 std::string LanguageManger::getSettingText(int index) const { return numbered(kSettingTexts, index); }
+std::string LanguageManger::getHostLostText() const { return text(kHostLost); }
 
 std::string LanguageManger::getMenuTitle(int mode) const {
   return text(mode == 0 ? kWonTitle : mode == 2 ? kLostTitle : kIngameMenu[0]);

@@ -56,6 +56,7 @@ class LanguageManger : public Component {
   std::string getBookText(int index) const;
   std::string getRankText(int index) const;
   std::string getSettingText(int index) const;
+  std::string getHostLostText() const;  // a client whose co-op host went away
   // The in-hunt menu's title in a mode of its own: 0 a won hunt, 2 a lost one, else the targets.
   std::string getMenuTitle(int mode) const;
 

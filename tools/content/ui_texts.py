@@ -278,6 +278,10 @@ HUB_LABELS = [
     T("Join a hunt", "加入狩猎", "加入狩獵", "狩りに参加"),
     T("Next", "继续", "繼續", "次へ"),
     T("Send", "派出", "派出", "送り出す"),
+    T("The host is gone. You are back in a game of your own, and everything you earned is kept.",
+      "与主机的连接已断开。你已回到自己的游戏，获得的一切都已保留。",
+      "與主機的連線已中斷。你已回到自己的遊戲，獲得的一切都已保留。",
+      "ホストとの接続が切れた。自分のゲームに戻った。手に入れたものはすべて残っている。"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells

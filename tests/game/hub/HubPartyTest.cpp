@@ -4,27 +4,14 @@
 #include "tests/game/hub/LobbyRoom.h"
 
 #include "engine/ui/Button.h"
-#include "game/data/ProfileDefaults.h"
-#include "game/huntflow/IngameMenu.h"
-#include "game/monsters/EnemyState.h"
 
 #include <gtest/gtest.h>
 
 namespace tf::test {
 namespace {
 
-IngameMenu& menu(HubPhone& p) { return *p.ui->ingGameMenu; }
-bool inHunt(HubPhone& p) {
-  return !p.ui->curtain().home && p.environment->state && UiManager::shared(p.engine).sceneState == "Game" &&
-         p.curtainOpen();
-}
-std::vector<EnemyState*> liveTargets(HubPhone& p) {
-  std::vector<EnemyState*> out;
-  for (EnemyState* m : p.engine.scene().findObjectsOfType<EnemyState>())
-    if (m->begun() && m->isTargetForTHisHunt && !m->die && m->remainHp.get() > 0) out.push_back(m);
-  return out;
-}
-int money(HubPhone& p) { return (*p.player()->materialowned)[ProfileDefaults::kMoneyKey]; }
+IngameMenu& menu(HubPhone& p) { return LobbyRoom::menu(p); }
+int money(HubPhone& p) { return LobbyRoom::money(p); }
 
 TEST(HubParty, FourPhonesHuntOneLobbysHuntTogetherAndEachComesHomeWithItsOwnRewards) {
   LobbyRoom room;
@@ -57,8 +44,8 @@ TEST(HubParty, FourPhonesHuntOneLobbysHuntTogetherAndEachComesHomeWithItsOwnRewa
   room.tap(host, "Lobby/Ready");
   ASSERT_TRUE(room.runUntil([&] {
     for (HubPhone* p : all)
-      if (!inHunt(*p)) return false;
-    return !liveTargets(host).empty();
+      if (!LobbyRoom::inHunt(*p)) return false;
+    return !LobbyRoom::liveTargets(host).empty();
   }));
   for (HubPhone* p : all) {
     EXPECT_EQ(p->player()->readyStatus, 101);
@@ -68,8 +55,8 @@ TEST(HubParty, FourPhonesHuntOneLobbysHuntTogetherAndEachComesHomeWithItsOwnRewa
   // The hunt asks for four; each kill on the host counts once on every phone.
   for (int kill = 1; kill <= 4; ++kill) {
     SCOPED_TRACE(kill);
-    ASSERT_TRUE(room.runUntil([&] { return !liveTargets(host).empty(); }, std::chrono::seconds(30)));
-    liveTargets(host).front()->remainHp.set(0);
+    ASSERT_TRUE(room.runUntil([&] { return !LobbyRoom::liveTargets(host).empty(); }, std::chrono::seconds(30)));
+    LobbyRoom::liveTargets(host).front()->remainHp.set(0);
     ASSERT_TRUE(room.runUntil([&] {
       for (HubPhone* p : all)
         if (menu(*p).monsterNumnberHunted[0] < kill) return false;
@@ -103,9 +90,7 @@ TEST(HubParty, FourPhonesHuntOneLobbysHuntTogetherAndEachComesHomeWithItsOwnRewa
   }
   ASSERT_TRUE(room.runUntil([&] {
     for (HubPhone* p : all)
-      if (!p->ui->curtain().home || !p->curtainOpen() || !p->network->isServerActive() || !p->player() ||
-          p->ui->coPlayers.size() != 1)
-        return false;
+      if (!LobbyRoom::homeAlone(*p)) return false;
     return true;
   }));
   for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(money(*all[i]), moneyBefore[i] + paid[i]) << i;

@@ -3,7 +3,10 @@
 // a discovery port and handshake of their own, so that other tests and other test processes
 // on the machine neither hear nor answer them. The phones are stepped frame for frame together.
 #include "engine/net/UdpSocket.h"
+#include "game/data/ProfileDefaults.h"
 #include "game/hub/CorvaneDiscovery.h"
+#include "game/huntflow/IngameMenu.h"
+#include "game/monsters/EnemyState.h"
 #include "tests/engine/net/WaitFor.h"
 #include "tests/game/PhonePair.h"
 #include "tests/game/hub/HubPhone.h"
@@ -101,6 +104,48 @@ class LobbyRoom {
         if (p->ui->coPlayers.size() != party.size()) return false;
       return true;
     });
+  }
+  // The host puts the first hunt of map 1 into its lobby, the clients join one after another,
+  // everyone readies and the host starts: true once every phone is in the hunt with a target out.
+  bool huntTogether(HubPhone& host, const std::vector<HubPhone*>& clients) {
+    putHuntIntoLobby(host);
+    tap(host, "Lobby/Host");
+    std::vector<HubPhone*> party = {&host};
+    for (HubPhone* c : clients) {
+      party.push_back(c);
+      openLobby(*c);
+      if (!join(*c, 1, 0, party)) return false;
+      settle();
+    }
+    for (HubPhone* c : clients) tap(*c, "Lobby/Ready");
+    tap(host, "Lobby/Ready");
+    if (!runUntil([&] { return host.text("Lobby/Ready/Label") == "Start"; })) return false;
+    tap(host, "Lobby/Ready");
+    return runUntil([&] {
+      for (HubPhone* p : party)
+        if (!inHunt(*p)) return false;
+      return !liveTargets(host).empty();
+    });
+  }
+
+  // ---- a party's hunt ----
+
+  static IngameMenu& menu(HubPhone& p) { return *p.ui->ingGameMenu; }
+  static bool inHunt(HubPhone& p) {
+    return !p.ui->curtain().home && p.environment->state && UiManager::shared(p.engine).sceneState == "Game" &&
+           p.curtainOpen();
+  }
+  static std::vector<EnemyState*> liveTargets(HubPhone& p) {
+    std::vector<EnemyState*> out;
+    for (EnemyState* m : p.engine.scene().findObjectsOfType<EnemyState>())
+      if (m->begun() && m->isTargetForTHisHunt && !m->die && m->remainHp.get() > 0) out.push_back(m);
+    return out;
+  }
+  static int money(HubPhone& p) { return (*p.player()->materialowned)[ProfileDefaults::kMoneyKey]; }
+  // Home, the curtain open, and the host of a game of one again.
+  static bool homeAlone(HubPhone& p) {
+    return p.ui->curtain().home && p.curtainOpen() && p.network->isServerActive() && p.player() &&
+           p.ui->coPlayers.size() == 1;
   }
 
  private:

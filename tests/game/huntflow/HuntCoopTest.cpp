@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace tf::test {
@@ -73,6 +74,51 @@ TEST_F(CoopHunt, AClientsResultScreenSavesTheRewardsAndHostsAGameOfItsOwnHalfASe
   ASSERT_TRUE(runUntil([&] { return client.player() != nullptr; }));
   EXPECT_TRUE(client.player()->isServer());
   EXPECT_EQ((*client.player()->materialowned)[327], moneyBefore + 77);  // the new player read the save
+}
+
+TEST_F(CoopHunt, AClientsWinCountedOnlyAfterTheHostsQuitCallIsPaidAndSavedOnTheWayHome) {
+  const int moneyBefore = (*client.player()->materialowned)[327];
+  host.ui->loadHomeScreen(false);
+  // The kill reaches the client late, when its curtain has closed over the hunt: too late for
+  // the result screen, which goes with the hunt's interface.
+  ASSERT_TRUE(runUntil([&] { return client.curtainX() > -491; }));
+  ASSERT_EQ(client.flags().sceneState, "Game");
+  client.menu().monsterHuntered(client.sprite("Monster"), {2}, 40);
+  ASSERT_TRUE(client.menu().successPanel->gameObject().activeSelf());
+  EXPECT_EQ((*client.player()->materialowned)[327], moneyBefore + 40);
+  auto saved = ProfileFile::load(client.engine);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ((*saved->materialOwned)[327], moneyBefore + 40);
+
+  ASSERT_TRUE(runUntil([&] { return client.flags().sceneState == "Home" && client.curtainOpen(); }));
+  ASSERT_TRUE(runUntil([&] { return client.network->isServerActive() && client.player(); }));
+  EXPECT_EQ((*client.player()->materialowned)[327], moneyBefore + 40);  // paid once, read back from the save
+}
+
+TEST_F(CoopHunt, AClientWhoseHostStopsAnsweringIsHomeAfterTheTimeoutKeepingWhatItEarnedAndHostsItsOwnGame) {
+  auto craftable7 = [&] {
+    const std::vector<int>& c = client.player()->craftableArmor;
+    return std::find(c.begin(), c.end(), 7) != c.end();
+  };
+  ASSERT_FALSE(craftable7());
+  client.player()->addCraftable(7);  // what a kill in this hunt gave the client
+  const int moneyBefore = (*client.player()->materialowned)[327];
+  // The host's phone dies: it says no goodbye and answers nothing more.
+  const auto lost = std::chrono::steady_clock::now();
+  ASSERT_TRUE(net::test::waitFor([&] { return client.ui->hostLost; }, [&] { client.engine.frame(); },
+                                 std::chrono::seconds(10)));
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - lost).count();
+  EXPECT_GT(waited, client.network->settings().timeout - 0.5);  // not before the timeout
+  ASSERT_TRUE(
+      net::test::waitFor([&] { return client.flags().sceneState == "Home" && client.curtainOpen() && client.player(); },
+                         [&] { client.engine.frame(); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(client.network->isServerActive());
+  EXPECT_TRUE(client.player()->isServer());
+  ASSERT_EQ(client.ui->coPlayers.size(), 1u);
+  EXPECT_FALSE(PlayerMovement::shared(client.engine).gameStart);
+  // The new player read back what the old one saved.
+  EXPECT_TRUE(craftable7());
+  EXPECT_EQ((*client.player()->materialowned)[327], moneyBefore);
 }
 
 TEST_F(CoopHunt, TheHostGoingHomeBringsTheClientHomeWhichThenHostsItsOwnGame) {
