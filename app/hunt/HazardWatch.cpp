@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tf::app {
 namespace {
@@ -22,8 +23,10 @@ constexpr int kMarkLooks = 3;      // a hazard not armed yet is a mark once it h
 // A beam is thin but the hunter's body is not; out of its line means this far clear of it, and
 // farther when choosing where to stand, so that a beam swinging a little does not catch it again.
 constexpr float kBeamHalfWidth = 0.5f, kBeamMargin = 0.3f, kBeamClear = 1.2f;
-constexpr float kBeamStep = 0.2f;                        // along the beam, where it is tried against the body
+constexpr double kSweepStep = 0.02;                      // the look-ahead's step along a beam's sweep
 constexpr float kEscapeStep = 0.5f, kEscapeFar = 12.0f;  // where the hunter could stand instead
+
+float angleOf(Vec2 d) { return std::atan2(d.y, d.x); }
 
 }  // namespace
 
@@ -56,36 +59,81 @@ void HazardWatch::look(Scene& scene, double now) {
   }
   std::erase_if(tracks_, [](const Track& t) { return t.stale || !t.object; });
   beams_.clear();
+  std::vector<BeamSeen> seen;
   for (RayCastDamageObject* b : scene.findObjectsOfType<RayCastDamageObject>()) {
     if (!b->isActiveAndEnabled() || b->totalTime >= b->boundTime || !b->hitEffect) continue;
     const Vec2 d = HazardAxes::forward(b->transform());
     if (d.length() == 0) continue;
+    GameObject& object = b->gameObject();
+    const bool live = b->totalTime >= b->startDelay;
+    // How fast it turns, once it has burned for two looks; until then as the last of its name
+    // did, mirrored for a monster facing the other way.
+    const float mirror = d.x < 0 ? -1.0f : 1.0f;
+    float turn = 0;
+    const auto last =
+        std::find_if(seenBeams_.begin(), seenBeams_.end(), [&](const BeamSeen& k) { return k.object == &object; });
+    if (live && last != seenBeams_.end() && last->live && now > last->at) {
+      const float step = std::remainder(angleOf(d) - angleOf(last->direction), 2 * std::numbers::pi_v<float>);
+      turn = static_cast<float>(step / (now - last->at));
+      sweeps_[object.name()] = turn * mirror;
+    } else if (const auto learned = sweeps_.find(object.name()); learned != sweeps_.end()) {
+      turn = learned->second * mirror;
+    }
+    seen.push_back({Ref<GameObject>(&object), d, now, live});
     const float length = std::max({b->endLineLength, b->startLineLength, b->lineLength});
-    beams_.push_back({b->transform().position().xy(), d, length, std::max(0.0, double(b->startDelay - b->totalTime))});
+    const double in = std::max(0.0, double(b->startDelay - b->totalTime));
+    const double left = double(b->boundTime) - std::max(double(b->totalTime), double(b->startDelay));
+    beams_.push_back({b->transform().position().xy(), d, length, in, left, turn});
   }
+  seenBeams_ = std::move(seen);
 }
 
-bool HazardWatch::crosses(const BeamLine& b, Vec2 feet, float margin) {
-  for (float s = 0; s <= b.length; s += kBeamStep) {
-    const Vec2 p = b.origin + b.direction * s;
-    if (std::fabs(p.x - feet.x) <= kBeamHalfWidth + margin && p.y >= feet.y - margin &&
-        p.y <= feet.y + kHeight + margin)
-      return true;
+Vec2 HazardWatch::directionAt(const BeamLine& b, double s) {
+  const double burned = std::clamp(s - b.in, 0.0, b.left);
+  const float a = angleOf(b.direction) + b.turn * static_cast<float>(burned);
+  return {std::cos(a), std::sin(a)};
+}
+
+// The beam as a segment against the body's box, grown by the margin: whether any of it is inside.
+bool HazardWatch::crosses(Vec2 origin, Vec2 direction, float length, Vec2 feet, float margin) {
+  const float lo[2] = {feet.x - kBeamHalfWidth - margin, feet.y - margin};
+  const float hi[2] = {feet.x + kBeamHalfWidth + margin, feet.y + kHeight + margin};
+  const float from[2] = {origin.x, origin.y}, step[2] = {direction.x * length, direction.y * length};
+  float t0 = 0, t1 = 1;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::fabs(step[axis]) < 1e-6f) {
+      if (from[axis] < lo[axis] || from[axis] > hi[axis]) return false;
+      continue;
+    }
+    float a = (lo[axis] - from[axis]) / step[axis], b = (hi[axis] - from[axis]) / step[axis];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return false;
   }
-  return false;
+  return true;
+}
+
+std::optional<double> HazardWatch::burnsAt(const BeamLine& b, Vec2 feet, float margin, double horizon) {
+  for (double s = b.in; s <= horizon + 1e-9 && s <= b.in + b.left; s += kSweepStep) {
+    if (crosses(b.origin, directionAt(b, s), b.length, feet, margin)) return s;
+    if (b.turn == 0) break;  // a beam that stays put burns there at once or never
+  }
+  return std::nullopt;
 }
 
 std::optional<HazardWatch::Beam> HazardWatch::beamOn(Vec2 feet, double horizon) const {
   std::optional<Beam> best;
   for (const BeamLine& b : beams_) {
-    if (b.in > horizon || (best && best->in <= b.in) || !crosses(b, feet, kBeamMargin)) continue;
-    Beam found{b.in, 0};
+    const auto in = burnsAt(b, feet, kBeamMargin, horizon);
+    if (!in || (best && best->in <= *in)) continue;
+    Beam found{*in, 0};
     for (float off = kEscapeStep; off <= kEscapeFar && found.away == 0; off += kEscapeStep) {
-      // Clear of every beam there, not only this one.
+      // Clear of every beam there, all the way through their sweeps, not only of this one.
       for (int side : {1, -1}) {
         const Vec2 at{feet.x + side * off, feet.y};
         if (std::none_of(beams_.begin(), beams_.end(),
-                         [&](const BeamLine& o) { return o.in <= horizon && crosses(o, at, kBeamClear); })) {
+                         [&](const BeamLine& o) { return burnsAt(o, at, kBeamClear, horizon).has_value(); })) {
           found.away = side;
           break;
         }

@@ -423,11 +423,14 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   EnemyState* big = nearestMonster(at, true);
   EnemyState* small = nearestMonster(at, false);
   learnReach(*hunter, big);
-  // A small monster at the hunter's feet is dealt with first; the big one is fought otherwise,
-  // with an eye on it all the time.
+  // A small monster at the hunter's feet is dealt with first, and one within a shot while the
+  // big one is neither close nor attacking: a pest left alive keeps biting the whole hunt long.
+  // The big one is fought otherwise, with an eye on it all the time.
   const float bigDist = big ? std::fabs(big->transform().position().x - at.x) : 0;
+  const float smallDist = small ? std::fabs(small->transform().position().x - at.x) : 0;
+  const bool bigBusy = big && (bigDist <= kBigNear || !attackPose(*big).empty());
   const bool pest =
-      small && std::fabs(small->transform().position().x - at.x) < kPestNear && (!big || bigDist > kStrikeReach);
+      small && ((smallDist < kPestNear && (!big || bigDist > kStrikeReach)) || (smallDist < kBestRange && !bigBusy));
   EnemyState* monster = big && !pest ? big : small;
   if (phase_ == Phase::Drawing) {
     // Something on its way cuts the draw short: over a wave with the bow still drawn, or

@@ -6,7 +6,8 @@
 // swipes back to draw and aim the bow, lets go to loose, and taps the result screen's home
 // control when the hunt is over. Against a big monster it keeps out of reach of its claws,
 // rolls through a strike or a charge it sees winding up or a shot about to land, jumps over a
-// wave along the ground, walks out of the line of a beam charging, and opens the item bar to
+// wave along the ground, walks out of the path of a beam charging or sweeping toward it, shoots
+// the small monsters within a shot while the big one leaves it time, and opens the item bar to
 // drink when low. In the guided first hunt it taps the next control through the demonstrations,
 // walks into the movement target and shoots the attack target. It never calls a game operation.
 #include "app/hunt/HazardWatch.h"

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace tf::test {
 namespace {
@@ -184,6 +186,47 @@ TEST(HazardWatch, TellsWhichBeamsBurnTheHunterAndTheWayOutOfTheirLine) {
     EXPECT_NEAR(burn->in, c.in, 1e-4);
     EXPECT_EQ(burn->away, c.away);
   }
+}
+
+// A beam from high up on the left sweeping down at 20 degrees a second passes over the hunter's
+// head now and comes down on it later; out of its path is under it, toward where it comes from.
+// The next beam of that name, still charging, is taken to sweep the same way.
+TEST(HazardWatch, ForeseesWhereASweepingBeamWillBurn) {
+  Engine engine;
+  auto beam = [&](float charged) -> GameObject& {
+    GameObject& go = engine.scene().createGameObject("Laser");
+    go.transform().setPosition({-8, 5, 0});
+    go.transform().setRotation(-10);
+    auto& b = go.addComponent<RayCastDamageObject>();
+    b.startDelay = 1.1f;
+    b.boundTime = 2.9f;
+    b.endLineLength = 20;
+    b.totalTime = charged;
+    GameObject& spark = engine.scene().createGameObject("Spark");
+    spark.setParent(&go);
+    b.hitEffect = &spark.addComponent<ParticleSystem>();
+    return go;
+  };
+  // The far top corner of the hunter's body as the beam meets it, with the watch's margin.
+  const double meets = std::atan2(5 - 2.0, 8 + 0.8) * 180 / std::numbers::pi;
+  GameObject& first = beam(1.5f);
+  app::HazardWatch watch;
+  watch.look(engine.scene(), 0);
+  EXPECT_FALSE(watch.beamOn({0, 0}, 1.3));  // seen once, it is not known to turn yet
+  first.transform().setRotation(-10 - 20 * kFrame);
+  watch.look(engine.scene(), kFrame);
+  auto burn = watch.beamOn({0, 0}, 1.3);
+  ASSERT_TRUE(burn);
+  EXPECT_NEAR(burn->in, (meets - 10 - 20 * kFrame) / 20, 0.025);
+  EXPECT_EQ(burn->away, -1);
+  EXPECT_FALSE(watch.beamOn({-3, 0}, 0.3));  // nearer under it, not yet
+  engine.scene().destroy(first);
+  engine.frame();
+  beam(0.5f);
+  watch.look(engine.scene(), 2 * kFrame);
+  burn = watch.beamOn({0, 0}, 1.3);
+  ASSERT_TRUE(burn);
+  EXPECT_NEAR(burn->in, 0.6 + (meets - 10) / 20, 0.025);
 }
 
 }  // namespace
