@@ -20,8 +20,9 @@ namespace tf::app {
 int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   log::LogCapture logged;                  // the errors the game logs while the bot plays
   log::setMinimumLevel(log::Level::Warn);  // the trace is what the bot did; warnings and errors still show
-  // The house advert as on a desktop: the shop's promotions are taken by watching it.
-  GameSceneOptions so{o.assets, o.profileDir, o.seed, true, 0};
+  // The house advert, by which the shop's promotions are taken, once the server's time can
+  // renew them.
+  GameSceneOptions so{o.assets, o.profileDir, o.seed, !o.backend.empty(), 0};
   Engine engine(GameScene::config(so));
   if (!o.backend.empty()) AccountBackends::install(engine, std::make_unique<HttpAccountBackend>(engine, o.backend));
   auto scene = GameScene::build(engine, so);

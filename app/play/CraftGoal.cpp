@@ -4,8 +4,8 @@
 #include "game/data/CatalogueCodes.h"
 #include "game/data/TextParts.h"
 #include "game/data/bookInfo.h"
-#include "game/hub/HomeScreenUi.h"
 #include "game/hub/Huntinfo.h"
+#include "game/player/EquipmentCatalogues.h"
 #include "game/player/PlayerState.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void CraftGoal::readBook(Assets& assets, int language) {
   bookLanguage_ = language;
 }
 
-void CraftGoal::update(Assets& assets, const HomeScreenUi& home, const PlayerState& player) {
+void CraftGoal::update(Assets& assets, const EquipmentCatalogues& catalogues, const PlayerState& player) {
   readBook(assets, player.languageindex);
   const std::map<int, int> none;
   const std::map<int, int>& held = player.materialowned ? *player.materialowned : none;
@@ -74,8 +74,8 @@ void CraftGoal::update(Assets& assets, const HomeScreenUi& home, const PlayerSta
       if (c && c->total > 0 && (!best || c->total < best->total)) best = std::move(c);
     }
   };
-  consider("armour", player.craftableArmor, player.armorOWned, home.armorInfo);
-  consider("bow", player.craftableWpn, player.weaponOwned, home.weaponInfo);
+  consider("armour", player.craftableArmor, player.armorOWned, catalogues.armorCatalogue());
+  consider("bow", player.craftableWpn, player.weaponOwned, catalogues.weaponCatalogue());
   lacking_.clear();
   wanted_.clear();
   what_.clear();

@@ -11,7 +11,7 @@
 
 namespace tf {
 class Assets;
-class HomeScreenUi;
+class EquipmentCatalogues;
 class Huntinfo;
 class PlayerState;
 }  // namespace tf
@@ -21,7 +21,7 @@ namespace tf::app {
 class CraftGoal {
  public:
   // Looks again at what the profile may craft and holds.
-  void update(Assets& assets, const HomeScreenUi& home, const PlayerState& player);
+  void update(Assets& assets, const EquipmentCatalogues& catalogues, const PlayerState& player);
 
   bool any() const { return !lacking_.empty(); }
   const std::string& describe() const { return what_; }
