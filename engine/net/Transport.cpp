@@ -202,6 +202,13 @@ bool Transport::startServer() {
     host = enet_host_create(&a, slots, kChannels, 0, 0);
     if (!host && i + 1 < tries) log::info("Transport: port {} is taken; trying {}", a.port, a.port + 1);
   }
+  if (!host && settings_.anyPortAfterRange && bindTo->port != 0) {
+    log::warn("Transport: ports {} to {} are taken; listening on a free one", bindTo->port, bindTo->port + tries - 1);
+    ENetAddress a{};
+    a.host = htonl(bindTo->address);
+    a.port = 0;
+    host = enet_host_create(&a, slots, kChannels, 0, 0);
+  }
   if (!host) {
     log::error("Transport: cannot listen on {}{}", bindTo->text(),
                tries > 1 ? fmt::format(" nor on the {} ports after it", tries - 1) : "");

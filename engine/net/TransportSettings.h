@@ -13,6 +13,9 @@ struct TransportSettings {
   // A server whose port is taken (another game on this machine) tries the next ones, this many
   // ports in all.
   int portRange = 1;
+  // With the whole range taken, listen on any free port rather than not at all: a game that
+  // cannot host cannot hunt, even alone, and peers learn the port from discovery.
+  bool anyPortAfterRange = false;
   int maxConnections = 3;  // remote clients a server admits; the host's own player needs none
   std::size_t maxMessageSize = 16 * 1024;
   // Room a server keeps for handshakes under way, beside its connections: a sender that asks

@@ -125,6 +125,7 @@ net::NetworkManager& GameScene::addNetwork(Scene& scene, std::shared_ptr<const P
   network.settings().address = address;
   network.settings().port = static_cast<std::uint16_t>(port);
   network.settings().portRange = kPortRange;
+  network.settings().anyPortAfterRange = true;
   // A client loads its hunt a moment after its host, whose monsters may come first.
   network.setSpawnHold(kSpawnHold);
   if (playerPrefab) network.setPlayerPrefab(std::move(playerPrefab));

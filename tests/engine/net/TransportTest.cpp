@@ -201,6 +201,26 @@ TEST(Transport, ServersOnOneMachineTakeTheNextFreePortOfTheirRange) {
                       pumping(third, client)));
 }
 
+// A game whose whole range is taken still hosts, on a port the system picks, and is reachable.
+TEST(Transport, AServerMayFallBackToAnyFreePortWhenItsRangeIsTaken) {
+  Peer first(loopbackServer());
+  ASSERT_TRUE(first.transport.startServer());
+  TransportSettings s = loopbackServer();
+  s.port = first.transport.port();
+  s.anyPortAfterRange = true;
+  Peer second(s);
+  log::LogCapture capture;
+  ASSERT_TRUE(second.transport.startServer());
+  EXPECT_NE(second.transport.port(), first.transport.port());
+  EXPECT_NE(second.transport.port(), 0);
+  EXPECT_TRUE(capture.containsPart("listening on a free one"));
+
+  Peer client;
+  ASSERT_TRUE(client.transport.startClient(uriOf(second.transport)));
+  EXPECT_TRUE(waitFor([&] { return client.transport.clientConnected() && second.transport.connectionCount() == 1; },
+                      pumping(second, client)));
+}
+
 TEST(Transport, ClientToAClosedPortNeverConnectsAndCanBeStopped) {
   Peer server(loopbackServer());
   ASSERT_TRUE(server.transport.startServer());
