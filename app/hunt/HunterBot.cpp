@@ -166,8 +166,7 @@ void HunterBot::stopWalking(double now, std::vector<TouchEvent>& out) {
   until_ = now + 0.05;
 }
 
-bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight,
-                     std::vector<TouchEvent>& out) {
+std::optional<Vec2> HunterBot::aimFor(const PlayerState& hunter, Vec3 target, bool facingRight, float* flight) const {
   const Vec3 at = hunter.transform().position();
   const float f = facingRight ? 1.0f : -1.0f;
   const float dx = (target.x - at.x) * f, dy = target.y + kAimHeight - (at.y + kHandHeight);
@@ -175,17 +174,58 @@ bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool fa
   // A monster behind the hunter: drawing toward it turns the hunter round, in reach or not.
   const bool behind = (target.x > at.x) != hunter.getComponent<PlayerMovement>()->facingRight();
   if (!angle && behind) angle = 0.785f;
-  if (!angle) return false;
+  if (!angle) return std::nullopt;
+  if (flight) *flight = dx > 0 ? dx / (BowAim::kMaxForce * std::cos(*angle)) : 0;
   // The pull is the mirror of the shot, in screen fractions: 30 % of the screen is full force.
   const float pull = BowAim::kMaxForce / 100.0f;
   const Vec2 shot{f * std::cos(*angle) * pull, std::sin(*angle) * pull};
+  const Vec2 origin = px(facingRight ? 0.72f : 0.28f, 0.6f);
+  return Vec2{origin.x - shot.x * kScreen.x, origin.y - shot.y * kScreen.y};
+}
+
+bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out,
+                     EnemyState* followed) {
+  const auto to = aimFor(hunter, target, facingRight, nullptr);
+  if (!to) return false;
   drawOrigin_ = px(facingRight ? 0.72f : 0.28f, 0.6f);
-  drawTo_ = {drawOrigin_.x - shot.x * kScreen.x, drawOrigin_.y - shot.y * kScreen.y};
+  drawTo_ = *to;
+  drawFacing_ = facingRight;
+  followed_ = followed;
   out.push_back(ev(now, kBowFinger, TouchPhase::Began, drawOrigin_));
   out.push_back(ev(now + 0.04, kBowFinger, TouchPhase::Moved, drawTo_));
   releaseAt_ = now + kCharge;
   phase_ = Phase::Drawing;
   return true;
+}
+
+// A small monster drawn on keeps moving: the finger follows it to where it will be when the
+// arrow gets there, as a player leads a bat in its swoop.
+void HunterBot::followAim(double now, const PlayerState& hunter, std::vector<TouchEvent>& out) {
+  EnemyState* m = followed_.get();
+  if (!m || m->die || now < releaseAt_ - kCharge + 0.05) return;
+  const Vec3 p = m->transform().position();
+  float flight = 0;
+  if (!aimFor(hunter, p, drawFacing_, &flight)) return;
+  const float ahead = static_cast<float>(std::max(0.0, releaseAt_ - now)) + flight;
+  const Vec3 lead = p + followedVelocity_ * ahead;
+  if (const auto to = aimFor(hunter, lead, drawFacing_, nullptr)) {
+    drawTo_ = *to;
+    out.push_back(ev(now, kBowFinger, TouchPhase::Moved, drawTo_));
+  }
+}
+
+// How fast the followed monster moves, from one look to the next.
+void HunterBot::watchFollowed(double now) {
+  EnemyState* m = followed_.get();
+  if (!m) return;
+  const Vec3 p = m->transform().position();
+  if (followedSeenAt_ > 0 && now > followedSeenAt_ && followedSeen_ == m)
+    followedVelocity_ = (p - followedLast_) * static_cast<float>(1.0 / (now - followedSeenAt_));
+  else
+    followedVelocity_ = {};
+  followedSeen_ = m;
+  followedLast_ = p;
+  followedSeenAt_ = now;
 }
 
 // The attack a big monster's body has gone into, read off its pose: nothing while it walks,
@@ -299,6 +339,13 @@ bool HunterBot::dodge(double now, const PlayerState& hunter, std::vector<TouchEv
     return true;
   }
   if (contact->in > kRollLead || move->drawing()) return false;
+  // Among small monsters only, one coming at the hunter's front is backed away from: a roll
+  // would carry him through it into the rest of the pack.
+  const bool ahead = (contact->x > at.x) == move->facingRight();
+  if (ahead && !nearestMonster(at, true)) {
+    walk(now, contact->x < at.x ? 1 : -1, out);
+    return true;
+  }
   roll(now, out);
   return true;
 }
@@ -432,6 +479,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   const bool pest =
       small && ((smallDist < kPestNear && (!big || bigDist > kStrikeReach)) || (smallDist < kBestRange && !bigBusy));
   EnemyState* monster = big && !pest ? big : small;
+  watchFollowed(now);
   if (phase_ == Phase::Drawing) {
     // Something on its way cuts the draw short: over a wave with the bow still drawn, or
     // loose and roll.
@@ -447,6 +495,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
       jump(now, out);
       return;
     }
+    followAim(now, *hunter, out);
     if (now < releaseAt_ && !blow) return;
     out.push_back(ev(now, kBowFinger, TouchPhase::Ended, drawTo_));
     ++shots_;
@@ -481,7 +530,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   const bool facing = move->facingRight() == (side > 0);
   if (!facing) {
     stopWalking(now, out);
-    draw(now, *hunter, m, side > 0, out);
+    draw(now, *hunter, m, side > 0, out, monster);
     return;
   }
   if (std::fabs(dx) > kBestRange) {
@@ -494,7 +543,7 @@ void HunterBot::decide(double now, std::vector<TouchEvent>& out) {
   }
   stopWalking(now, out);
   if (move->stamina < 0.25f || move->tired) return;  // let it recover
-  if (!draw(now, *hunter, m, side > 0, out)) walk(now, side, out);
+  if (!draw(now, *hunter, m, side > 0, out, monster)) walk(now, side, out);
 }
 
 }  // namespace tf::app

@@ -68,7 +68,11 @@ class HunterBot final : public InputSource {
   bool tap(double at, const char* hudObject, std::vector<TouchEvent>& out);
   void walk(double now, int side, std::vector<TouchEvent>& out);
   void stopWalking(double now, std::vector<TouchEvent>& out);
-  bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out);
+  bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out,
+            EnemyState* followed = nullptr);
+  std::optional<Vec2> aimFor(const PlayerState& hunter, Vec3 target, bool facingRight, float* flight) const;
+  void followAim(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
+  void watchFollowed(double now);
   bool escapeBeam(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   bool tapVisibleButton(double now, std::vector<TouchEvent>& out);
   EnemyState* nearestMonster(Vec3 from, bool big) const;
@@ -82,6 +86,11 @@ class HunterBot final : public InputSource {
   double until_ = 0;  // the current gesture's next step
   Vec2 drawOrigin_, drawTo_;
   double releaseAt_ = 0;
+  bool drawFacing_ = true;
+  Ref<EnemyState> followed_;  // the small monster a draw follows, and how it moves
+  EnemyState* followedSeen_ = nullptr;
+  Vec3 followedLast_, followedVelocity_;
+  double followedSeenAt_ = 0;
   double nextTap_ = 0;
   std::optional<double> homeSeenAt_;  // when the result screen's home control was first seen
   int shots_ = 0;
