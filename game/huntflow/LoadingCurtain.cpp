@@ -4,6 +4,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Reflector.h"
@@ -21,13 +22,25 @@
 namespace tf {
 namespace {
 constexpr float kNoSpeedLimit = std::numeric_limits<float>::infinity();
+// The halves' smoothing time: a slide in or out of a tenth of a second, so that a switch with
+// its 2 seconds closed stays within 3 seconds.
+constexpr float kSlideTime = 0.1f;
 
 float localX(const Ref<RectTransform>& half) { return half ? half->transform().localPosition().x : 0.0f; }
 
 void smoothToward(const Ref<RectTransform>& half, Vec3 target, Vec3& velocity, float dt) {
   if (!half) return;
   Transform& t = half->transform();
-  t.setLocalPosition(mathf::smoothDamp(t.localPosition(), target, velocity, 0.5f, kNoSpeedLimit, dt));
+  t.setLocalPosition(mathf::smoothDamp(t.localPosition(), target, velocity, kSlideTime, kNoSpeedLimit, dt));
+}
+
+// Past the edge of the screen, its edge strip included, a half covers nothing any more: the
+// screen is open and takes taps. The next close starts from there.
+bool offScreen(const Ref<RectTransform>& half, bool left, float screenWidth) {
+  if (!half) return true;
+  const Rect r = half->screenRect();
+  const float strip = 0.02f * r.width;
+  return left ? r.x + r.width + strip <= 0 : r.x - strip >= screenWidth;
 }
 
 void showHalf(const Ref<RectTransform>& half, bool on) {
@@ -140,7 +153,9 @@ Routine LoadingCurtain::opening() {
     ui_.startRoutine(ui_.disconnectRoutine());
   }
   Vec3 leftVelocity, rightVelocity;
-  while (loadLeft && localX(loadLeft) - 1 > -2000 && !flags.isLoading) {
+  const float width = Input::of(engine).screenWidth();
+  while (loadLeft && localX(loadLeft) - 1 > -2000 && !flags.isLoading &&
+         !(offScreen(loadLeft, true, width) && offScreen(loadRight, false, width))) {
     const float dt = engine.time().deltaTime();
     smoothToward(loadLeft, {-2000, 0, 0}, leftVelocity, dt);
     smoothToward(loadRight, {2000, 0, 0}, rightVelocity, dt);

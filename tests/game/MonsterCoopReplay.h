@@ -63,9 +63,11 @@ template <class M, std::size_t N> struct MonsterCoopReplay {
       log += letters;
       return letters;
     };
+    // The actions played, rests left out: two updates that reach the client in one frame are
+    // done in counter order, so a rest between them may come before or after a turn.
     auto played = [](std::vector<std::string>& log, M& m) {
       const std::string& now = m.template getComponent<Animator>()->currentStateName();
-      if (log.empty() || log.back() != now) log.push_back(now);
+      if (now != "Idle" && (log.empty() || log.back() != now)) log.push_back(now);
     };
     for (int i = 0; i < frames; ++i) {
       host.engine.frame();

@@ -170,11 +170,21 @@ TEST(HuntDrawOrder, RainAndSnowFallUnderTheHudAndThePanels) {
     GameObject& hud = *h.scene->ui->curtain().gamePlayUI;
     const auto check = [&](GameObject& shown, const char* what) {
       const Screenshot full = h.redraw(), dry = h.without(isWeather);
-      // Inside its edges: a pixel the edge only partly covers shows some of what is behind.
-      const Rect edge = shown.getComponent<RectTransform>()->screenRect();
-      const Rect r{edge.x + 1, edge.y + 1, edge.width - 2, edge.height - 2};
+      const Screenshot bare =
+          h.without([&](const DrawItem& i) { return isWeather(i) || OffscreenHunt::isUnder(i.source, shown); });
       EXPECT_GT(changedPixels(full, dry, {0, 0, k720p.x, k720p.y}), 500) << "no weather to be seen";
-      EXPECT_EQ(changedPixels(full, dry, r), 0) << "the weather shows over " << what << " " << shown.name();
+      // Where the interface shows (not through its rounded corners or cut-outs), the weather
+      // changes nothing.
+      const Rect edge = shown.getComponent<RectTransform>()->screenRect();
+      int over = 0;
+      for (int y = std::max(0, static_cast<int>(edge.y));
+           y < std::min(full.height(), static_cast<int>(edge.y + edge.height)); ++y)
+        for (int x = std::max(0, static_cast<int>(edge.x));
+             x < std::min(full.width(), static_cast<int>(edge.x + edge.width)); ++x) {
+          const Rect px{static_cast<float>(x), static_cast<float>(y), 1, 1};
+          over += changedPixels(dry, bare, px) > 0 && changedPixels(full, dry, px) > 0;
+        }
+      EXPECT_EQ(over, 0) << "the weather shows over " << what << " " << shown.name();
     };
     for (std::size_t i = 0; i < hud.childCount(); ++i)
       if (hud.child(i)->activeInHierarchy() && hud.child(i)->transform().localScale().x != 0)

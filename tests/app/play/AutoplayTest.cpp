@@ -163,8 +163,11 @@ TEST(WholeGameBot, TakesAStoryHuntFromTheBoardAndWinsItAlone) {
       std::to_string(first["map"].get<int>()) + ":" + std::to_string(first["localIndex"].get<int>());
   EXPECT_NE(p.run.output.find("board: taking story hunt " + code), std::string::npos) << p.run.output;
   EXPECT_NE(p.run.output.find("tapping start alone on hunt " + code), std::string::npos) << p.run.output;
-  EXPECT_GT(p.saved->materialOwned->at(327), 500);  // the hunt's pay
-  EXPECT_NE(p.saved->tutorialState, 2);             // the story moved on
+  // The hunt's pay, as the bot found it at home; the shop may spend it afterwards.
+  const auto home = p.run.output.find("home again with ");
+  ASSERT_NE(home, std::string::npos) << p.run.output;
+  EXPECT_GT(std::stoi(p.run.output.substr(home + 16)), 500) << p.run.output;
+  EXPECT_NE(p.saved->tutorialState, 2);  // the story moved on
 }
 
 // The profile file as the save tool reads it, the way a maintainer would look into it.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tf::test {
 namespace {
 
@@ -74,6 +76,41 @@ TEST(HuntCurtain, ACurtainClosedBeforeTheMapLoadedSpinsUntilItHasAndAtLeastTwoSe
     EXPECT_TRUE(phone.ui->curtain().gamePlayUI->activeSelf());
     EXPECT_EQ(phone.ui->curtain().home.get(), nullptr);
   }
+}
+
+// In game time: each switch is one close, the 2 seconds closed and one open, and the screen is
+// the player's again within 3 seconds of the switch (within 2.5 at boot, which starts closed).
+TEST(HuntCurtain, EachSwitchIsOneCurtainOpenAgainWithinThreeSeconds) {
+  HuntPhone phone("switch-times");
+  ASSERT_TRUE(phone.boot());
+  EXPECT_LE(phone.engine.time().time(), 2.5);
+  GameObject& half = phone.ui->curtain().loadLeft->gameObject();
+  const auto timeSwitch = [&](const std::function<void()>& begin, const std::function<bool()>& done) {
+    const double started = phone.engine.time().time();
+    int closes = 0;
+    bool shown = half.activeSelf();
+    begin();
+    for (int i = 0; i < 900 && !done(); ++i) {
+      phone.engine.frame();
+      if (half.activeSelf() && !shown) ++closes;
+      shown = half.activeSelf();
+    }
+    EXPECT_TRUE(done());
+    EXPECT_EQ(closes, 1);
+    return phone.engine.time().time() - started;
+  };
+  const double toHunt = timeSwitch(
+      [&] {
+        phone.startHunt({0, -1, -1}, {1, 0, 0}, {phone.sprite("Monster"), nullptr, nullptr});
+      },
+      [&] { return phone.flags().sceneState == "Game" && phone.curtainOpen() && phone.inProgress(); });
+  EXPECT_GE(toHunt, 2.0);
+  EXPECT_LE(toHunt, 3.0);
+  EXPECT_TRUE(PlayerMovement::shared(phone.engine).gameStart);
+  const double toHome = timeSwitch([&] { phone.ui->loadHomeScreen(false); },
+                                   [&] { return phone.flags().sceneState == "Home" && phone.curtainOpen(); });
+  EXPECT_GE(toHome, 2.0);
+  EXPECT_LE(toHome, 3.0);
 }
 
 TEST(HuntCurtain, TheWayHomeUnloadsTheMapAndStopsHuntInput) {
