@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,6 +45,14 @@ inline Outcome runProgram(const std::string& program, const std::string& args, c
   while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
   r.status = pclose(p);
   return r;
+}
+
+// The money the whole-game bot's trace says it came home with from its first hunt, -1 if none:
+// what that hunt paid, before the shop may spend it.
+inline int moneyHomeFromTheFirstHunt(const std::string& trace) {
+  const std::string mark = "home again with ";
+  const auto at = trace.find(mark);
+  return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + mark.size());
 }
 
 inline Outcome runTrailfang(const std::filesystem::path& assets, const std::string& args) {

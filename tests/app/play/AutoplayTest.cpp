@@ -164,9 +164,7 @@ TEST(WholeGameBot, TakesAStoryHuntFromTheBoardAndWinsItAlone) {
   EXPECT_NE(p.run.output.find("board: taking story hunt " + code), std::string::npos) << p.run.output;
   EXPECT_NE(p.run.output.find("tapping start alone on hunt " + code), std::string::npos) << p.run.output;
   // The hunt's pay, as the bot found it at home; the shop may spend it afterwards.
-  const auto home = p.run.output.find("home again with ");
-  ASSERT_NE(home, std::string::npos) << p.run.output;
-  EXPECT_GT(std::stoi(p.run.output.substr(home + 16)), 500) << p.run.output;
+  EXPECT_GT(moneyHomeFromTheFirstHunt(p.run.output), 500) << p.run.output;
   EXPECT_NE(p.saved->tutorialState, 2);  // the story moved on
 }
 

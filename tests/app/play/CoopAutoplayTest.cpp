@@ -66,8 +66,9 @@ TEST(CoopBot, AHostAndAJoinerInTwoProcessesWinTheHuntTogetherAndEachSavesItsRewa
     const nlohmann::json& first = s->dump["hunts"][0];
     EXPECT_EQ(first["players"], 2) << s->run.output;
     EXPECT_EQ(first["result"], "won") << s->run.output;
-    // The rewards of the win are in the saved profile, and the dump agrees with it.
-    EXPECT_GT(s->saved->materialOwned->at(327), s->moneyBefore);
+    // The rewards of the win as the bot found them home (the shop may spend them afterwards),
+    // and the dump agrees with the saved profile.
+    EXPECT_GT(moneyHomeFromTheFirstHunt(s->run.output), s->moneyBefore) << s->run.output;
     EXPECT_EQ(s->dump["money"], s->saved->materialOwned->at(327));
   }
   EXPECT_NE(joiner.run.output.find("lobby: joining \"Ren's Lobby\""), std::string::npos) << joiner.run.output;
