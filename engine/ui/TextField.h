@@ -71,7 +71,7 @@ class TextField : public Component, public Selectable {
   int maxLength_ = 0;
   bool password_ = false;
   bool interactable_ = true;
-  Ref<Text> textComponent_;       // where the text is shown
+  Ref<Text> textComponent_;  // where the text is shown
   Ref<GameObject> placeholder_;
   Ref<GameObject> focusMark_;
   std::vector<OperationBinding> onSubmit_;

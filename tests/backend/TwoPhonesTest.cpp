@@ -1,9 +1,13 @@
 // Two profile folders as two phones on one service: a player registers on the first, makes
-// progress and pauses; logging in by e-mail on the second brings the same profile there.
+// progress and pauses; logging in by e-mail on the second brings the same profile there. Once
+// through the backend component's calls, once through the login menu by touch and keyboard.
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/AccountBackends.h"
 #include "engine/services/HttpAccountBackend.h"
+#include "engine/ui/TextField.h"
+#include "game/hub/loginMenu.h"
+#include "game/services/LanguageManger.h"
 #include "game/services/backendManager.h"
 #include "tests/backend/BackendTest.h"
 #include "tests/backend/LoginRecorder.h"
@@ -37,6 +41,41 @@ struct Phone {
   HubPhone hub;
   LoginRecorder* menu = nullptr;
 };
+
+// The first-run login menu of a phone, used as a player does.
+struct MenuHand {
+  HubPhone& hub;
+  // Boots to the first run's languages, picks English and opens a form.
+  bool open(const std::string& choice) {
+    if (!hub.boot()) return false;
+    hub.settle();
+    hub.tap("Login/Languages/Lang1");
+    hub.tap("Login/Start/" + choice);
+    return hub.at("Login/Email").activeSelf();
+  }
+  loginMenu& menu() { return *hub.at("Login").getComponent<loginMenu>(); }
+  void type(const std::string& field, const std::string& text) {
+    hub.at("Login/" + field).getComponent<TextField>()->setText("");
+    hub.tap("Login/" + field);
+    hub.fingers->type(text);
+    hub.engine.runFrames(2);
+  }
+  // The submit, and the frames until its answer came.
+  bool submit(const std::string& action) {
+    hub.tap("Login/" + action);
+    return waitFor(hub.engine, [&] { return !menu().inprogress; });
+  }
+  bool closed() {
+    return waitFor(hub.engine, [&] { return hub.menus().MenuMode == -1 && !hub.at("Login").activeSelf(); });
+  }
+};
+
+std::function<void(PlayerData&)> firstRun() {
+  return [](PlayerData& p) {
+    p.playername = "-";
+    p.customerId = "-";
+  };
+}
 
 TEST_F(TwoPhonesTest, RegisterOnOnePauseAndLogInOnTheOtherFindsTheSameProfile) {
   Phone a("phone-a", backend->port(), [](PlayerData& p) { p.customerId = "-"; });
@@ -79,6 +118,47 @@ TEST_F(TwoPhonesTest, RegisterOnOnePauseAndLogInOnTheOtherFindsTheSameProfile) {
   EXPECT_EQ(viaA.body["accountId"], viaB.body["accountId"]);
   // And the file on B holds the account's profile after a restart.
   EXPECT_EQ(ProfileFile::load(b.hub.engine)->materialOwned, onA.materialOwned);
+}
+
+TEST_F(TwoPhonesTest, ThroughTheLoginMenuByTouchAndKeyboard) {
+  Phone a("menu-a", backend->port(), firstRun());
+  MenuHand onA{a.hub};
+  ASSERT_TRUE(onA.open("RegisterButton"));
+  onA.type("Email", "wren@example.org");
+  onA.type("Password", "secret1");
+  onA.type("PasswordConfirm", "secret1");
+  onA.type("DisplayName", "Wren");
+  a.hub.tap("Login/RegisterAction");
+  ASSERT_TRUE(onA.closed());
+  PlayerState& hunterA = *a.hub.player();
+  EXPECT_EQ(hunterA.playerName, "Wren");
+  ASSERT_TRUE(waitFor(a.hub.engine, [&] { return hunterA.customerId.value_or("").rfind("DEVICE_", 0) == 0; }));
+  hunterA.addMaterialOwned({7, 3}, {}, 120);
+  hunterA.tutorialState = -4;
+  log::LogCapture capture;
+  a.hub.engine.pause(true);
+  ASSERT_TRUE(waitFor(a.hub.engine, [&] { return capture.contains("Successfully updated user data"); }));
+
+  Phone b("menu-b", backend->port(), firstRun());
+  MenuHand onB{b.hub};
+  ASSERT_TRUE(onB.open("LoginButton"));
+  onB.type("Email", "wren@example.org");
+  onB.type("Password", "wrong-one");
+  ASSERT_TRUE(onB.submit("LoginAction"));
+  // Refused as no such account: the bubble at the e-mail field, the form still open.
+  GameObject& bubble = *onB.menu().notification;
+  EXPECT_TRUE(bubble.activeInHierarchy());
+  EXPECT_EQ(bubble.parent(), &b.hub.at("Login/Email"));
+  EXPECT_EQ(bubble.child(0)->getComponent<Text>()->text(), b.hub.ui->LanguageManger->getLoginError(2));
+  EXPECT_EQ(b.hub.menus().MenuMode, HubMenus::kLogin);
+
+  onB.type("Password", "secret1");
+  b.hub.tap("Login/LoginAction");
+  ASSERT_TRUE(onB.closed());
+  PlayerState& hunterB = *b.hub.player();
+  EXPECT_EQ(hunterB.playerName, "Wren");
+  EXPECT_EQ(backendManager::preparePlayerdata(hunterB.toData()), backendManager::preparePlayerdata(hunterA.toData()));
+  EXPECT_EQ(hunterB.tutorialState, -4);
 }
 
 TEST_F(TwoPhonesTest, RefusedRequestsReachTheMenuWithTheirCodes) {

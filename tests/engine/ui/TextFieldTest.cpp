@@ -146,7 +146,10 @@ TEST(TextFields, EditingHappensAtTheCaret) {
       {"delete at the end does nothing", {{K::Insert, "ab"}, {K::Delete, {}}}, "ab", 2},
       {"the caret stays inside", {{K::Insert, "ab"}, {K::Right, {}}, {K::Home, {}}, {K::Left, {}}}, "ab", 0},
       {"end goes back", {{K::Insert, "ab"}, {K::Home, {}}, {K::End, {}}, {K::Insert, "c"}}, "abc", 3},
-      {"a backspace takes a whole character", {{K::Insert, "h\xC3\xA9\xE7\x8B\xA9"}, {K::Backspace, {}}}, "h\xC3\xA9", 2},
+      {"a backspace takes a whole character",
+       {{K::Insert, "h\xC3\xA9\xE7\x8B\xA9"}, {K::Backspace, {}}},
+       "h\xC3\xA9",
+       2},
       {"a delete takes a whole character", {{K::Insert, "\xF0\x9F\x8F\xB9x"}, {K::Home, {}}, {K::Delete, {}}}, "x", 0},
       {"control characters and line breaks go", {{K::Insert, "a\nb\tc\x7F\x01"}}, "abc", 3},
       {"broken UTF-8 goes, whole characters stay",
@@ -168,12 +171,18 @@ TEST(TextFields, TheLimitCountsCharactersAndCutsAPaste) {
   Form f;
   f.field.setMaxLength(5);
   f.tapField();
-  f.type("\xE7\x8B\xA9\xE7\x8B\xA9" "ab");
+  f.type(
+      "\xE7\x8B\xA9\xE7\x8B\xA9"
+      "ab");
   f.type("cdef");  // a paste that does not fit: what fits goes in
-  EXPECT_EQ(f.field.text(), "\xE7\x8B\xA9\xE7\x8B\xA9" "abc");
+  EXPECT_EQ(f.field.text(),
+            "\xE7\x8B\xA9\xE7\x8B\xA9"
+            "abc");
   f.key(TextEdit::Kind::Home);
   f.type("z");
-  EXPECT_EQ(f.field.text(), "\xE7\x8B\xA9\xE7\x8B\xA9" "abc");
+  EXPECT_EQ(f.field.text(),
+            "\xE7\x8B\xA9\xE7\x8B\xA9"
+            "abc");
   f.field.setMaxLength(2);  // a lower limit cuts what is there
   EXPECT_EQ(f.field.text(), "\xE7\x8B\xA9\xE7\x8B\xA9");
   f.field.setText("toolong");
