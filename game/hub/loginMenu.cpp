@@ -61,6 +61,7 @@ void loginMenu::reflect(Reflector& r) {
   r.field("back", back);
   r.field("notification", notification);
   r.field("languages", languages);
+  r.field("profileChoice", profileChoice);
   r.cue("resetAppear", &loginMenu::resetAppear);
   r.cue("languageSet", &loginMenu::languageSet);
   r.cue("appearLogin", &loginMenu::appearLogin);
@@ -69,6 +70,8 @@ void loginMenu::reflect(Reflector& r) {
   r.cue("login", &loginMenu::login);
   r.cue("register", &loginMenu::registerUser);
   r.cue("disableNotification", &loginMenu::disableNotification);
+  r.cue("keepPhoneProfile", &loginMenu::keepPhoneProfile);
+  r.cue("takeAccountProfile", &loginMenu::takeAccountProfile);
 }
 
 void loginMenu::start() {
@@ -107,7 +110,8 @@ std::pair<backendManager*, PlayerState*> loginMenu::requestParties(const char* w
 }
 
 void loginMenu::resetAppear() {
-  setShown({&notification, &back, &displayname, &email, &password, &passwordConfirm, &loginAction, &registerAction},
+  setShown({&notification, &back, &displayname, &email, &password, &passwordConfirm, &loginAction, &registerAction,
+            &profileChoice},
            false);
   const bool first = shared(engine()).firstTime;
   for (const Ref<GameObject>& language : languages)
@@ -227,6 +231,20 @@ void loginMenu::invokeLoginFailure(int error) {
     return;
   }
   shakeFields({&email, &password});
+}
+
+void loginMenu::chooseProfile(std::function<void(bool takeAccounts)> choose) {
+  choice_ = std::move(choose);
+  setShown({&notification, &back, &email, &password, &loginAction}, false);
+  setShown({&profileChoice}, true);
+}
+
+void loginMenu::answerChoice(bool takeAccounts) {
+  if (!choice_) return;
+  auto choose = std::move(choice_);
+  choice_ = nullptr;
+  setShown({&profileChoice}, false);
+  choose(takeAccounts);
 }
 
 void loginMenu::invokeRegisterFailure(int error) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "game/services/LoginRequester.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@ class loginMenu : public Component, public LoginRequester {
   Ref<GameObject> back;
   Ref<GameObject> notification;  // the error bubble; child 0 is its text
   std::vector<Ref<GameObject>> languages;
+  Ref<GameObject> profileChoice;  // asks which profile to keep: the phone's or the account's
 
   bool inprogress = false;  // a login or registration is out
 
@@ -65,6 +67,10 @@ class loginMenu : public Component, public LoginRequester {
   void invokeLoginFailure(int error) override;
   void invokeRegisterSuccess() override;
   void invokeRegisterFailure(int error) override;
+  // Shows the choice in place of the form; its two controls answer.
+  void chooseProfile(std::function<void(bool takeAccounts)> choose) override;
+  void keepPhoneProfile() { answerChoice(false); }
+  void takeAccountProfile() { answerChoice(true); }
 
   void shake2(std::vector<Ref<Transform>> toShake, float time);
 
@@ -81,6 +87,9 @@ class loginMenu : public Component, public LoginRequester {
   void showError(const Ref<GameObject>& field, int index, bool raiseErrorSound);
   void shakeFields(std::initializer_list<const Ref<GameObject>*> fields);
   void closeMenu();
+  void answerChoice(bool takeAccounts);
+
+  std::function<void(bool)> choice_;
 };
 
 }  // namespace tf

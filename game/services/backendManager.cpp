@@ -4,6 +4,7 @@
 #include "engine/services/AccountBackend.h"
 #include "engine/services/AccountBackends.h"
 #include "engine/time/Guid.h"
+#include "game/data/ProfileDefaults.h"
 #include "game/services/CloudProfileOwner.h"
 #include "game/services/LoginRequester.h"
 
@@ -110,10 +111,13 @@ void backendManager::getServerTime(SetTime setTime) {
 }
 
 void backendManager::cloudSave(const PlayerData& player) {
-  auto& service = AccountBackends::service(engine());
   const std::string id = player.customerId.value_or("-");
-  if (!service.loggedIn() || id.rfind("GUEST_HUNTER", 0) == 0) return;
-  service.updateUserData(
+  if (!AccountBackends::service(engine()).loggedIn() || id.rfind("GUEST_HUNTER", 0) == 0) return;
+  writeUserData(player);
+}
+
+void backendManager::writeUserData(const PlayerData& player) {
+  AccountBackends::service(engine()).updateUserData(
       preparePlayerdata(player), [] { log::info("Successfully updated user data"); },
       [](const BackendFailure& f) { log::warn("Got error update user data {}", f.message); });
 }
@@ -191,12 +195,29 @@ void backendManager::cloudLoad() {
         if (!self) return;
         auto equip = data.find("equip");
         log::info("Got user data: {}", equip == data.end() ? std::string() : equip->second);
-        if (auto* o = self->owner()) {
-          PlayerData profile = o->cloudProfile();
-          parseCloudData(profile, data);
-          o->takeCloudProfile(std::move(profile));
+        auto* o = self->owner();
+        if (!o) {
+          if (auto* m = self->requester()) m->invokeLoginSuccess();
+          return;
         }
-        if (auto* m = self->requester()) m->invokeLoginSuccess();
+        const PlayerData local = o->cloudProfile();
+        PlayerData stored = local;
+        const bool blank = blankCloudCopy(data);
+        // What an account with nothing stored holds is a new profile, not this phone's.
+        if (blank) parseCloudData(stored, preparePlayerdata(ProfileDefaults::newProfile(DateTime::minValue())));
+        parseCloudData(stored, data);
+        auto* m = self->requester();
+        if (!m || !blank || !hasProgress(local)) {
+          self->finishLogin(std::move(stored));
+          return;
+        }
+        log::info("the account's stored profile is blank; the player chooses which to keep");
+        m->chooseProfile([self, local, stored](bool takeAccounts) {
+          if (!self) return;
+          log::info("kept the {} profile", takeAccounts ? "account's" : "phone's");
+          if (!takeAccounts) self->writeUserData(local);
+          self->finishLogin(takeAccounts ? stored : local);
+        });
       },
       [self = Ref<backendManager>(this)](const BackendFailure& f) {
         log::warn("Got error retrieving user data: {}", f.message);
@@ -204,6 +225,23 @@ void backendManager::cloudLoad() {
         if (self)
           if (auto* m = self->requester()) m->invokeLoginFailure(f.code);
       });
+}
+
+void backendManager::finishLogin(PlayerData profile) {
+  if (auto* o = owner()) o->takeCloudProfile(std::move(profile));
+  if (auto* m = requester()) m->invokeLoginSuccess();
+}
+
+bool backendManager::blankCloudCopy(const UserData& data) {
+  const UserData fresh = preparePlayerdata(ProfileDefaults::newProfile(DateTime::minValue()));
+  return std::all_of(fresh.begin(), fresh.end(), [&](const auto& entry) {
+    auto it = data.find(entry.first);
+    return it == data.end() || it->second == entry.second;
+  });
+}
+
+bool backendManager::hasProgress(const PlayerData& player) {
+  return preparePlayerdata(player) != preparePlayerdata(ProfileDefaults::newProfile(DateTime::minValue()));
 }
 
 backendManager::UserData backendManager::preparePlayerdata(const PlayerData& player) {

@@ -39,6 +39,8 @@ class backendManager : public Component {
   void registerUser(const std::string& displayname, const std::string& email, const std::string& password,
                     Component& menu, Component& player);
   // The account's user data read into the profile; a failure sends the menu back to its form.
+  // A blank stored profile (none, or a new one's) does not replace a local one with progress
+  // unless the player says so; kept, the local one is written to the account.
   void cloudLoad();
 
   Ref<Component> menu, player;       // of the outstanding login or registration
@@ -56,6 +58,12 @@ class backendManager : public Component {
   // parseCloudData with the values of a user-data map.
   static void parseCloudData(PlayerData& player, const UserData& data);
 
+  // The stored profile is none or a new one's: every one of the seven keys absent or as a new
+  // profile writes it.
+  static bool blankCloudCopy(const UserData& data);
+  // The profile's seven entries differ from a new profile's.
+  static bool hasProgress(const PlayerData& player);
+
   // How a custom identifier may appear in the log: it is a credential, so only its start.
   static std::string redacted(std::string_view customerId);
   // A new random secret naming this device to its account: it alone logs in silently.
@@ -67,6 +75,9 @@ class backendManager : public Component {
   SetTime ownerClock();
   // Links a new device secret; the profile takes it as its identifier once linked.
   void linkDevice(const std::string& secret);
+  void writeUserData(const PlayerData& player);
+  // The read profile into the player and the menu told: the end of an e-mail login.
+  void finishLogin(PlayerData profile);
 };
 
 }  // namespace tf

@@ -14,6 +14,11 @@ class LoginRecorder : public Component, public LoginRequester {
   void invokeLoginFailure(int error) override { heard.push_back("login failure " + std::to_string(error)); }
   void invokeRegisterSuccess() override { heard.push_back("register success"); }
   void invokeRegisterFailure(int error) override { heard.push_back("register failure " + std::to_string(error)); }
+  // Takes the account's, as a phone without the menu would have.
+  void chooseProfile(std::function<void(bool)> choose) override {
+    heard.push_back("choose profile");
+    choose(true);
+  }
   std::vector<std::string> heard;
 };
 

@@ -282,6 +282,11 @@ HUB_LABELS = [
       "与主机的连接已断开。你已回到自己的游戏，获得的一切都已保留。",
       "與主機的連線已中斷。你已回到自己的遊戲，獲得的一切都已保留。",
       "ホストとの接続が切れた。自分のゲームに戻った。手に入れたものはすべて残っている。"),
+    T("Which progress do you keep?", "要保留哪一份进度？", "要保留哪一份進度？", "どちらの進行状況を残しますか？"),
+    T("This account has no saved progress yet, but this phone has.", "这个账号还没有保存的进度，但这台手机上有。",
+      "這個帳號還沒有儲存的進度，但這支手機上有。", "このアカウントには保存された進行状況がまだないが、この端末にはある。"),
+    T("Keep this phone's", "保留这台手机的", "保留這支手機的", "この端末のものを残す"),
+    T("Take the account's", "使用账号的", "使用帳號的", "アカウントのものを使う"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells

@@ -36,15 +36,20 @@ class HeldBackend final : public AccountBackend {
     calls.push_back({"data", [this, done] { done(userData); }, [failed](int code) { failed({code, "refused"}); }});
   }
   void updateUserData(const UserData& entries, std::function<void()> done, Failed failed) override {
-    calls.push_back({"update", [this, entries, done] {
+    calls.push_back({"update",
+                     [this, entries, done] {
                        for (const auto& [k, v] : entries) userData[k] = v;
                        done();
                      },
-                     [failed](int code) { failed({code, "refused"}); }});
+                     [failed](int code) {
+                       failed({code, "refused"});
+                     }});
   }
   void getServerTime(std::function<void(DateTime)> done, Failed failed) override {
     calls.push_back({"time", [done] { done(*DateTime::fromParts(2026, 12, 24, 8, 0, 0)); },
-                     [failed](int code) { failed({code, "refused"}); }});
+                     [failed](int code) {
+                       failed({code, "refused"});
+                     }});
   }
 
   // The oldest call still waiting whose description starts with `what`, taken off the list.
@@ -77,7 +82,9 @@ class HeldBackend final : public AccountBackend {
                        loggedIn_ = true;
                        done(login);
                      },
-                     [failed](int code) { failed({code, "refused"}); }});
+                     [failed](int code) {
+                       failed({code, "refused"});
+                     }});
   }
   bool loggedIn_ = false;
 };

@@ -105,7 +105,11 @@ TEST(HubLogin, ARedactedIdentifierKeepsOnlyAShortStart) {
 
 // A first-run phone on the start page, its account service answering as the test says.
 struct LoginPhone : HubPhone {
-  explicit LoginPhone(const std::string& name) : HubPhone(name, firstRun()) {
+  explicit LoginPhone(const std::string& name, const std::function<void(PlayerData&)>& profile = {})
+      : HubPhone(name, [profile](PlayerData& d) {
+          firstRun()(d);
+          if (profile) profile(d);
+        }) {
     auto held = std::make_unique<HeldBackend>();
     service = held.get();
     AccountBackends::install(engine, std::move(held));
@@ -319,6 +323,78 @@ TEST(HubLoginForms, ARegistrationShowsTheServicesRefusalsAtTheirFields) {
   EXPECT_EQ(phone.service->waiting("data"), 0);  // a registration reads no profile
   ASSERT_TRUE(phone.service->answer("link"));
   EXPECT_EQ(phone.player()->customerId.value_or("").rfind("DEVICE_", 0), 0u);
+}
+
+// A phone with progress logs in to an account whose stored profile is blank (none at all, or a
+// new one's): the player is asked which to keep, and each answer is honoured.
+TEST(HubLoginForms, ABlankAccountProfileReplacesProgressOnlyWhenThePlayerSaysSo) {
+  const auto progress = [](PlayerData& d) {
+    d.materialOwned = std::map<int, int>{{ProfileDefaults::kMoneyKey, 4200}, {7, 3}};
+    d.tutorialState = 5;
+    d.map1AvaHunt = {0, 2};
+  };
+  const backendManager::UserData fresh = backendManager::preparePlayerdata(ProfileDefaults::newProfile({}));
+  struct Case {
+    const char* name;
+    backendManager::UserData stored;
+    bool takeAccounts;
+  };
+  for (const Case& c : {Case{"none-keep", {}, false}, Case{"none-take", {}, true}, Case{"new-keep", fresh, false},
+                        Case{"new-take", fresh, true}}) {
+    LoginPhone phone(std::string("choice-") + c.name, progress);
+    ASSERT_TRUE(phone.open());
+    const backendManager::UserData before = backendManager::preparePlayerdata(phone.player()->toData());
+    ASSERT_NE(before, fresh);
+    phone.service->userData = c.stored;
+    phone.tap("Login/Start/LoginButton");
+    phone.type("Email", "wren@example.org");
+    phone.type("Password", "secret1");
+    phone.tap("Login/LoginAction");
+    ASSERT_TRUE(phone.service->answer("email"));
+    ASSERT_TRUE(phone.service->answer("data"));
+    phone.engine.runFrames(2);
+    // Asked, nothing replaced yet, the form out of the way.
+    EXPECT_TRUE(phone.at("Login/ProfileChoice").activeSelf()) << c.name;
+    EXPECT_FALSE(phone.at("Login/Email").activeSelf()) << c.name;
+    EXPECT_TRUE(phone.menu().inprogress) << c.name;
+    EXPECT_EQ(backendManager::preparePlayerdata(phone.player()->toData()), before) << c.name;
+    EXPECT_EQ(phone.menus().MenuMode, HubMenus::kLogin) << c.name;
+    phone.picture(std::string("login-profile-choice-") + c.name);
+
+    phone.tap(c.takeAccounts ? "Login/ProfileChoice/TakeAccount" : "Login/ProfileChoice/KeepPhone");
+    phone.settle();
+    EXPECT_FALSE(phone.at("Login").activeSelf()) << c.name;  // a new profile's story may open its lesson next
+    EXPECT_FALSE(phone.menu().inprogress) << c.name;
+    EXPECT_EQ(phone.player()->playerName, "Wren") << c.name;  // the account's name either way
+    const backendManager::UserData now = backendManager::preparePlayerdata(phone.player()->toData());
+    const backendManager::UserData onFile = backendManager::preparePlayerdata(*ProfileFile::load(phone.engine));
+    if (c.takeAccounts) {
+      EXPECT_EQ(now, fresh) << c.name;
+      EXPECT_EQ(phone.service->waiting("update"), 0) << c.name;
+    } else {
+      // Kept, and written to the account so that the next phone finds it there.
+      EXPECT_EQ(now, before) << c.name;
+      ASSERT_TRUE(phone.service->answer("update")) << c.name;
+      EXPECT_EQ(phone.service->userData, before) << c.name;
+    }
+    EXPECT_EQ(onFile, now) << c.name;
+  }
+}
+
+TEST(HubLoginForms, ABlankAccountProfileAndANewPhoneProfileNeedNoQuestion) {
+  LoginPhone phone("choice-not-asked", [](PlayerData& d) { d.tutorialState = 0; });
+  ASSERT_TRUE(phone.open());
+  ASSERT_FALSE(backendManager::hasProgress(phone.player()->toData()));
+  phone.tap("Login/Start/LoginButton");
+  phone.type("Email", "wren@example.org");
+  phone.type("Password", "secret1");
+  phone.tap("Login/LoginAction");
+  ASSERT_TRUE(phone.service->answer("email"));
+  ASSERT_TRUE(phone.service->answer("data"));
+  phone.settle();
+  EXPECT_FALSE(phone.at("Login/ProfileChoice").activeInHierarchy());
+  EXPECT_FALSE(phone.at("Login").activeSelf());
+  EXPECT_FALSE(phone.menu().inprogress);
 }
 
 // The forms in a language of Latin letters and in one of CJK characters, a refusal in the bubble.

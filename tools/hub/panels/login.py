@@ -2,9 +2,10 @@
 choices (guest, log in, register); the forms' fields, submit controls, back control and error
 bubble (child 0 its text) are switched by the menu's component. Each field is a text entry whose
 children come in a fixed order: 0 its caption (to its left), 1 the typed text, 2 the focus ring;
-the bubble becomes child 3 of the field it speaks of, to its right."""
-from kit import (AMBER_LIGHT, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, button, call, image, label, node, poly, rounded,
-                 s, sound)
+the bubble becomes child 3 of the field it speaks of, to its right. The profile choice stands in
+for the login form when the account's stored profile is blank and this phone's is not."""
+from kit import (AMBER_LIGHT, BODY, HOME, INK, INK_DARK, INK_DIM, SMALL, TITLE, button, call, image, label, node, poly,
+                 rounded, s, sound)
 from panels.common import card_node, menu_panel
 from panels.settings import languages
 
@@ -41,6 +42,16 @@ def bubble(kit):
     return kit.sprite("LoginBubble", shapes)
 
 
+def profile_choice(kit):
+    return dict(card_node(kit, "ProfileChoice", (0, -36), (760, 380), [
+        label("Caption", "Which progress do you keep?", (0, 130), (700, 48), TITLE, INK),
+        label("Text", "This account has no saved progress yet, but this phone has.", (0, 40), (660, 90), BODY,
+              INK_DIM),
+        choice(kit, "KeepPhone", "Keep this phone's", (0, -60), "amber", [call(LOGIN, "keepPhoneProfile")]),
+        choice(kit, "TakeAccount", "Take the account's", (0, -150), bindings=[call(LOGIN, "takeAccountProfile")])],
+        fill="#1c2a3d"), active=False)
+
+
 def build(kit):
     langs = languages(kit, lambda i: [call("@Setting:settingUI", "setLanguage", i), call(LOGIN, "languageSet"), sound(1)],
                       pos=(0, -80), size=(250, 84), gap=(270, 100))
@@ -62,11 +73,13 @@ def build(kit):
         choice(kit, "RegisterAction", "Register", (FIELD_X, -190), "amber", [call(LOGIN, "register")], active=False),
         choice(kit, "Back", "Back", (-440, -190), bindings=[call(LOGIN, "resetAppear")], active=False, size=(150, 64)),
         node("Notification", (BUBBLE_X, -250), (BUBBLE_W, BUBBLE_H), [image(bubble(kit), raycast=False)], [
-            label("Text", "", (11, 0), (BUBBLE_W - 50, BUBBLE_H - 16), SMALL, "#f7b0a4")], active=False)])
+            label("Text", "", (11, 0), (BUBBLE_W - 50, BUBBLE_H - 16), SMALL, "#f7b0a4")], active=False),
+        profile_choice(kit)])
     panel["components"].append({"type": "loginMenu", "fields": {
         "homeManger": HOME, "displayname": "@Login/DisplayName", "email": "@Login/Email", "password": "@Login/Password",
         "passwordConfirm": "@Login/PasswordConfirm", "loginAction": "@Login/LoginAction",
         "registerAction": "@Login/RegisterAction", "guestButton": "@Login/Start/GuestButton",
         "loginButton": "@Login/Start/LoginButton", "registerButton": "@Login/Start/RegisterButton", "back": "@Login/Back",
-        "notification": "@Login/Notification", "languages": ["@Login/Languages"]}})
+        "notification": "@Login/Notification", "languages": ["@Login/Languages"],
+        "profileChoice": "@Login/ProfileChoice"}})
     return panel
