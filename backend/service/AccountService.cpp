@@ -26,7 +26,7 @@ AccountService::AccountService(Store& store, const PasswordHasher& hasher, const
     : store_(store),
       hasher_(hasher),
       limits_(limits),
-      limiter_(limits.loginsPerAccount, limits.loginsPerAddress, limits.loginWindow) {}
+      limiter_(store, limits.loginsPerAccount, limits.loginsPerAddress, limits.loginWindow) {}
 
 std::string AccountService::newTicket(const std::string& accountId) {
   auto ticket = secrets::randomHex(32);
@@ -73,15 +73,15 @@ Reply AccountService::loginWithEmail(const json& body, const std::string& addres
   auto email = validation::email(body);
   auto password = validation::password(body, 1);
   if (!email || !password) return invalid("email and password are required");
-  if (!limiter_.tryAttempt(*email, address))
-    return Reply::error(429, ErrorCode::TooManyAttempts, "too many login attempts; try again later");
+  auto place = limiter_.tryAttempt(*email, address);
+  if (!place) return Reply::error(429, ErrorCode::TooManyAttempts, "too many login attempts; try again later");
   auto account = store_.accountForEmail(*email);
   if (!account) {
     hasher_.verifyAgainstNothing(*password);
     return noAccount();
   }
   if (!hasher_.verify(*password, account->passwordHash)) return noAccount();
-  limiter_.succeeded(*email, address);
+  limiter_.succeeded(*place);
   return Reply::ok({{"accountId", account->accountId},
                     {"ticket", newTicket(account->accountId)},
                     {"displayName", account->displayName},

@@ -31,6 +31,14 @@ constexpr std::array kMigrations = {
          key TEXT NOT NULL,
          value TEXT NOT NULL,
          PRIMARY KEY (account_id, key));)",
+    R"(CREATE TABLE login_attempts (
+         id INTEGER PRIMARY KEY,
+         account TEXT NOT NULL,
+         address TEXT NOT NULL,
+         at_ms INTEGER NOT NULL);
+       CREATE INDEX login_attempts_account ON login_attempts(account, at_ms);
+       CREATE INDEX login_attempts_address ON login_attempts(address, at_ms);
+       CREATE INDEX login_attempts_age ON login_attempts(at_ms);)",
 };
 
 }  // namespace
@@ -188,6 +196,32 @@ void SqliteStore::updateUserData(const std::string& accountId, const UserData& e
     upsert.bind(1, accountId).bind(2, key).bind(3, value).execute();
   }
   t.commit();
+}
+
+std::optional<std::int64_t> SqliteStore::takeLoginAttempt(const LoginAttempt& attempt, std::int64_t sinceMillis) {
+  std::lock_guard lock(mutex_);
+  SqliteTransaction t(db_);
+  SqliteStatement(db_, "DELETE FROM login_attempts WHERE at_ms <= ?").bind(1, sinceMillis).execute();
+  SqliteStatement byAccount(db_, "SELECT count(*) FROM login_attempts WHERE account = ?");
+  byAccount.bind(1, attempt.account).step();
+  SqliteStatement byAddress(db_, "SELECT count(*) FROM login_attempts WHERE address = ?");
+  byAddress.bind(1, attempt.address).step();
+  if (byAccount.integer(0) >= static_cast<std::int64_t>(attempt.perAccount) ||
+      byAddress.integer(0) >= static_cast<std::int64_t>(attempt.perAddress))
+    return std::nullopt;
+  SqliteStatement(db_, "INSERT INTO login_attempts (account, address, at_ms) VALUES (?, ?, ?)")
+      .bind(1, attempt.account)
+      .bind(2, attempt.address)
+      .bind(3, attempt.atMillis)
+      .execute();
+  const std::int64_t place = sqlite3_last_insert_rowid(db_);
+  t.commit();
+  return place;
+}
+
+void SqliteStore::giveBackLoginAttempt(std::int64_t place) {
+  std::lock_guard lock(mutex_);
+  SqliteStatement(db_, "DELETE FROM login_attempts WHERE id = ?").bind(1, place).execute();
 }
 
 }  // namespace tf::backend

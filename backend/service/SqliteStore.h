@@ -28,6 +28,8 @@ class SqliteStore : public Store {
   std::optional<std::string> sessionAccount(const std::string& ticketHash, std::int64_t nowUnix) override;
   UserData userData(const std::string& accountId) override;
   void updateUserData(const std::string& accountId, const UserData& entries) override;
+  std::optional<std::int64_t> takeLoginAttempt(const LoginAttempt& attempt, std::int64_t sinceMillis) override;
+  void giveBackLoginAttempt(std::int64_t place) override;
 
  private:
   void run(const char* sql);

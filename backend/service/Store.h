@@ -2,6 +2,7 @@
 // Where the accounts live. One interface so that an embedded file serves a single machine and a
 // shared database serves several service processes; everything an instance knows about a
 // player is in here, never in the process.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +22,12 @@ struct EmailAccount {
   std::string accountId;
   std::string passwordHash;
   std::string displayName;
+};
+
+struct LoginAttempt {
+  std::string account, address;
+  std::int64_t atMillis = 0;
+  std::size_t perAccount = 0, perAddress = 0;  // the limits
 };
 
 enum class RegisterOutcome { Registered, EmailTaken, NameTaken };
@@ -48,6 +55,13 @@ class Store {
   virtual UserData userData(const std::string& accountId) = 0;
   // All entries in one transaction: a write is there whole or not at all.
   virtual void updateUserData(const std::string& accountId, const UserData& entries) = 0;
+
+  // Login attempts live here too, so that every instance on one database counts them all.
+  // Checks both counts of attempts since `sinceMillis` and, when both are below their limits,
+  // takes a place in one step; the place, or none at a limit. Older attempts may be dropped.
+  virtual std::optional<std::int64_t> takeLoginAttempt(const LoginAttempt& attempt, std::int64_t sinceMillis) = 0;
+  // A login that succeeded gives its place back, so only failures add up.
+  virtual void giveBackLoginAttempt(std::int64_t place) = 0;
 };
 
 }  // namespace tf::backend

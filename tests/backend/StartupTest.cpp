@@ -29,11 +29,11 @@ void execute(const std::filesystem::path& db, const char* sql) {
 
 TEST_F(StartupTest, TheSchemaStepsAreAppliedOnceInWriteAheadMode) {
   auto db = folder / "accounts.db";
-  EXPECT_EQ(scalar(db, "SELECT count(*) FROM schema_version"), 1);
+  EXPECT_EQ(scalar(db, "SELECT count(*) FROM schema_version"), 2);
   start();
   start();
-  EXPECT_EQ(scalar(db, "SELECT count(*) FROM schema_version"), 1);
-  EXPECT_EQ(scalar(db, "SELECT max(version) FROM schema_version"), 1);
+  EXPECT_EQ(scalar(db, "SELECT count(*) FROM schema_version"), 2);
+  EXPECT_EQ(scalar(db, "SELECT max(version) FROM schema_version"), 2);
   EXPECT_TRUE(std::filesystem::exists(folder / "accounts.db-wal"));
 }
 
