@@ -1,6 +1,7 @@
 // trailfang-backend: the account and cloud-save service of the game.
 #include "backend/service/BackendOptions.h"
 #include "backend/service/HttpFrontend.h"
+#include "backend/service/PgStore.h"
 #include "backend/service/Secrets.h"
 #include "backend/service/SqliteStore.h"
 #include "engine/log/Log.h"
@@ -25,10 +26,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trailfang-backend: no usable random source\n");
     return 1;
   }
-  if (options->db.rfind("postgresql://", 0) == 0 || options->db.rfind("postgres://", 0) == 0) {
-    std::fprintf(stderr, "trailfang-backend: this build has no PostgreSQL store\n");
-    return 2;
-  }
 
   // The signals are taken by one thread that stops the server; workers never see them.
   sigset_t stopSignals;
@@ -39,7 +36,10 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<Store> store;
   try {
-    store = std::make_unique<SqliteStore>(options->db);
+    if (options->db.rfind("postgresql://", 0) == 0 || options->db.rfind("postgres://", 0) == 0)
+      store = std::make_unique<PgStore>(options->db);
+    else
+      store = std::make_unique<SqliteStore>(options->db);
   } catch (const StoreError& e) {
     std::fprintf(stderr, "trailfang-backend: %s\n", e.what());
     return 1;

@@ -1,25 +1,43 @@
 // The account service on loopback: e-mail logins (bound by the password hash), user-data
 // writes, and the latency of writes with fifty clients at once. Each benchmark runs against a
-// real trailfang-backend process on a fresh SQLite file.
+// real trailfang-backend process on a fresh SQLite file or, in its PostgreSQL rows, a fresh
+// database on a PostgreSQL server of the bench's own.
 #include "tests/TempFolder.h"
 #include "tests/backend/BackendClient.h"
 #include "tests/backend/BackendProcess.h"
+#include "tests/backend/PostgresServer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace tf::test {
 namespace {
 
-std::unique_ptr<BackendProcess> startBackend(const std::string& name, std::vector<std::string> extra = {}) {
+enum Storage { kSqlite, kPostgresql };
+
+// The database of a store: a file, or a new database on the bench's PostgreSQL server.
+std::string database(const std::filesystem::path& folder, const std::string& name, std::int64_t storage) {
+  if (storage == kSqlite) return (folder / "accounts.db").string();
+  std::string why;
+  PostgresServer* server = PostgresServer::shared(why);
+  if (!server) throw std::runtime_error(why);
+  static int made = 0;
+  return server->createDatabase("bench_" + name + std::to_string(++made));
+}
+
+const char* storageName(std::int64_t storage) { return storage == kSqlite ? "SQLite, full sync" : "PostgreSQL"; }
+
+std::unique_ptr<BackendProcess> startBackend(const std::string& name, std::int64_t storage = kSqlite,
+                                             std::vector<std::string> extra = {}) {
   auto folder = freshTempFolder("bench-" + name);
   std::vector<std::string> args{
-      "--db",       (folder / "accounts.db").string(), "--listen",  "127.0.0.1:0", "--login-limit-account",
-      "1000000000", "--login-limit-address",           "1000000000"};
+      "--db",       database(folder, name, storage), "--listen",  "127.0.0.1:0", "--login-limit-account",
+      "1000000000", "--login-limit-address",         "1000000000"};
   args.insert(args.end(), extra.begin(), extra.end());
   return std::make_unique<BackendProcess>(folder / "backend.log", args);
 }
@@ -43,7 +61,7 @@ void EmailLogin(benchmark::State& state) {
 BENCHMARK(EmailLogin)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void UserDataWrite(benchmark::State& state) {
-  auto backend = startBackend("write");
+  auto backend = startBackend("write", state.range(0));
   BackendClient client(backend->port());
   auto ticket = guestTicket(client, "write");
   int n = 0;
@@ -52,14 +70,20 @@ void UserDataWrite(benchmark::State& state) {
     if (a.status != 200) state.SkipWithError("write refused");
   }
   state.counters["writes/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel("SQLite, full sync");
+  state.SetLabel(storageName(state.range(0)));
 }
-BENCHMARK(UserDataWrite)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(UserDataWrite)
+    ->ArgName("store")
+    ->Arg(kSqlite)
+    ->Arg(kPostgresql)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // Fifty clients, each on its own account, writing as fast as answers come back.
 void FiftyClientsWriting(benchmark::State& state) {
   constexpr int kClients = 50, kWritesEach = 20;
-  auto backend = startBackend("fifty");
+  auto backend = startBackend("fifty", state.range(0));
   std::vector<std::string> tickets;
   {
     BackendClient setup(backend->port());
@@ -91,8 +115,15 @@ void FiftyClientsWriting(benchmark::State& state) {
   state.counters["p99 ms"] = at(0.99);
   state.counters["writes/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * kClients * kWritesEach, benchmark::Counter::kIsRate);
+  state.SetLabel(storageName(state.range(0)));
 }
-BENCHMARK(FiftyClientsWriting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(FiftyClientsWriting)
+    ->ArgName("store")
+    ->Arg(kSqlite)
+    ->Arg(kPostgresql)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace tf::test

@@ -28,6 +28,7 @@ void execute(const std::filesystem::path& db, const char* sql) {
 }
 
 TEST_F(StartupTest, TheSchemaStepsAreAppliedOnceInWriteAheadMode) {
+  if (onPostgres()) GTEST_SKIP() << "a SQLite file's own; the shared-database suite checks PostgreSQL's steps";
   auto db = folder / "accounts.db";
   EXPECT_EQ(scalar(db, "SELECT count(*) FROM schema_version"), 2);
   start();
@@ -38,6 +39,7 @@ TEST_F(StartupTest, TheSchemaStepsAreAppliedOnceInWriteAheadMode) {
 }
 
 TEST_F(StartupTest, ADatabaseFromANewerServiceIsLeftAlone) {
+  if (onPostgres()) GTEST_SKIP() << "a SQLite file's own; the shared-database suite checks PostgreSQL's steps";
   backend.reset();
   auto db = folder / "accounts.db";
   execute(db, "INSERT INTO schema_version (version) VALUES (99)");
