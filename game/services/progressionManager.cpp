@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,11 @@ constexpr HubLesson kStageThreeLessons[] = {{'3', "SkillButton", 3, 33},
 constexpr int kEquipmentLesson = 52, kCompletionWatcher = 83;
 // Where the in-hunt tutorial puts its targets on the training ground.
 constexpr Vec3 kMovementTarget{20, -2.2f, 0}, kAttackTarget{30, 0, 0};
+// The indicator labels: their first message, how long each way of their scaling lasts and its
+// smoothing.
+constexpr int kFirstIndicatorMessage = 22;
+constexpr double kIndicatorGrowth = 2;
+constexpr float kIndicatorSmoothing = 0.5f;
 
 // Local hunt indices a random story hunt is drawn from on maps 1-7 (1 up to the bound, exclusive).
 constexpr std::array<int, 7> kStoryHuntBound{22, 22, 25, 26, 25, 22, 19};
@@ -73,6 +79,8 @@ void progressionManager::reflect(Reflector& r) {
   r.field("skilltypeReduce", skilltypeReduce);
   r.field("baseSkill", baseSkill);
   r.field("baseSkillRequirement", baseSkillRequirement);
+  r.field("UiIndicator", UiIndicator);
+  r.cue("playerUIAppear", &progressionManager::playerUIAppear);
 }
 
 void progressionManager::bringUpNotification(GameObject& parentTogo) { placeMarker(parentTogo, 0.5f, 1.0f); }
@@ -414,6 +422,42 @@ Routine progressionManager::listenForProgression(int listeningButton, int progre
   waitingKinds_.erase(kind);
 }
 
+// ---- the indicator labels ----
+
+void progressionManager::playerUIAppear(float timeToStay) { startRoutine(indicatorsAppear(timeToStay)); }
+
+Routine progressionManager::indicatorsAppear(float timeToStay) {
+  std::vector<Ref<Transform>> labels;
+  for (std::size_t i = 0; i < UiIndicator.size(); ++i) {
+    Ref<Transform> label = UiIndicator[i];
+    if (!label) continue;
+    label->gameObject().setActive(true);
+    label->setLocalScale({0, 0, 1});
+    if (GameObject* text = label->gameObject().child(0))
+      setTutorialText(*text, kFirstIndicatorMessage + static_cast<int>(i));
+    labels.push_back(label);
+  }
+  co_await easeIndicators(labels, 1);
+  co_await seconds(timeToStay);
+  co_await easeIndicators(labels, 0);
+  for (const Ref<Transform>& label : labels)
+    if (label) label->gameObject().setActive(false);
+}
+
+// Eases for a fixed time, whatever scale the labels reach by then.
+Routine progressionManager::easeIndicators(const std::vector<Ref<Transform>>& labels, float target) {
+  std::vector<float> velocity(labels.size(), 0);
+  for (double spent = 0; spent < kIndicatorGrowth; spent += engine().time().deltaTime()) {
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      if (labels[i]) {
+        const float s = mathf::smoothDamp(labels[i]->localScale().x, target, velocity[i], kIndicatorSmoothing,
+                                          std::numeric_limits<float>::infinity(), engine().time().deltaTime());
+        labels[i]->setLocalScale({s, s, 1});
+      }
+    co_await nextFrame();
+  }
+}
+
 // ---- the in-hunt tutorial ----
 
 void progressionManager::triggerTutorial() {
@@ -524,7 +568,10 @@ Routine progressionManager::tutorialRoutine() {
   text(tutorial->SetBoxMessage(0, 0, W / H * 900, 900, 0, 0), 14);
   tutorial->handDisappear(0);
   tutorial->handAppear(1, "3", H * 3 / 4, W * 3 / 8);
-  co_await until([&e] { return TutorialUi::shared(e).numberTargetReached > 0; });
+  // The count is class-wide and only grows: a second tutorial in the same run waits for a hit
+  // of its own rather than passing on the first one's.
+  const int reachedBefore = TutorialUi::shared(e).numberTargetReached;
+  co_await until([&e, reachedBefore] { return TutorialUi::shared(e).numberTargetReached > reachedBefore; });
 
   if (pausebutton) pausebutton->setActive(true);
   if (int* state = host->localTutorialState()) *state = 1;

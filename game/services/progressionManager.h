@@ -21,6 +21,7 @@ namespace tf {
 class Prefab;
 class StoryBoard;
 class TutorialHost;
+class Transform;
 class TutorialUi;
 
 class progressionManager : public Component {
@@ -41,6 +42,7 @@ class progressionManager : public Component {
   std::shared_ptr<const Prefab> attention;                          // the attention marker
   std::shared_ptr<const Prefab> uiTutorial;                         // the hub tutorial overlay (six pages)
   std::shared_ptr<const Prefab> tutorialUI;                         // the in-hunt tutorial's interface
+  std::vector<Ref<Transform>> UiIndicator;                          // three labels playerUIAppear shows
   Ref<GameObject> pausebutton;                                      // hidden during the in-hunt tutorial
   std::vector<float> levelSkills{0.5f, 0.25f, 0.1f, 0.06f, 0.03f};  // experience factor by skill level
   std::vector<float> skilltypeReduce{1.0f, 0.6f, 0.3f};             // experience factor by skill tree
@@ -63,6 +65,9 @@ class progressionManager : public Component {
   Routine listenForProgression(int listeningButton, int progressinIndexToAdd);
   // Removes the first overlay once a home menu has opened.
   Routine listenforDismiss(Ref<GameObject> uiscreen);
+  // Grows the three indicator labels in with their messages, keeps them timeToStay seconds and
+  // shrinks them away; for scene bindings.
+  void playerUIAppear(float timeToStay);
   // Puts an attention marker on parentTogo, up and to the right of it; none without a template.
   void bringUpNotification(GameObject& parentTogo);
 
@@ -92,6 +97,8 @@ class progressionManager : public Component {
   // Adds done mark `mark` in front of the state when its stage is `stage` and it lacks the mark.
   void addMark(int stage, char mark);
   Routine tutorialRoutine();
+  Routine indicatorsAppear(float timeToStay);
+  Routine easeIndicators(const std::vector<Ref<Transform>>& labels, float target);
 
   std::set<int> waitingKinds_;  // hub tutorial kinds whose routine is running
 };

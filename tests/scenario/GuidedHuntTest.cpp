@@ -227,6 +227,38 @@ TEST_P(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFir
   h.picture("board-first-story-hunts.png");
 }
 
+// The attack targets' count is class-wide and kept from an earlier training in the same run: a
+// new training still waits for an arrow of its own before it goes home.
+TEST(GuidedHuntAgain, ASecondTrainingInTheSameRunWaitsForItsOwnArrow) {
+  NewHunter h(Language{1, "English"});
+  ASSERT_TRUE(h.scene);
+  TutorialUi::shared(h.engine).numberTargetReached = 1;
+  ASSERT_TRUE(app::HuntLaunch::boot(h.engine, *h.scene));
+  ASSERT_TRUE(h.settled());
+  h.tapHub("Login/Languages/Lang1");
+  h.tapHub("Login/Start/GuestButton");
+  ASSERT_TRUE(h.settled());
+  h.tapHub("Tutorial/Next");
+  ASSERT_TRUE(h.until([&] { return h.tutorial() && h.demo().activeInHierarchy(); }, 1200));
+  h.engine.runFrames(60);
+  for (int press = 0; press < 5; ++press) h.next();
+  ASSERT_TRUE(h.target(false));
+  const Vec2 walkRight{0.625f * kScreen.x, 0.25f * kScreen.y};
+  h.fingers->add({{0, 0, TouchPhase::Began, walkRight}});
+  ASSERT_TRUE(h.until([&] { return !h.target(false); }, 900));
+  h.fingers->add({{0, 0, TouchPhase::Ended, walkRight}});
+  h.engine.runFrames(180);
+  ASSERT_TRUE(h.target(true));
+  EXPECT_TRUE(h.tutorial());
+  EXPECT_EQ(UiManager::shared(h.engine).sceneState, "Game");
+  EXPECT_EQ(h.player().tutorialState, 0);
+  const Vec3 board = h.target(true)->transform().position();
+  for (int shot = 0; shot < 4 && h.target(true); ++shot) h.shootAt(board);
+  EXPECT_FALSE(h.target(true));
+  ASSERT_TRUE(h.until([&] { return h.hub() && UiManager::shared(h.engine).sceneState == "Home"; }, 900));
+  EXPECT_EQ(h.player().tutorialState, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, GuidedHunt, ::testing::Values(Language{1, "English"}, Language{2, "Chinese"}),
                          [](const auto& info) { return std::string(info.param.table); });
 

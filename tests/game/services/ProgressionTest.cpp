@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/services/LanguageManger.h"
 #include "game/services/StoryHome.h"
 #include "game/services/progressionManager.h"
 
@@ -255,6 +257,56 @@ TEST(Progression, TheEquipmentLessonWaitsForTheBagAndAnEquippedItemAndMarksStage
     p.flags.buttonClicked = 41;
     p.engine.runFrames(2);
     EXPECT_EQ(home.tutorialState, state == 2 ? 52 : 13);
+  }
+}
+
+// The three indicator labels grow in with messages 22-24 for two seconds, stay, shrink away for
+// two seconds and go; with no stay they go straight from growing to shrinking.
+TEST(Progression, TheIndicatorLabelsGrowInWithTheirMessagesStayAndShrinkAway) {
+  for (float stay : {3.0f, 0.0f}) {
+    SCOPED_TRACE(stay);
+    EngineConfig config;
+    config.assetRoot = TF_ASSET_DIR;
+    Engine engine(config);
+    LanguageManger& language = engine.scene().createGameObject("Language").addComponent<LanguageManger>();
+    language.setLanguage(1);
+    auto& manager = engine.scene().createGameObject("Progression").addComponent<progressionManager>();
+    std::vector<GameObject*> labels;
+    for (int i = 0; i < 3; ++i) {
+      GameObject& label = engine.scene().createGameObject("Indicator" + std::to_string(i));
+      engine.scene().createGameObject("Text", &label).addComponent<Text>();
+      label.setActive(false);
+      manager.UiIndicator.emplace_back(&label.transform());
+      labels.push_back(&label);
+    }
+    GameObject& expected = engine.scene().createGameObject("Expected");
+    Text& expectedText = expected.addComponent<Text>();
+    auto scale = [&](int i) { return labels[static_cast<std::size_t>(i)]->transform().localScale().x; };
+
+    manager.playerUIAppear(stay);
+    engine.runFrames(1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(labels[static_cast<std::size_t>(i)]->activeSelf());
+      EXPECT_LT(scale(i), 0.1f);
+      language.setTutorialText(expected, 22 + i);
+      EXPECT_EQ(labels[static_cast<std::size_t>(i)]->child(0)->getComponent<Text>()->text(), expectedText.text());
+    }
+    engine.runFrames(30);  // half a second: on the way
+    EXPECT_GT(scale(0), 0.3f);
+    EXPECT_LT(scale(0), 0.95f);
+    engine.runFrames(90);  // two seconds: grown
+    EXPECT_GT(scale(0), 0.95f);
+    if (stay > 0) {
+      engine.runFrames(150);  // well into the stay: still whole
+      EXPECT_GT(scale(2), 0.95f);
+      EXPECT_TRUE(labels[2]->activeSelf());
+      engine.runFrames(30);
+    }
+    engine.runFrames(60);  // shrinking
+    EXPECT_LT(scale(1), 0.7f);
+    EXPECT_TRUE(labels[1]->activeSelf());
+    engine.runFrames(70);
+    for (GameObject* label : labels) EXPECT_FALSE(label->activeSelf());
   }
 }
 
