@@ -9,6 +9,7 @@
 #include "game/huntflow/UiManager.h"
 #include "game/monsters/EnemyController.h"
 #include "game/player/PlayerState.h"
+#include "game/services/progressionManager.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +27,7 @@ void HuntWatch::update(double t) {
     if (flags.sceneState == "Game" && curtainOpen && EnemyController::shared(engine_).gameInProgess) {
       inHunt_ = true;
       ended_ = false;
+      guided_ = progressionManager::shared(engine_).tutorialInprogress;
       began_ = t;
       // A client did not choose its hunt: the host's start code, which it took on, says which.
       if (const PlayerState* p = ui_.getPlayer(); p && !record_.chosen() && p->readyStatus >= 100)
@@ -49,9 +51,11 @@ void HuntWatch::update(double t) {
   if (flags.sceneState == "Home" && curtainOpen) {
     inHunt_ = false;
     if (!ended_) {
-      hunt->result = "quit";
+      const PlayerState* p = ui_.getPlayer();
+      hunt->result = guided_ && p && p->tutorialState == 1 ? "trained" : "quit";
       hunt->seconds = t - began_;
-      record_.note(t, fmt::format("hunt {}:{} quit after {:.1f} s", hunt->map, hunt->localIndex, hunt->seconds));
+      record_.note(
+          t, fmt::format("hunt {}:{} {} after {:.1f} s", hunt->map, hunt->localIndex, hunt->result, hunt->seconds));
     }
     int money = 0;
     if (const PlayerState* p = ui_.getPlayer(); p && p->materialowned)

@@ -1,7 +1,7 @@
 #pragma once
 // Watches the road of each hunt from outside, as the whole-game bot plays it: the map coming
-// up after the bot's start press, the win or loss banner (or a quit from the pause menu), and
-// the way home; and writes it into the record.
+// up after the bot's start press, the win or loss banner (or a quit from the pause menu, or the
+// end of the guided first hunt), and the way home; and writes it into the record.
 namespace tf {
 class Engine;
 class UiManager;
@@ -27,6 +27,7 @@ class HuntWatch {
   UiManager& ui_;
   PlayRecord& record_;
   bool inHunt_ = false, ended_ = false;
+  bool guided_ = false;  // the hunt is the guided first hunt, which ends home with no banner
   double began_ = 0;
 };
 

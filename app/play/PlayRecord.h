@@ -16,7 +16,8 @@ namespace tf::app {
 
 struct HuntEntry {
   int map = 0, localIndex = 0;
-  std::string result = "unfinished";  // "won", "failed", "quit", or "unfinished" when the time ran out
+  std::string result = "unfinished";  // "won", "failed", "quit", "trained" (the guided first hunt done),
+                                      // or "unfinished" when the time ran out
   double seconds = 0;                 // game time from the curtain's opening to the result
   int players = 1;                    // in the network game when the hunt began
 };

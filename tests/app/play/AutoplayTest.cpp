@@ -68,7 +68,7 @@ void checkHonest(const Played& p, int seconds) {
   int won = 0, failed = 0;
   for (const auto& h : d["hunts"]) {
     const std::string r = h["result"];
-    EXPECT_TRUE(r == "won" || r == "failed" || r == "quit" || r == "unfinished") << r;
+    EXPECT_TRUE(r == "won" || r == "failed" || r == "quit" || r == "trained" || r == "unfinished") << r;
     EXPECT_GE(h["map"].get<int>(), 1);
     EXPECT_LE(h["map"].get<int>(), 8);  // 8: the training ground's guided hunt
     EXPECT_GT(h["seconds"].get<double>(), 0);
@@ -321,6 +321,7 @@ TEST_P(NewPlayerTwoHours, UsesShopPromotionScoutSkillAndBookAndTheSavedFileHolds
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerTwoHours, ::testing::Values(1, 2, 3));
+
 
 }  // namespace
 }  // namespace tf::test
