@@ -1,10 +1,11 @@
 // A new hunter's way into the game on the game's own scene and assets, through touches only: the
 // first page and the guest start, the story's first message and its next control, the guided
 // hunt played to its end (the demonstrations' next control, walking into the movement target,
-// an arrow into the attack target), home with the training done, the story's next step and
-// the board dealing the first story hunts; in English and in Simplified Chinese, the messages
-// from the chosen language's table. With TF_PICTURES naming a folder the steps are also drawn
-// there as PNG files.
+// an arrow into the attack target), home with the training done, the story's next step, the
+// board's story hunts taken and won (by the hunter bot's fingers) through stage 2 and into
+// stage 3, the equipment lesson and the five menu lessons each shown once and gone at its
+// menu's first use; in English and in Simplified Chinese, the messages from the chosen
+// language's table. With TF_PICTURES naming a folder the steps are also drawn there as PNG files.
 #include "app/hunt/HuntLaunch.h"
 #include "app/hunt/HunterBot.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/OffscreenRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OperationBinding.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/Catalogue.h"
@@ -95,6 +97,53 @@ struct NewHunter {
     return until([&] { return hub() && hub()->menus().intrasit == 0; }) && (engine.runFrames(30), true);
   }
 
+  // The map's marker that opens the hunt info of map `map`.
+  GameObject* mapMarker(int map) {
+    GameObject* markers = hub() ? hub()->gameObject().find("Map") : nullptr;
+    if (!markers) return nullptr;
+    for (Button* b : markers->getComponentsInChildren<Button>(false))
+      for (const OperationBinding& o : b->onClick())
+        if (o.operation == "seeMapHuntInfo" && o.intArgument == map) return &b->gameObject();
+    return nullptr;
+  }
+  // The first hunt of the board's story list taken, the board closed, and the hunt started
+  // alone from its box in its map's hunt info; the hunt's map and local index, 0 when a step
+  // found nothing to tap.
+  int takeFirstStoryHunt() {
+    tapHub("BoardButton");
+    if (!settled()) return 0;
+    GameObject* offer = hub()->gameObject().find("Board/Hunt0");
+    const Huntinfo* taken = offer ? offer->getComponent<Huntinfo>() : nullptr;
+    if (!taken || !offer->activeInHierarchy()) return 0;
+    const int code = taken->mapIndex * 100 + taken->loacalHuntIndex;
+    tapHub("Board/Hunt0/Take");
+    tapHub("BoardButton");
+    if (!settled()) return 0;
+    tapHub("MapButton");
+    GameObject* marker = settled() ? mapMarker(code / 100) : nullptr;
+    if (!marker) return 0;
+    tap(*marker);
+    if (!settled()) return 0;
+    for (int i = 0; i < 5; ++i) {
+      GameObject* box = hub()->gameObject().find("HuntInfo/Box" + std::to_string(i));
+      const Huntinfo* info = box ? box->getComponent<Huntinfo>() : nullptr;
+      if (!info || !box->activeInHierarchy() || info->mapIndex * 100 + info->loacalHuntIndex != code) continue;
+      tap(*box->find("Alone"));
+      return code;
+    }
+    return 0;
+  }
+  // The hunter bot's fingers play the hunt to its result and tap home; the test's fingers then
+  // take over again.
+  bool botPlaysTheHunt() {
+    Input::of(engine).setSource(std::make_shared<app::HunterBot>(engine, ui()));
+    const bool home = until([&] { return UiManager::shared(engine).sceneState == "Game"; }, 1200) &&
+                      until([&] { return hub() && UiManager::shared(engine).sceneState == "Home"; }, 60 * 60 * 10);
+    Input::of(engine).setSource(fingers);
+    engine.runFrames(1);
+    return home;
+  }
+
   TutorialUi* tutorial() { return engine.scene().findObjectOfType<TutorialUi>(); }
   GameObject& demo() { return tutorial()->uiBoxes[3]->gameObject(); }
   std::string instruction() { return tutorial()->uiBoxes[4]->gameObject().child(0)->getComponent<Text>()->text(); }
@@ -124,7 +173,7 @@ struct NewHunter {
 
 struct GuidedHunt : ::testing::TestWithParam<Language> {};
 
-TEST_P(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFirstStoryHunts) {
+TEST_P(GuidedHunt, ANewHunterIsLedByTouchesThroughTheTrainingTheStoryHuntsAndEachMenuLesson) {
   NewHunter h(GetParam());
   ASSERT_TRUE(h.scene);
   ASSERT_TRUE(app::HuntLaunch::boot(h.engine, *h.scene));
@@ -225,6 +274,89 @@ TEST_P(GuidedHunt, ANewHunterIsLedThroughTheTrainingHuntByTouchesAndHomeToTheFir
   EXPECT_EQ(first.loacalHuntIndex, 1);
   EXPECT_FALSE(first.huntName.empty());
   h.picture("board-first-story-hunts.png");
+
+  // The first story hunt taken, started alone from its map's hunt info and won.
+  h.tapHub("BoardButton");
+  ASSERT_TRUE(h.settled());
+  ASSERT_EQ(h.takeFirstStoryHunt(), 101);
+  EXPECT_EQ(h.story().tribueHuntIndex, 1);
+  ASSERT_TRUE(h.botPlaysTheHunt());
+  EXPECT_EQ(h.story().tribueHuntIndex, 0);
+  EXPECT_EQ(h.player().tutorialState, 12);  // story hunt 1 done, stage 2
+  ASSERT_TRUE(h.settled());
+
+  // The equipment lesson, waiting since the stage began: the bag tab marked, then the fourth box
+  // of its list; equipping from it writes the lesson's mark.
+  h.tapHub("EquipButton");
+  ASSERT_TRUE(h.settled());
+  GameObject& bag = *h.hub()->gameObject().find("Equip/Items/Bag");
+  ASSERT_TRUE(bag.find("Attention"));
+  h.picture("hub-equipment-lesson.png");
+  h.tap(bag);
+  EXPECT_FALSE(bag.find("Attention"));
+  GameObject& fourth = *h.hub()->gameObject().find("Equip/Items/Grid/Box3");
+  ASSERT_TRUE(fourth.find("Attention"));
+  h.tap(fourth);
+  EXPECT_FALSE(fourth.find("Attention"));
+  EXPECT_EQ(h.player().tutorialState, 512);
+  // Shown once: the menu opened again has no marker.
+  h.tapHub("EquipButton");
+  ASSERT_TRUE(h.settled());
+  h.tapHub("EquipButton");
+  ASSERT_TRUE(h.settled());
+  EXPECT_FALSE(bag.find("Attention"));
+
+  // The rest of the stage's story hunts, then the first of stage 3; its win brings the story's
+  // next message, whose next control opens the first skill tree and the five menu lessons. A
+  // lost hunt leaves the story where it was and is taken again, as a player would.
+  for (const auto& [hunt, state] : std::vector<std::pair<int, int>>{{102, 2512}, {105, 32512}, {108, 13}}) {
+    SCOPED_TRACE(hunt);
+    for (int tries = 0; tries < 3 && h.player().tutorialState != state; ++tries) {
+      ASSERT_EQ(h.takeFirstStoryHunt(), hunt);
+      ASSERT_TRUE(h.botPlaysTheHunt());
+      ASSERT_TRUE(h.settled());
+    }
+    EXPECT_EQ(h.player().tutorialState, state);
+  }
+  ASSERT_EQ(h.hub()->menus().MenuMode, HubMenus::kTutorial);
+  EXPECT_EQ(h.hub()->gameObject().find("Tutorial/Message/Text")->getComponent<Text>()->text(), h.message(18));
+  h.tapHub("Tutorial/Next");
+  ASSERT_TRUE(h.settled());
+  EXPECT_EQ(h.player().tutorialState, 123);
+  EXPECT_EQ(h.player().skillsEquipped, (std::vector<int>{10}));
+
+  // Each menu lesson comes up the first time its menu opens and goes at the menu's first use.
+  struct Lesson {
+    const char *button, *panel, *use;
+    int stateAfter;
+  };
+  const Lesson lessons[] = {{"SkillButton", "Skills", "Skills/Page0/Skill1", 3123},
+                            {"ScoutButton", "Scout", "Scout/Type1", 43123},
+                            {"CraftButton", "Craft", "Craft/Bows", 543123},
+                            {"BookButton", "Book", "Book/Category0", 6543123},
+                            {"ShopButton", "Shop", "Shop/Consumables", 76543123}};
+  for (const Lesson& l : lessons) {
+    SCOPED_TRACE(l.panel);
+    h.tapHub(l.button);
+    ASSERT_TRUE(h.settled());
+    GameObject* overlay = h.hub()->gameObject().find(std::string(l.panel) + "/HubTutorial");
+    ASSERT_TRUE(overlay);
+    if (l.stateAfter == 3123) h.picture("hub-skills-lesson.png");
+    Ref<GameObject> shown = overlay;
+    h.tapHub(l.use);
+    h.engine.runFrames(5);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(h.player().tutorialState, l.stateAfter);
+    h.tapHub(l.button);
+    ASSERT_TRUE(h.settled());
+    h.tapHub(l.button);
+    ASSERT_TRUE(h.settled());
+    EXPECT_FALSE(h.hub()->gameObject().find(std::string(l.panel) + "/HubTutorial"));  // once only
+    h.tapHub(l.button);
+    ASSERT_TRUE(h.settled());
+  }
+  // All five done: the board is marked, and its story hunts go on.
+  EXPECT_TRUE(h.hub()->gameObject().find("BoardButton/Attention"));
 }
 
 // The attack targets' count is class-wide and kept from an earlier training in the same run: a
