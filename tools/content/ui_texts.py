@@ -237,7 +237,7 @@ TABLE = [
        "已裝備的技能會透過狩獵中的命中升級。", "装備したスキルは、狩りで攻撃を当てるとレベルが上がる。"),
      T("Level up enough skills to complete the tree and open the next one.", "提升足够的技能等级即可完成技能树并开启下一棵。",
        "提升足夠的技能等級即可完成技能樹並開啟下一棵。", "スキルのレベルを十分に上げるとツリーが完成し、次のツリーが開く。"),
-     T("Equip two skills to continue.", "装备两个技能以继续。", "裝備兩個技能以繼續。", "スキルを2つ装備して次へ進もう。")],
+     T("Equip a skill to continue.", "装备一个技能以继续。", "裝備一個技能以繼續。", "スキルを1つ装備して次へ進もう。")],
     # 18: tutorial messages 30-35 (30 crafting, 31-32 scouting, 33 book, 34 shop, 35 the lock caption)
     [T("Turn monster materials into armour, bows and items. Pick a list to begin.", "把怪物素材制作成防具、弓和道具。选择一个列表开始吧。",
        "把怪物素材製作成防具、弓和道具。選擇一個列表開始吧。", "モンスターの素材から防具、弓、アイテムを作ろう。まずリストを選ぶ。"),
