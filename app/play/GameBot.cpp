@@ -99,8 +99,9 @@ void GameBot::atHome(double now, HomeScreenUi& home) {
     if (p && p->materialowned)
       if (auto it = p->materialowned->find(ProfileDefaults::kMoneyKey); it != p->materialowned->end())
         money = it->second;
-    c.note(fmt::format("home hub: player \"{}\", armour {}, bow {}, money {}", p ? p->playerName.value_or("") : "",
-                       p ? p->equipedArmor : -1, p ? p->equipedWeapon : -1, money));
+    c.note(fmt::format("home hub: player \"{}\", armour {}, bow {}, money {}, story {}",
+                       p ? p->playerName.value_or("") : "", p ? p->equipedArmor : -1, p ? p->equipedWeapon : -1, money,
+                       p ? p->tutorialState : 0));
     for (auto& t : tasks_) t->begin(c);
   }
   if (fingers_.busy() || now < nextAt_ || !view_.still()) return;
