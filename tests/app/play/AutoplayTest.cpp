@@ -89,6 +89,12 @@ TEST(WholeGameBot, ANewProfilePlaysOnTheGamesOwnAssets) {
   EXPECT_NE(p.run.output.find("login: start as a guest"), std::string::npos) << p.run.output;
   EXPECT_NE(p.saved->playername.value_or("-"), "-");
   EXPECT_EQ(p.saved->languageIndex, 2);
+  // The story's first next control starts the guided hunt, which ends home with the training done.
+  ASSERT_FALSE(p.dump["hunts"].empty()) << p.run.output;
+  EXPECT_EQ(p.dump["hunts"][0]["map"], 8);
+  EXPECT_EQ(p.dump["hunts"][0]["result"], "trained") << p.run.output;
+  EXPECT_NE(p.run.output.find("hunt 8:1 trained after "), std::string::npos) << p.run.output;
+  EXPECT_NE(p.saved->tutorialState, 0);
 }
 
 // The best armour (set 1 at level 1 over set 1 and the plain set 0) and the best bow (bow 2 over
