@@ -2,6 +2,7 @@
 
 #include "app/hunt/ArgumentText.h"
 #include "engine/services/HttpAccountBackend.h"
+#include "game/hub/loginMenu.h"
 
 namespace tf::app {
 namespace {
@@ -71,6 +72,20 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     } else if (a == "--lobby-port") {
       if (!ranged(o.lobbyPort, 1, 65535)) return std::nullopt;
       autoplayOnly = true;
+    } else if (a == "--account") {
+      // The password is all after the first colon, which no e-mail of the login form's pattern holds.
+      const std::string line = value ? value : "";
+      const std::size_t colon = line.find(':');
+      BotAccount account{line.substr(0, colon), colon == std::string::npos ? "" : line.substr(colon + 1)};
+      if (!loginMenu::matchesEmailPattern(account.email) || account.password.size() < 6) {
+        error =
+            "--account wants EMAIL:PASSWORD, an e-mail the login form takes and a password of six or more "
+            "characters";
+        return std::nullopt;
+      }
+      o.account = std::move(account);
+      ++i;
+      autoplayOnly = true;
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--frames") {
@@ -113,7 +128,11 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     return std::nullopt;
   }
   if (autoplayOnly && !(headless && o.autoplay)) {
-    error = "--autoplay, --seed, --max-seconds, --dump and --lobby go together with --headless";
+    error = "--autoplay, --seed, --max-seconds, --dump, --lobby and --account go together with --headless";
+    return std::nullopt;
+  }
+  if (o.account && o.backend.empty()) {
+    error = "--account logs in to the account service: it wants --backend as well";
     return std::nullopt;
   }
   if (headless) o.mode = Mode::Headless;

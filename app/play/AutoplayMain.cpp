@@ -34,7 +34,7 @@ int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
     discovery->settings().loopbackAddress = "";
     if (o.lobbyPort) discovery->settings().port = static_cast<std::uint16_t>(*o.lobbyPort);
   }
-  auto bot = std::make_shared<GameBot>(engine, *scene->ui, record, o.seed, o.lobby);
+  auto bot = std::make_shared<GameBot>(engine, *scene->ui, record, o.seed, o.lobby, o.account);
   Input::of(engine).setSource(bot);
   record.note(0, "the bot plays for " + std::to_string(static_cast<int>(o.maxSeconds)) + " s of game time, seed " +
                      std::to_string(o.seed));

@@ -1,7 +1,9 @@
 #pragma once
 // What a hub task of the whole-game bot works with: the view of the screen, the finger, the
-// record, the goal it gathers for, the clocks, and the presses every task needs (a button, a menu's button).
+// keyboard, the record, the goal it gathers for, the clocks, and the presses every task needs (a button, a menu's
+// button).
 #include "app/play/BotFingers.h"
+#include "app/play/BotKeyboard.h"
 #include "app/play/CraftGoal.h"
 #include "app/play/HubView.h"
 #include "app/play/PlayRecord.h"
@@ -13,6 +15,7 @@ namespace tf::app {
 struct BotContext {
   HubView& view;
   BotFingers& fingers;
+  BotKeyboard& keyboard;
   PlayRecord& record;
   const CraftGoal& goal;
   double now = 0;       // the bot's clock, for its fingers

@@ -33,11 +33,12 @@ constexpr double kGiveUpAfter = 600;  // game seconds in one hunt: a big monster
 
 }  // namespace
 
-GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed, BotLobby lobby)
+GameBot::GameBot(Engine& engine, UiManager& ui, PlayRecord& record, std::uint64_t seed, BotLobby lobby,
+                 std::optional<BotAccount> account)
     : engine_(engine), view_(engine, ui), record_(record), hunter_(engine, ui), watch_(engine, ui, record) {
   // In the order a player goes round the hub: the first run's page, the story's message, the
   // board, crafting, dress in the best, then go hunting.
-  tasks_.push_back(std::make_unique<LoginTask>(seed));
+  tasks_.push_back(std::make_unique<LoginTask>(seed, std::move(account)));
   tasks_.push_back(std::make_unique<StoryTask>());
   tasks_.push_back(std::make_unique<BoardTask>());
   tasks_.push_back(std::make_unique<CraftTask>());
@@ -68,7 +69,7 @@ void GameBot::giveUp(double now) {
   UiManager& ui = view_.ui();
   GameObject* hud = ui.curtain().gamePlayUI.get();
   if (!hud) return;
-  BotContext c{view_, fingers_, record_, goal_, now, engine_.time().frameTime()};
+  BotContext c{view_, fingers_, keyboard_, record_, goal_, now, engine_.time().frameTime()};
   IngameMenu* menu = ui.ingGameMenu.get();
   Button* quit = menu && menu->quit ? view_.buttonCalling(menu->quit->gameObject(), "loadHomeScreen") : nullptr;
   if (quit || c.press(view_.buttonCalling(*hud, "pauseToggle", 1))) {
@@ -89,7 +90,7 @@ void GameBot::followGoal(BotContext& c, const HomeScreenUi& home) {
 }
 
 void GameBot::atHome(double now, HomeScreenUi& home) {
-  BotContext c{view_, fingers_, record_, goal_, now, engine_.time().frameTime()};
+  BotContext c{view_, fingers_, keyboard_, record_, goal_, now, engine_.time().frameTime()};
   if (visit_ != &home) {
     visit_ = &home;
     current_ = 0;
@@ -104,7 +105,7 @@ void GameBot::atHome(double now, HomeScreenUi& home) {
                        p ? p->tutorialState : 0));
     for (auto& t : tasks_) t->begin(c);
   }
-  if (fingers_.busy() || now < nextAt_ || !view_.still()) return;
+  if (fingers_.busy() || keyboard_.busy() || now < nextAt_ || !view_.still()) return;
   followGoal(c, home);
   while (current_ < tasks_.size()) {
     switch (tasks_[current_]->step(c)) {

@@ -40,6 +40,11 @@ void PlayRecord::used(double gameTime, const std::string& what, const std::strin
   ++uses_[what];
 }
 
+void PlayRecord::loggedIn(double gameTime, LoginEntry entry) {
+  note(gameTime, "login: " + entry.how + " as \"" + entry.player + "\"");
+  login_ = std::move(entry);
+}
+
 int PlayRecord::huntsWon() const {
   int n = 0;
   for (const HuntEntry& h : hunts_) n += h.result == "won";
@@ -60,6 +65,8 @@ std::string PlayRecord::toJson(const PlayerData& end, double gameSeconds, int er
   for (const CraftEntry& c : crafts_)
     j["crafts"].push_back({{"kind", c.kind}, {"code", c.code}, {"upgrade", c.upgrade}});
   j["uses"] = uses_;
+  j["login"] = login_ ? nlohmann::json{{"how", login_->how}, {"player", login_->player}, {"profile", login_->profile}}
+                      : nlohmann::json();
   j["skillsEquipped"] = end.skillsEquipped;
   j["baits"] = nlohmann::json::object();
   if (end.baitOwned)

@@ -1,7 +1,7 @@
 #pragma once
 // What the whole-game bot did, as it happens (a readable trace line for each step) and as a
-// JSON dump at the end: every hunt started, every craft, and the profile's state when it
-// stopped (equipment worn, money, materials, tutorialState).
+// JSON dump at the end: every hunt started, every craft, an account's login, and the profile's
+// state when it stopped (equipment worn, money, materials, tutorialState).
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -28,6 +28,14 @@ struct CraftEntry {
   bool upgrade = false;
 };
 
+// How the first run's page let the bot in with its account, and the profile it then held as
+// the account's user data holds one.
+struct LoginEntry {
+  std::string how;  // "registered" or "logged in"
+  std::string player;
+  std::map<std::string, std::string> profile;
+};
+
 // A hunt as the trace names it: "map:local".
 std::string huntCode(int map, int localIndex);
 
@@ -46,6 +54,8 @@ class PlayRecord {
   // A use of a hub panel (the shop, a promotion, a scout, a skill, the book): traced and counted.
   void used(double gameTime, const std::string& what, const std::string& detail);
 
+  void loggedIn(double gameTime, LoginEntry entry);
+
   const std::vector<HuntEntry>& hunts() const { return hunts_; }
   const std::vector<CraftEntry>& crafts() const { return crafts_; }
   const std::map<std::string, int>& uses() const { return uses_; }
@@ -53,7 +63,7 @@ class PlayRecord {
   // How often hunt map:localIndex ended failed or quit.
   int losses(int map, int localIndex) const;
 
-  // The dump: the hunts and crafts, the profile at the end, the game time played and the
+  // The dump: the hunts and crafts, the account's login, the profile at the end, the game time played and the
   // errors the log saw.
   std::string toJson(const PlayerData& end, double gameSeconds, int errorsLogged) const;
 
@@ -63,6 +73,7 @@ class PlayRecord {
   std::vector<CraftEntry> crafts_;
   std::map<std::string, int> uses_;
   std::optional<HuntEntry> chosen_;
+  std::optional<LoginEntry> login_;
 };
 
 }  // namespace tf::app

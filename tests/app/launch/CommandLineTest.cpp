@@ -29,7 +29,8 @@ TEST(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
     if (line.rfind("  --", 0) == 0) lines.push_back(line.substr(2, line.find(' ', 2) - 2));
   const auto count = [&](const std::string& option) { return std::count(lines.begin(), lines.end(), option); };
   for (const char* option : {"--help", "--headless", "--frames", "--assets", "--profile-dir", "--size", "--no-vsync",
-                             "--autoplay", "--seed", "--max-seconds", "--dump", "--screenshot", "--menu", "--language"})
+                             "--autoplay", "--seed", "--max-seconds", "--dump", "--screenshot", "--menu", "--language",
+                             "--lobby", "--lobby-port", "--backend", "--account"})
     EXPECT_GE(count(option), 1) << option;
   for (const char* option : {"--hunt", "--record", "--script", "--mid-attack", "--hash-every"})
     EXPECT_EQ(count(option), 1) << option;

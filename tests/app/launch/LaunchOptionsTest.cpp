@@ -53,6 +53,16 @@ TEST(LaunchOptions, WhatEachLineAsksFor) {
   auto online = parse({"--backend", "http://127.0.0.1:8190"}, error);
   ASSERT_TRUE(online) << error;
   EXPECT_EQ(online->backend, "http://127.0.0.1:8190");
+  EXPECT_FALSE(online->account);
+
+  // The password is everything after the first colon.
+  auto account = parse({"--headless", "--autoplay", "--backend", "http://127.0.0.1:8190", "--account",
+                        "ranger.one@example.org:sec:ret 42"},
+                       error);
+  ASSERT_TRUE(account) << error;
+  ASSERT_TRUE(account->account);
+  EXPECT_EQ(account->account->email, "ranger.one@example.org");
+  EXPECT_EQ(account->account->password, "sec:ret 42");
 }
 
 TEST(LaunchOptions, RefusesWhatItCannotDo) {
@@ -78,6 +88,12 @@ TEST(LaunchOptions, RefusesWhatItCannotDo) {
       {"--headless", "--autoplay", "--max-seconds", "0"},
       {"--headless", "--autoplay", "--seed", "-1"},
       {"--screenshot", "a.png", "--autoplay"},
+      {"--headless", "--autoplay", "--backend", "http://127.0.0.1:1", "--account"},
+      {"--headless", "--autoplay", "--backend", "http://127.0.0.1:1", "--account", "ranger@example.org"},
+      {"--headless", "--autoplay", "--backend", "http://127.0.0.1:1", "--account", "ranger@example.org:five5"},
+      {"--headless", "--autoplay", "--backend", "http://127.0.0.1:1", "--account", "not-an-email:secret1"},
+      {"--headless", "--autoplay", "--account", "ranger@example.org:secret1"},  // no service to log in to
+      {"--headless", "--backend", "http://127.0.0.1:1", "--account", "ranger@example.org:secret1"},  // the bot's
   };
   for (const auto& args : bad) {
     std::string error;
