@@ -28,7 +28,8 @@ void setShown(std::initializer_list<const Ref<GameObject>*> objects, bool on) {
 // Service refusals the forms show at a field.
 constexpr int kNoSuchAccount = 1001, kEmailTaken = 1006, kNameTaken = 1058;
 // Login error texts by index.
-constexpr int kShortLoginPassword = 1, kBadEmail = 2, kShortRegisterPassword = 3, kBadName = 4, kEmailNotFree = 5;
+constexpr int kShortLoginPassword = 1, kBadEmail = 2, kShortRegisterPassword = 3, kBadName = 4, kEmailNotFree = 5,
+              kProfileUnread = 6;
 constexpr std::size_t kMinPassword = 6, kMinName = 3;
 constexpr std::size_t kBubbleChild = 3;  // a field's own children come first
 
@@ -231,6 +232,12 @@ void loginMenu::invokeLoginFailure(int error) {
     return;
   }
   shakeFields({&email, &password});
+}
+
+void loginMenu::invokeProfileUnread() {
+  if (homeManger) homeManger->playUISOund(HubAudio::kErrorSound);
+  inprogress = false;
+  showError(email, kProfileUnread, false);
 }
 
 void loginMenu::chooseProfile(std::function<void(bool takeAccounts)> choose) {

@@ -65,6 +65,7 @@ class loginMenu : public Component, public LoginRequester {
 
   void invokeLoginSuccess() override;
   void invokeLoginFailure(int error) override;
+  void invokeProfileUnread() override;
   void invokeRegisterSuccess() override;
   void invokeRegisterFailure(int error) override;
   // Shows the choice in place of the form; its two controls answer.

@@ -42,7 +42,7 @@ constexpr Cell kLoginPage[] = {{19, 6}, {20, 6}};
 
 // The numbered texts, number 1 first.
 constexpr Cell kLobbyTexts[] = {{7, 4}, {7, 5}, {7, 6}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}};
-constexpr Cell kLoginErrors[] = {{11, 3}, {11, 4}, {11, 5}, {11, 6}, {12, 1}};
+constexpr Cell kLoginErrors[] = {{11, 3}, {11, 4}, {11, 5}, {11, 6}, {12, 1}, {23, 1}};
 constexpr Cell kBookTexts[] = {{12, 2}, {12, 3}, {12, 4}};
 constexpr Cell kFallback{9, 2};
 constexpr Cell kRankTexts[] = {kFallback, {9, 3}, {9, 4}};  // rank 1 has no text of its own

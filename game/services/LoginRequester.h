@@ -10,6 +10,9 @@ class LoginRequester {
   virtual ~LoginRequester() = default;
   virtual void invokeLoginSuccess() = 0;
   virtual void invokeLoginFailure(int error) = 0;
+  // The login went through but the account's profile could not be read: nothing was taken or
+  // linked, and the player may try again.
+  virtual void invokeProfileUnread() = 0;
   virtual void invokeRegisterSuccess() = 0;
   virtual void invokeRegisterFailure(int error) = 0;
   // The account's stored profile is blank but this phone's has progress: the player says

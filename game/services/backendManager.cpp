@@ -112,7 +112,8 @@ void backendManager::getServerTime(SetTime setTime) {
 
 void backendManager::cloudSave(const PlayerData& player) {
   const std::string id = player.customerId.value_or("-");
-  if (!AccountBackends::service(engine()).loggedIn() || id.rfind("GUEST_HUNTER", 0) == 0) return;
+  // "-": no device linked yet, so the account's profile may not be this phone's.
+  if (!AccountBackends::service(engine()).loggedIn() || id == "-" || id.rfind("GUEST_HUNTER", 0) == 0) return;
   writeUserData(player);
 }
 
@@ -144,7 +145,6 @@ void backendManager::loginWithEmail(const std::string& email, const std::string&
         if (!self) return;
         if (auto* o = self->owner()) o->setAccountName(login.displayName);
         log::info("{}", login.displayName);
-        self->linkDevice(newDeviceSecret());
         self->cloudLoad();
         self->getServerTime(self->ownerClock());
       },
@@ -223,11 +223,14 @@ void backendManager::cloudLoad() {
         log::warn("Got error retrieving user data: {}", f.message);
         // The form comes back, so the player can try again.
         if (self)
-          if (auto* m = self->requester()) m->invokeLoginFailure(f.code);
+          if (auto* m = self->requester()) m->invokeProfileUnread();
       });
 }
 
 void backendManager::finishLogin(PlayerData profile) {
+  // Only now is this device the account's: with the profile unread, a save would have written
+  // the phone's over the account's.
+  linkDevice(newDeviceSecret());
   if (auto* o = owner()) o->takeCloudProfile(std::move(profile));
   if (auto* m = requester()) m->invokeLoginSuccess();
 }

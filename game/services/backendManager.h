@@ -25,20 +25,21 @@ class backendManager : public Component {
   void loginWithClientID(std::string_view customerId, SetTime setTime);
   // If a login is active: the server's time (UTC), handed to setTime.
   void getServerTime(SetTime setTime);
-  // If a login is active and the identifier is not a guest's: the profile's seven entries are
-  // written to the account's user data.
+  // If a login is active and the identifier is a linked device's (not "-", not a guest's): the
+  // profile's seven entries are written to the account's user data.
   void cloudSave(const PlayerData& player);
 
   // The requests of the login menu. `menu` is told how they went (a LoginRequester) and
   // `player` takes the account (a CloudProfileOwner); either may be gone by the answer.
-  // E-mail login: the account's name, this device linked to it, and the profile stored with
-  // it read over the local one; the menu hears of success once the profile is in.
+  // E-mail login: the account's name, the profile stored with it read over the local one and
+  // then this device linked to it; the menu hears of success once the profile is in.
   void loginWithEmail(const std::string& email, const std::string& password, Component& menu, Component& player);
   // Registration ("register" is taken by the language): the name is the player's at once; the
   // device's new secret becomes the profile's identifier once it is linked.
   void registerUser(const std::string& displayname, const std::string& email, const std::string& password,
                     Component& menu, Component& player);
-  // The account's user data read into the profile; a failure sends the menu back to its form.
+  // The account's user data read into the profile; a failure sends the menu back to its form,
+  // saying so.
   // A blank stored profile (none, or a new one's) does not replace a local one with progress
   // unless the player says so; kept, the local one is written to the account.
   void cloudLoad();

@@ -12,6 +12,7 @@ class LoginRecorder : public Component, public LoginRequester {
  public:
   void invokeLoginSuccess() override { heard.push_back("login success"); }
   void invokeLoginFailure(int error) override { heard.push_back("login failure " + std::to_string(error)); }
+  void invokeProfileUnread() override { heard.push_back("profile unread"); }
   void invokeRegisterSuccess() override { heard.push_back("register success"); }
   void invokeRegisterFailure(int error) override { heard.push_back("register failure " + std::to_string(error)); }
   // Takes the account's, as a phone without the menu would have.

@@ -287,6 +287,10 @@ HUB_LABELS = [
       "這個帳號還沒有儲存的進度，但這支手機上有。", "このアカウントには保存された進行状況がまだないが、この端末にはある。"),
     T("Keep this phone's", "保留这台手机的", "保留這支手機的", "この端末のものを残す"),
     T("Take the account's", "使用账号的", "使用帳號的", "アカウントのものを使う"),
+    T("You are in, but your saved progress did not come through. Check the connection and log in again.",
+      "登录成功，但你保存的进度没能取回。请检查网络连接后再登录一次。",
+      "登入成功，但你儲存的進度沒能取回。請檢查網路連線後再登入一次。",
+      "ログインはできたが、保存した進行状況を受け取れなかった。接続を確かめて、もう一度ログインしよう。"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells
@@ -294,4 +298,4 @@ for start in range(0, len(HUB_LABELS), 6):
     cells = HUB_LABELS[start:start + 6]
     TABLE.append(cells + [_BLANK] * (6 - len(cells)))
 
-assert HUB_ROW == 21 and len(TABLE) == 23 and all(len(row) == 6 for row in TABLE)
+assert HUB_ROW == 21 and len(TABLE) == 24 and all(len(row) == 6 for row in TABLE)

@@ -246,7 +246,9 @@ TEST(HubLoginForms, ALoginSendsOnceShowsTheServicesRefusalsAndClosesWhenTheProfi
   EXPECT_FALSE(phone.menu().inprogress);
   phone.settle();
 
-  // Accepted, but the stored profile cannot be read: the form comes back to try again.
+  // Accepted, but the stored profile cannot be read: the form comes back saying so, to try
+  // again. Nothing of the account was taken and this device is not linked to it, so a pause
+  // leaves the account's profile alone.
   phone.service->userData = {{"tutorialState", "-3"}};
   phone.tap("Login/LoginAction");
   ASSERT_TRUE(phone.service->answer("email"));
@@ -255,6 +257,14 @@ TEST(HubLoginForms, ALoginSendsOnceShowsTheServicesRefusalsAndClosesWhenTheProfi
   EXPECT_FALSE(phone.menu().inprogress);
   EXPECT_EQ(phone.menus().MenuMode, HubMenus::kLogin);
   EXPECT_TRUE(phone.at("Login/LoginAction").activeSelf());
+  EXPECT_TRUE(phone.bubbleAt("Email", 6));
+  EXPECT_NE(phone.ui->LanguageManger->getLoginError(6), phone.ui->LanguageManger->getLoginError(2));
+  EXPECT_EQ(phone.service->waiting("link"), 0);
+  EXPECT_EQ(phone.player()->customerId, "-");
+  EXPECT_NE(phone.player()->tutorialState, -3);
+  phone.engine.scene().sendApplicationPause(true);
+  EXPECT_EQ(phone.service->waiting("update"), 0);
+  phone.settle();
 
   // Read this time: the profile is the account's and the menu closes.
   phone.tap("Login/LoginAction");
@@ -266,6 +276,9 @@ TEST(HubLoginForms, ALoginSendsOnceShowsTheServicesRefusalsAndClosesWhenTheProfi
   EXPECT_EQ(phone.player()->playerName, "Wren");
   EXPECT_EQ(phone.player()->tutorialState, -3);
   EXPECT_FALSE(phone.menu().inprogress);
+  // Now the device is the account's.
+  ASSERT_TRUE(phone.service->answer("link"));
+  EXPECT_EQ(phone.player()->customerId.value_or("").rfind("DEVICE_", 0), 0u);
 }
 
 TEST(HubLoginForms, ARegistrationShowsTheServicesRefusalsAtTheirFields) {

@@ -134,7 +134,7 @@ TEST_F(LanguageCellsTest, NumberedTextsFallBackOutsideTheirNumbers) {
         {10, "invalid"}}},
       {"login error",
        [](const LanguageManger& m, int i) { return m.getLoginError(i); },
-       {{0, "9.2"}, {1, "11.3"}, {2, "11.4"}, {3, "11.5"}, {4, "11.6"}, {5, "12.1"}, {6, "9.2"}}},
+       {{0, "9.2"}, {1, "11.3"}, {2, "11.4"}, {3, "11.5"}, {4, "11.6"}, {5, "12.1"}, {7, "9.2"}}},
       {"book",
        [](const LanguageManger& m, int i) { return m.getBookText(i); },
        {{0, "9.2"}, {1, "12.2"}, {2, "12.3"}, {3, "12.4"}, {4, "9.2"}}},
@@ -196,7 +196,7 @@ std::vector<std::string> everyText(LanguageFixture& f) {
   for (const Labels* l : {&home, &hunt, &page1, &page2, &page3, &craft, &headers, &lobby, &login})
     for (const std::string& t : LanguageFixture::texts(*l)) out.push_back(t == "-" ? "" : t);
   for (int i = 1; i <= 9; ++i) out.push_back(m.getLobbyText(i));
-  for (int i = 0; i <= 5; ++i) out.push_back(m.getLoginError(i));
+  for (int i = 0; i <= 6; ++i) out.push_back(m.getLoginError(i));
   for (int i = 1; i <= 3; ++i) {
     out.push_back(m.getBookText(i));
     out.push_back(m.getRankText(i));
