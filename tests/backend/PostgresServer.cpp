@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,9 +12,32 @@
 namespace tf::test {
 namespace {
 
+// Debian keeps the server's programs off the PATH, in one folder per major version; the newest
+// is taken. Elsewhere they are on the PATH.
 std::filesystem::path binaries() {
-  for (const char* dir : {"/usr/lib/postgresql/15/bin", "/usr/lib/postgresql/16/bin", "/usr/lib/postgresql/17/bin"})
-    if (std::filesystem::exists(std::filesystem::path(dir) / "initdb")) return dir;
+  std::filesystem::path best;
+  int newest = -1;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", ec)) {
+    const std::string name = entry.path().filename().string();
+    char* end = nullptr;
+    const long version = std::strtol(name.c_str(), &end, 10);
+    if (end == name.c_str() || *end != '\0' || version <= newest) continue;
+    if (!std::filesystem::exists(entry.path() / "bin" / "initdb", ec)) continue;
+    newest = static_cast<int>(version);
+    best = entry.path() / "bin";
+  }
+  if (!best.empty()) return best;
+  if (const char* path = std::getenv("PATH")) {
+    std::string dirs = path;
+    for (std::size_t start = 0; start <= dirs.size();) {
+      const std::size_t colon = std::min(dirs.find(':', start), dirs.size());
+      const std::filesystem::path dir = dirs.substr(start, colon - start);
+      if (!dir.empty() && std::filesystem::exists(dir / "initdb", ec) && std::filesystem::exists(dir / "pg_ctl", ec))
+        return dir;
+      start = colon + 1;
+    }
+  }
   return {};
 }
 
@@ -64,8 +88,8 @@ std::unique_ptr<PostgresServer> PostgresServer::start(const std::filesystem::pat
 
 PostgresServer* PostgresServer::shared(std::string& why) {
   static std::string reason;
-  static std::unique_ptr<PostgresServer> server = start(
-      std::filesystem::temp_directory_path() / ("tf-postgres-" + std::to_string(::getpid())), reason);
+  static std::unique_ptr<PostgresServer> server =
+      start(std::filesystem::temp_directory_path() / ("tf-postgres-" + std::to_string(::getpid())), reason);
   why = reason;
   return server.get();
 }
