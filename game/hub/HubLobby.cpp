@@ -200,11 +200,14 @@ Routine HubLobby::connectToServer(int index) {
   connection = home_.startRoutine(connectionStatus());
 }
 
+// In only once this phone's own player has arrived in the game: the ready status travels with
+// that player, and a connection whose player is still on its way would take a ready press and
+// lose it, leaving the host waiting for a hunter who thinks himself ready.
 Routine HubLobby::connectionStatus() {
   bool seen = false;
   while (home_.menus().noticeMode != -1) {
     net::NetworkManager* network = home_.networkmanager.get();
-    if (!seen && network && (network->isClientConnected() || network->isServerActive())) {
+    if (!seen && network && (network->isClientConnected() || network->isServerActive()) && player()) {
       seen = true;
       if (networkDiscovery) networkDiscovery->stopDiscovery();
       if (joinText) joinText->setText(lobbyText(7));
@@ -233,6 +236,8 @@ Routine HubLobby::disconnectRoutine() {
 // ---- ready and start ----
 
 void HubLobby::ready(Transform& self) {
+  // Without a player of its own in the game (a join under way) there is nobody to be ready.
+  if (!player()) return;
   Text* label = labelOf(self);
   if (!readystate) {
     if (label) label->setText(kDots[3]);

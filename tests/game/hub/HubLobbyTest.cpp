@@ -272,5 +272,40 @@ TEST_F(HostAndClient, LeavingMakesTheClientAHostOfItsOwnAndClosingStopsTheAnswer
   EXPECT_TRUE(lobby(client).discoveredServers.empty());
 }
 
+// The client's connection is up a round trip before the host's answer brings its player: a
+// ready pressed in between must not be lost, or the host waits for ever for a hunter who
+// thinks himself ready.
+TEST(HubLobby, AReadyPressedBeforeTheJoinersPlayerArrivesIsNotLost) {
+  LobbyRoom room;
+  HubPhone& host = room.add("gap-host", "Ren", [](PlayerData& d) { d.map1AvaHunt = {1}; });
+  HubPhone& client = room.add("gap-client", "Ada");
+  ASSERT_TRUE(room.bootAll());
+  room.putHuntIntoLobby(host);
+  room.tap(host, "Lobby/Host");
+  room.openLobby(client);
+  ASSERT_TRUE(room.search(client, 1));
+  room.tap(client, "Servers/Server0");
+  ASSERT_TRUE(room.runUntil([&] { return client.network->isClientConnected(); }));
+
+  // The host is busy: only the client runs, and its finger is quick.
+  auto clientAlone = [&](int frames) {
+    for (int i = 0; i < frames; ++i) client.engine.frame();
+  };
+  clientAlone(30);
+  EXPECT_TRUE(!lobby(client).joinstates || client.player()) << "in the lobby with no player of its own";
+  const Vec2 ready = client.at("Lobby/Ready").getComponent<RectTransform>()->screenRect().center();
+  client.touches({touch(0, 0, TouchPhase::Began, ready), touch(0.04, 0, TouchPhase::Ended, ready)});
+  clientAlone(30);
+
+  // Then both run; the client readies when its ready control shows and it is not ready yet.
+  ASSERT_TRUE(room.runUntil([&] { return lobby(client).joinstates && client.player() && partnerOn(host); }));
+  room.settle();
+  if (!lobby(client).readystate) room.tap(client, "Lobby/Ready");
+  EXPECT_EQ(client.player()->getStatus(), 1);
+  room.tap(host, "Lobby/Ready");
+  EXPECT_TRUE(room.runUntil([&] { return label(host, "Lobby/Ready") == "Start"; }));
+  EXPECT_TRUE(room.runUntil([&] { return host.text("Lobby/Players/Slot1/Status") == "Ready"; }));
+}
+
 }  // namespace
 }  // namespace tf::test
