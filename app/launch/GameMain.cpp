@@ -47,7 +47,8 @@ int GameMain::window(const LaunchOptions& o) {
 
 int GameMain::autoplay(const LaunchOptions& o, std::FILE* out) {
   return AutoplayMain::run(
-      {o.assets, o.profileDir, o.dump, o.seed, o.maxSeconds, o.lobby, o.lobbyPort, o.backend, o.account}, out);
+      {o.assets, o.profileDir, o.dump, o.seed, o.maxSeconds, o.lobby, o.lobbyPort, o.backend, o.account, o.advert},
+      out);
 }
 
 int GameMain::headless(const LaunchOptions& o, std::FILE* out) {

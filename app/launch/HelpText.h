@@ -23,6 +23,7 @@ inline constexpr const char* kHelpText =
     "  --lobby ROLE           the bot hunts in a lobby of this machine: \"host\" puts its hunt into\n"
     "                         the lobby and starts it with the others, \"join\" joins the first found\n"
     "  --lobby-port N         the lobby's discovery port (1-65535)\n"
+    "  --advert               the house advert is on without a backend too, as in a window\n"
     "  --backend URL          the account service (http://127.0.0.1:PORT, or https:// elsewhere)\n"
     "  --account EMAIL:PASSWORD  with --autoplay and --backend: the bot types them into the first\n"
     "                         run's login form, registers the account when the service knows none\n"

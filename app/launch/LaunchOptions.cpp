@@ -86,6 +86,9 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
       o.account = std::move(account);
       ++i;
       autoplayOnly = true;
+    } else if (a == "--advert") {
+      o.advert = true;
+      autoplayOnly = true;
     } else if (a == "--no-vsync") {
       o.vsync = false;
     } else if (a == "--frames") {
@@ -128,7 +131,7 @@ std::optional<LaunchOptions> LaunchOptions::parse(int argc, char** argv, std::fi
     return std::nullopt;
   }
   if (autoplayOnly && !(headless && o.autoplay)) {
-    error = "--autoplay, --seed, --max-seconds, --dump, --lobby and --account go together with --headless";
+    error = "--autoplay, --seed, --max-seconds, --dump, --lobby, --account and --advert go together with --headless";
     return std::nullopt;
   }
   if (o.account && o.backend.empty()) {

@@ -31,6 +31,7 @@ struct LaunchOptions {
   BotLobby lobby = BotLobby::None;    // autoplay: hunts in a lobby of this machine
   std::optional<int> lobbyPort;       // autoplay: the lobby's discovery port
   std::optional<BotAccount> account;  // autoplay: logged in or registered on the first run's page
+  bool advert = false;                // autoplay: the house advert is on even offline, as in a window
   Vec2 size{1280, 720};
   bool vsync = true;
 
@@ -38,7 +39,7 @@ struct LaunchOptions {
       "usage: trailfang [--headless] [--frames N] [--assets DIR] [--profile-dir DIR] [--size WxH] [--no-vsync]\n"
       "                 [--backend http://127.0.0.1:PORT | https://HOST[:PORT]]\n"
       "       trailfang --headless --autoplay [--seed N] [--max-seconds S] [--profile-dir DIR] [--dump FILE]\n"
-      "                 [--lobby ROLE] [--lobby-port N] [--backend URL [--account EMAIL:PASSWORD]]\n"
+      "                 [--lobby ROLE] [--lobby-port N] [--advert] [--backend URL [--account EMAIL:PASSWORD]]\n"
       "       trailfang --screenshot FILE.png [--frames N] [--menu MODE] [--language L] [--profile-dir DIR]\n"
       "       trailfang --hunt MAP:HUNT ...   (a developer's hunt, see the README)\n"
       "trailfang --help lists every option.\n";

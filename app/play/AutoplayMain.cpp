@@ -21,8 +21,8 @@ int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   log::LogCapture logged;                  // the errors the game logs while the bot plays
   log::setMinimumLevel(log::Level::Warn);  // the trace is what the bot did; warnings and errors still show
   // The house advert, by which the shop's promotions are taken, once the server's time can
-  // renew them.
-  GameSceneOptions so{o.assets, o.profileDir, o.seed, !o.backend.empty(), 0};
+  // renew them; asked for, it is on offline too, as in a window.
+  GameSceneOptions so{o.assets, o.profileDir, o.seed, o.advert || !o.backend.empty(), 0};
   Engine engine(GameScene::config(so));
   if (!o.backend.empty()) AccountBackends::install(engine, std::make_unique<HttpAccountBackend>(engine, o.backend));
   auto scene = GameScene::build(engine, so);

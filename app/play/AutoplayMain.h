@@ -23,6 +23,7 @@ struct AutoplayOptions {
   std::optional<int> lobbyPort;       // the discovery's; unset: the game's own
   std::string backend;                // the account service, whose login gives the server time; empty: offline
   std::optional<BotAccount> account;  // logged in (or registered) on the first run's page; none: a guest
+  bool advert = false;                // the house advert without a backend too
 };
 
 class AutoplayMain {

@@ -43,6 +43,10 @@ TEST(LaunchOptions, WhatEachLineAsksFor) {
   EXPECT_EQ(bot->seed, 9u);
   EXPECT_EQ(bot->maxSeconds, 1800);
   EXPECT_EQ(bot->dump, "d.json");
+  EXPECT_FALSE(bot->advert);
+  auto advertised = parse({"--headless", "--autoplay", "--advert"}, error);
+  ASSERT_TRUE(advertised) << error;
+  EXPECT_TRUE(advertised->advert);
 
   auto headless = parse({"--headless", "--profile-dir", "/q", "--size", "640x480"}, error);
   ASSERT_TRUE(headless) << error;
@@ -85,6 +89,7 @@ TEST(LaunchOptions, RefusesWhatItCannotDo) {
       {"--size", "10x10"},
       {"--autoplay"},  // the bot plays headless
       {"--headless", "--seed", "3"},
+      {"--headless", "--advert"},  // the advert is the bot's choice
       {"--headless", "--autoplay", "--max-seconds", "0"},
       {"--headless", "--autoplay", "--seed", "-1"},
       {"--screenshot", "a.png", "--autoplay"},
