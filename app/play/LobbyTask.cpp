@@ -16,6 +16,7 @@ constexpr int kJoinList = 0;
 
 void LobbyTask::begin(BotContext& c) {
   since_ = c.gameTime;
+  hosted_.reset();
   started_ = false;
   saidWaiting_ = false;
   pressedJoinAt_.reset();
@@ -57,7 +58,8 @@ HubTask::Step LobbyTask::hostStep(BotContext& c, HomeScreenUi& home) {
   if (!ready) return Step::Done;
   if (!lobby.readystate) return c.press(ready) ? Step::Pressed : Step::Done;
   const std::size_t players = home.manager ? home.manager->coPlayers.size() : 1;
-  const bool alone = c.gameTime - since_ >= kAloneAfter;
+  if (!hosted_) hosted_ = Clock::now();
+  const bool alone = c.gameTime - since_ >= kAloneAfter && Clock::now() - *hosted_ >= kAloneAfterReal;
   if (!startShown(home) || (players < 2 && !alone)) {
     if (!saidWaiting_) c.note("lobby: waiting for the other hunters");
     saidWaiting_ = true;
@@ -81,10 +83,13 @@ HubTask::Step LobbyTask::joinStep(BotContext& c, HomeScreenUi& home) {
     }
     if (lobby.discoveredServers.empty()) return Step::Waiting;
     // A connection under way is given its time before the entry is pressed again.
-    if (pressedJoinAt_ && c.gameTime - *pressedJoinAt_ < kConnectTime) return Step::Waiting;
+    if (pressedJoinAt_ &&
+        (c.gameTime - *pressedJoinAt_ < kConnectTime || Clock::now() - pressedJoinAtReal_ < kConnectTimeReal))
+      return Step::Waiting;
     c.note("lobby: joining \"" + lobby.discoveredServers.front().lobbyName + "\"");
     if (!c.press(c.view.buttonCalling(*list, "startClient", 0))) return Step::Waiting;
     pressedJoinAt_ = c.gameTime;
+    pressedJoinAtReal_ = Clock::now();
     return Step::Pressed;
   }
   Button* ready = lobby.readyButton ? c.view.buttonCalling(*lobby.readyButton, "ready") : nullptr;
