@@ -127,5 +127,32 @@ TEST(BotWithAnAccount, RegistersAndPlaysOnOnePhoneThenLogsInOnAnEmptyOneToTheSam
   EXPECT_EQ(accountData(client), cloudCoding(b.saved));
 }
 
+// The e-mail has an account whose password is another: the login is refused, so is the
+// registration (the e-mail is taken), and the bot plays as a guest without touching the account.
+TEST(BotWithAnAccount, WhoseEmailHasAnotherPasswordPlaysAsAGuest) {
+  const fs::path root = freshTempFolder("autoplay-account-taken");
+  BackendProcess backend(root / "backend.log", {"--db", (root / "backend.db").string(), "--listen", "127.0.0.1:0"});
+  ASSERT_TRUE(backend.ok()) << backend.log();
+  BackendClient client(backend.port());
+  ASSERT_EQ(client.post("/v1/register", {{"displayName", "Owner"}, {"email", kEmail}, {"password", "another1"}}).status,
+            200);
+
+  const Phone p = play(root / "phone", 3, 240, backend.port());
+  ASSERT_EQ(p.run.status, 0) << p.run.output;
+  ASSERT_TRUE(p.dump.is_object()) << p.run.output;
+  EXPECT_TRUE(inOrder(p.run.output, {"login: log in as ranger.one@example.org",
+                                     "login: no such account; registering it", "login: register \"ranger.one\"",
+                                     "login: the e-mail has an account, whose password is another; playing as a guest",
+                                     "login: start as a guest", "login: playing as \"GUEST\""}))
+      << p.run.output;
+  EXPECT_TRUE(p.dump["login"].is_null());
+  ASSERT_TRUE(p.file.is_object()) << p.run.output;
+  EXPECT_EQ(p.file["playername"], "GUEST");
+  const Answer owner = client.post("/v1/login/email", {{"email", kEmail}, {"password", "another1"}});
+  ASSERT_EQ(owner.status, 200);
+  EXPECT_EQ(owner.body["displayName"], "Owner");
+  EXPECT_EQ(owner.body["data"], nlohmann::json::object());
+}
+
 }  // namespace
 }  // namespace tf::test
