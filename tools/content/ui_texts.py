@@ -290,7 +290,7 @@ HUB_LABELS = [
     T("You are in, but your saved progress did not come through. Check the connection and log in again.",
       "登录成功，但你保存的进度没能取回。请检查网络连接后再登录一次。",
       "登入成功，但你儲存的進度沒能取回。請檢查網路連線後再登入一次。",
-      "ログインはできたが、保存した進行状況を受け取れなかった。接続を確かめて、もう一度ログインしよう。"),
+      "ログインできたが、進行状況を受け取れなかった。接続を確かめて再ログインしよう。"),
 ]
 HUB_ROW = len(TABLE)
 _BLANK = T("", "", "", "")  # fills the last row: every row has six cells

@@ -258,6 +258,7 @@ TEST(HubLoginForms, ALoginSendsOnceShowsTheServicesRefusalsAndClosesWhenTheProfi
   EXPECT_EQ(phone.menus().MenuMode, HubMenus::kLogin);
   EXPECT_TRUE(phone.at("Login/LoginAction").activeSelf());
   EXPECT_TRUE(phone.bubbleAt("Email", 6));
+  phone.picture("login-profile-unread");
   EXPECT_NE(phone.ui->LanguageManger->getLoginError(6), phone.ui->LanguageManger->getLoginError(2));
   EXPECT_EQ(phone.service->waiting("link"), 0);
   EXPECT_EQ(phone.player()->customerId, "-");
