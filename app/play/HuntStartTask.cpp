@@ -10,6 +10,7 @@
 #include "game/hub/Huntinfo.h"
 #include "game/hub/uiHuntInfoPanel.h"
 #include "game/player/PlayerState.h"
+#include "game/services/progressionManager.h"
 
 #include <array>
 
@@ -19,6 +20,7 @@ namespace {
 constexpr int kMaxTries = 12;
 constexpr int kMapMenu = 0;
 constexpr int kHuntInfoNotice = 1;
+constexpr int kStoryRetryAfter = 3;  // other hunts played before a lost story hunt is tried again
 
 std::string code(std::pair<int, int> h) { return huntCode(h.first, h.second); }
 
@@ -52,16 +54,20 @@ std::optional<std::pair<int, int>> HuntStartTask::choose(BotContext& c) {
       c.note("skipping hunt " + code(h) + ": no template yet for" + names);
     }
   if (playable.empty()) return std::nullopt;
-  // In the goal's order (one it has not been losing, an easy one, one that pays in what the goal
-  // lacks): a random one of the best.
+  // A lost story hunt taken again from the board comes first once a few other hunts have made the
+  // hunter stronger, else the story would stop at it; then in the goal's order (one it has not
+  // been losing, an easy one, one that pays in what the goal lacks): a random one of the best.
+  const auto& story = progressionManager::shared(c.view.engine()).takenStoryHunts;
   const auto rank = [&](std::pair<int, int> h) {
     Huntinfo info;
     if (uiHuntInfoPanel* panel = c.view.home()->huntInfoPanelScrip.get())
       panel->getHuntInfo(h.first, h.second, info, -1);
-    return c.goal.huntOrder(info, c.record.losses(h.first, h.second));
+    const std::optional<int> since = c.record.huntsSinceLoss(h.first, h.second);
+    const bool retry = since && *since >= kStoryRetryAfter && story.count(h.first + 10 * h.second);
+    return std::pair{!retry, c.goal.huntOrder(info, c.record.losses(h.first, h.second))};
   };
   std::vector<std::pair<int, int>> best;
-  std::array<int, 3> bestRank{};
+  std::pair<bool, std::array<int, 3>> bestRank{};
   for (const auto& h : playable) {
     const auto r = rank(h);
     if (best.empty() || r < bestRank) {

@@ -1,7 +1,8 @@
 #pragma once
 // The whole-game bot's way into a hunt: it picks a hunt the player has taken on a map (one whose
-// monsters all have templates; the others it skips, saying which) in the goal's order, opens the map, taps the
-// map's marker, finds the hunt's box in the hunt info panel and taps its start-alone control,
+// monsters all have templates; the others it skips, saying which) in the goal's order, a lost story
+// hunt taken again coming first after a few other hunts, opens the map, taps the map's marker,
+// finds the hunt's box in the hunt info panel and taps its start-alone control,
 // or, for a lobby, the control that puts the hunt into the lobby.
 #include "app/play/HubTask.h"
 

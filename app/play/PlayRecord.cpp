@@ -30,6 +30,15 @@ int PlayRecord::losses(int map, int localIndex) const {
   return n;
 }
 
+std::optional<int> PlayRecord::huntsSinceLoss(int map, int localIndex) const {
+  for (std::size_t i = hunts_.size(); i-- > 0;) {
+    const HuntEntry& h = hunts_[i];
+    if (h.map == map && h.localIndex == localIndex && (h.result == "failed" || h.result == "quit"))
+      return static_cast<int>(hunts_.size() - 1 - i);
+  }
+  return std::nullopt;
+}
+
 void PlayRecord::crafted(double gameTime, CraftEntry c) {
   note(gameTime, std::string(c.upgrade ? "upgraded " : "crafted ") + c.kind + " " + std::to_string(c.code));
   crafts_.push_back(std::move(c));

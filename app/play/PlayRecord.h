@@ -62,6 +62,9 @@ class PlayRecord {
   int huntsWon() const;
   // How often hunt map:localIndex ended failed or quit.
   int losses(int map, int localIndex) const;
+  // How many hunts have started since hunt map:localIndex last ended failed or quit; nothing
+  // when it never has.
+  std::optional<int> huntsSinceLoss(int map, int localIndex) const;
 
   // The dump: the hunts and crafts, the account's login, the profile at the end, the game time played and the
   // errors the log saw.

@@ -328,6 +328,35 @@ TEST_P(NewPlayerTwoHours, UsesShopPromotionScoutSkillAndBookAndTheSavedFileHolds
 
 INSTANTIATE_TEST_SUITE_P(Seeds, NewPlayerTwoHours, ::testing::Values(1, 2, 3));
 
+// Two hours of a new player following the story: the guided first hunt played to its end, the
+// story's messages read on, story hunts from the board, the story past its third stage and a
+// skill levelled by the hits of the hunts.
+class StoryPlayer : public ::testing::TestWithParam<int> {};
+
+TEST_P(StoryPlayer, FollowsTheStoryPastItsThirdStageInTwoHoursAndLevelsASkill) {
+  const int seed = GetParam();
+  const fs::path profile = freshTempFolder("autoplay-story-" + std::to_string(seed));
+  const Played p = play(TF_ASSET_DIR, profile, seed, 7200);
+  checkHonest(p, 7200);
+  ASSERT_GE(p.dump["hunts"].size(), 2u) << p.run.output;
+  EXPECT_EQ(p.dump["hunts"][0]["map"], 8);  // the training ground
+  EXPECT_EQ(p.dump["hunts"][0]["result"], "trained");
+  const std::vector<std::string> steps = {"story: next", "hunt 8:1 trained after ",
+                                          "story: next", "board: taking story hunt ",
+                                          " won after ", "story: next"};
+  const auto at = inOrder(p.run.output, steps);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    ASSERT_TRUE(i < at.size() && at[i] != std::string::npos) << "missing or out of order: " << steps[i] << "\n"
+                                                             << p.run.output;
+  const int state = p.saved->tutorialState;
+  EXPECT_TRUE(state < 0 || state % 10 >= 4) << state << "\n" << p.run.output;
+  int highest = 0;  // level of the best ordinary skill owned
+  for (int code : p.saved->skillsOwned)
+    if (code % 10 != 0) highest = std::max(highest, code / 10000);
+  EXPECT_GE(highest, 2) << ::testing::PrintToString(p.saved->skillsOwned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StoryPlayer, ::testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace tf::test
