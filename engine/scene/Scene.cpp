@@ -143,6 +143,7 @@ GameObject& Scene::instantiate(const GameObject& original, GameObject* parent) {
 void Scene::attach(Component& c) {
   c.liveIndex_ = live_.size();
   live_.push_back(&c);
+  liveChanged();
 }
 
 void Scene::awaken(Component& c) {
@@ -297,6 +298,7 @@ void Scene::finishDestroy(GameObject& go) {
       },
       true);
   liveDirty_ = true;
+  liveChanged();
   if (go.parent_) {
     go.parent_->releaseChild(go);  // frees the tree
   } else {
@@ -331,6 +333,7 @@ void Scene::endOfFrame() {
       if (c->awoken_) c->onDestroy();
       if (c->liveIndex_ < live_.size() && live_[c->liveIndex_] == c) live_[c->liveIndex_] = nullptr;
       liveDirty_ = true;
+      liveChanged();
       auto it = std::find_if(g.components_.begin(), g.components_.end(), [c](const auto& p) { return p.get() == c; });
       if (it != g.components_.end()) g.components_.erase(it);
     }

@@ -4,6 +4,7 @@
 // next update pass.
 #include "engine/scene/GameObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ class Scene {
   std::unique_ptr<GameObject> copyTree(const GameObject& src, bool asTemplate, GameObject* parent,
                                        std::vector<std::pair<const Object*, Object*>>& map);
   template <class Fn> void forEachLive(Fn&& fn);
+  // The live components that are a T, in update order; kept until the live list changes.
+  template <class T> const std::vector<Component*>& liveOfType() const;
+  void liveChanged() { ++liveVersion_; }
 
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -79,20 +83,37 @@ class Scene {
   };
   std::vector<Delayed> delayed_;
   bool liveDirty_ = false;
+  std::uint64_t liveVersion_ = 0;
+  struct TypeList {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<Component*> members;
+  };
+  mutable std::vector<TypeList> byType_;  // by cast id
 };
 
+template <class T> const std::vector<Component*>& Scene::liveOfType() const {
+  const std::size_t id = castIds::of<T>();
+  if (id >= byType_.size()) byType_.resize(id + 1);
+  TypeList& list = byType_[id];
+  if (list.version != liveVersion_) {
+    list.members.clear();
+    for (Component* c : live_)
+      if (c && c->template as<T>()) list.members.push_back(c);
+    list.version = liveVersion_;
+  }
+  return list.members;
+}
+
 template <class T> T* Scene::findObjectOfType(bool includeInactive) const {
-  for (Component* c : live_)
-    if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
-      if (auto* t = c->template as<T>()) return t;
+  for (Component* c : liveOfType<T>())
+    if (!c->isDestroyed() && (includeInactive || c->isActiveAndEnabled())) return c->template as<T>();
   return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (Component* c : live_)
-    if (c && !c->isDestroyed() && (includeInactive || c->isActiveAndEnabled()))
-      if (auto* t = c->template as<T>()) out.push_back(t);
+  for (Component* c : liveOfType<T>())
+    if (!c->isDestroyed() && (includeInactive || c->isActiveAndEnabled())) out.push_back(c->template as<T>());
   return out;
 }
 
