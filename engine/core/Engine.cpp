@@ -47,6 +47,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   scene_->destroyAll();
   assets_.reset();  // templates go while the scene they were made for still exists
+  slots_.clear();   // services may take their hooks back as they go, so before the hooks' list
 }
 
 void Engine::setSettings(const ProjectSettings& s) {
