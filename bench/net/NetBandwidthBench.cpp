@@ -8,6 +8,8 @@
 #include "engine/net/NetworkManager.h"
 #include "engine/net/NetworkedComponent.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/net/CorvaneTouchSyn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,31 +24,6 @@ namespace {
 constexpr int kFps = 60;
 constexpr int kFrames = 180;  // three seconds
 constexpr int kIpUdpHeader = 28;
-
-// The per-frame input command of a player and the values the host replicates from it.
-class SyncedPlayer : public NetworkedComponent {
- public:
-  Replicated<int> movement{*this}, doubleTap{*this}, attack{*this};
-  Replicated<float> aim{*this}, pull{*this};
-  Replicated<Vec3> pos{*this};
-  Replicated<int> status{*this};
-  Replicated<bool> dead{*this};
-  Replicated<int> weapon{*this, -1}, armor{*this, -1};
-  Replicated<std::string> skills{*this};
-  Command<int, int, int, float, float, Vec3, int, bool> cmdSync{*this, "CmdClientToServerSync", &SyncedPlayer::onSync};
-
- private:
-  void onSync(int m, int d, int a, float a1, float a2, Vec3 p, int s, bool dd) {
-    movement.set(m);
-    doubleTap.set(d);
-    attack.set(a);
-    aim.set(a1);
-    pull.set(a2);
-    pos.set(p);
-    status.set(s);
-    dead.set(dd);
-  }
-};
 
 class MonsterVitals : public NetworkedComponent {
  public:
@@ -74,7 +51,7 @@ struct Peer {
     manager->settings().port = 0;
     auto player = engine.scene().createTemplate("Player");
     player->addComponent<NetworkIdentity>();
-    player->addComponent<SyncedPlayer>();
+    player->addComponent<CorvaneTouchSyn>();  // the game's own: it sends its command every frame
     manager->setPlayerPrefab(std::make_shared<Prefab>("Bench/Player", std::move(player)));
     auto m = engine.scene().createTemplate("Monster");
     m->addComponent<NetworkIdentity>();
@@ -83,8 +60,8 @@ struct Peer {
     monster = std::make_shared<Prefab>("Bench/Monster", std::move(m));
     manager->registerPrefab(monster);
   }
-  SyncedPlayer* localPlayer() {
-    for (SyncedPlayer* p : engine.scene().findObjectsOfType<SyncedPlayer>())
+  CorvaneTouchSyn* localPlayer() {
+    for (CorvaneTouchSyn* p : engine.scene().findObjectsOfType<CorvaneTouchSyn>())
       if (p->isLocalPlayer()) return p;
     return nullptr;
   }
@@ -104,7 +81,7 @@ struct Game {
       bool ready = true;
       for (auto& p : peers)
         ready = ready && p->localPlayer() &&
-                p->engine.scene().findObjectsOfType<SyncedPlayer>().size() == static_cast<std::size_t>(players);
+                p->engine.scene().findObjectsOfType<CorvaneTouchSyn>().size() == static_cast<std::size_t>(players);
       if (ready) break;
       frameAll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -130,11 +107,19 @@ struct Game {
       std::this_thread::sleep_until(next);
     }
   }
+  // What a walking, aiming player's movement code leaves for the command of the next frame.
+  static void input(CorvaneTouchSyn& me, int movement, int attack, float aim, Vec3 at) {
+    me.synedMovement = movement;
+    me.synAttackMovement = attack;
+    me.synAttackDirection1 = aim;
+    me.synAttackDirection2 = -12.0f;
+    me.synstatus = 1;
+    me.transform().setPosition(at);
+  }
   void sendInputs(int f) {
     for (auto& p : peers) {
-      SyncedPlayer* me = p->localPlayer();
       const float t = static_cast<float>(f) / kFps;
-      me->cmdSync(f % 90 < 45 ? 1 : -1, 0, f % 40 < 10 ? 1 : 0, 30.0f + t, -12.0f, Vec3{t * 3.0f, 0.5f, 0}, 1, false);
+      input(*p->localPlayer(), f % 90 < 45 ? 1 : -1, f % 40 < 10 ? 1 : 0, 30.0f + t, Vec3{t * 3.0f, 0.5f, 0});
     }
   }
   void moveMonsters(int f) {
@@ -163,7 +148,7 @@ void report(benchmark::State& state, const std::string& name, const TransportSta
   state.counters[name + "_datagrams_per_s"] = datagrams / seconds;
 }
 
-// One player (a client) sending one 8-value command per frame; nothing else moves.
+// One player (a client) sending its input command every frame; nothing else moves.
 void PlayerCommandUpstream(benchmark::State& state) {
   for (auto _ : state) {
     Game game(2, 0);
@@ -171,7 +156,7 @@ void PlayerCommandUpstream(benchmark::State& state) {
     const TransportStats before = client.stats();
     game.play([&](int f) {
       const float t = static_cast<float>(f) / kFps;
-      game.peers[1]->localPlayer()->cmdSync(1, 0, 1, 30.0f + t, -12.0f, Vec3{t, 0.5f, 0}, 1, false);
+      Game::input(*game.peers[1]->localPlayer(), 1, 1, 30.0f + t, Vec3{t, 0.5f, 0});
     });
     report(state, "client_up", before, client.stats(), true);
   }

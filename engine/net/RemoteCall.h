@@ -72,6 +72,22 @@ template <CallKind K, class... Args> class RemoteCall final : public RemoteCallB
   std::function<void(const Args&...)> handler_;
 };
 
+// A command whose arguments its component codes itself (a codec with memory of the calls
+// before): it sends the bytes as they are, and its handler reads them all, false when they
+// are malformed (logged by the reader).
+class CodedCommand final : public RemoteCallBase {
+ public:
+  template <class C> CodedCommand(C& owner, std::string name, bool (C::*handler)(BinaryReader&))
+      : RemoteCallBase(owner, CallKind::Command, std::move(name)),
+        handler_([&owner, handler](BinaryReader& r) { return (owner.*handler)(r); }) {}
+
+  void operator()(const BinaryWriter& args) { send(args); }
+  bool invoke(BinaryReader& r, const ObjectLookup&) override { return handler_(r); }
+
+ private:
+  std::function<bool(BinaryReader&)> handler_;
+};
+
 template <class... Args> using Command = RemoteCall<CallKind::Command, Args...>;
 template <class... Args> using ClientCall = RemoteCall<CallKind::ClientCall, Args...>;
 

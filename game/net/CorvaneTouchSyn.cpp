@@ -13,8 +13,11 @@ namespace tf {
 void CorvaneTouchSyn::update() {
   if (hasAuthority()) {
     // Every frame and in every state of the game: the lobby reads the ready status from it.
-    CmdClientToServerSync(synedMovement, synToubleTapMovement, synAttackMovement, synAttackDirection1,
-                          synAttackDirection2, transform().position(), synstatus, synedDie);
+    BinaryWriter args;
+    codec_.write({synedMovement, synToubleTapMovement, synAttackMovement, synAttackDirection1, synAttackDirection2,
+                  transform().position(), synstatus, synedDie},
+                 args);
+    CmdClientToServerSync(args);
     return;
   }
   if (!identity() || netId() == 0) return;  // not on the network (yet)
@@ -38,16 +41,18 @@ void CorvaneTouchSyn::followOwner() {
                                             std::numeric_limits<float>::infinity(), dt));
 }
 
-void CorvaneTouchSyn::onClientToServerSync(int remoteMovement, int remoteDouble, int remoteAttack, float remoteAtk1,
-                                           float remoteAtk2, Vec3 remotePos, int remoteStatus, bool IsDead) {
-  targetMovement.set(remoteMovement);
-  targetToubleTapMovement.set(remoteDouble);
-  targetAttackMovement.set(remoteAttack);
-  targetattackDirection1.set(remoteAtk1);
-  targetattackDirection2.set(remoteAtk2);
-  targetPos.set(remotePos);
-  targetStatus.set(remoteStatus);
-  targetDie.set(IsDead);
+bool CorvaneTouchSyn::onClientToServerSync(BinaryReader& args) {
+  const std::optional<TouchSample> s = codec_.read(args);
+  if (!s) return false;
+  targetMovement.set(s->movement);
+  targetToubleTapMovement.set(s->doubleTap);
+  targetAttackMovement.set(s->attack);
+  targetattackDirection1.set(s->aimAngle);
+  targetattackDirection2.set(s->pull);
+  targetPos.set(s->position);
+  targetStatus.set(s->status);
+  targetDie.set(s->dead);
+  return true;
 }
 
 void CorvaneTouchSyn::onInitalMakePlayer(int amor, int weapon, const std::string& skills) {

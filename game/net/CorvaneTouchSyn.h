@@ -5,6 +5,7 @@
 // phone copies them into the syn fields that its movement code replays.
 #include "engine/math/Vec3.h"
 #include "engine/net/NetworkedComponent.h"
+#include "game/net/TouchSampleCodec.h"
 
 #include <string>
 
@@ -37,8 +38,9 @@ class CorvaneTouchSyn : public net::NetworkedComponent {
 
   static constexpr float kEaseTime = 0.2f;  // smoothing time of a copy easing toward its owner
 
-  net::Command<int, int, int, float, float, Vec3, int, bool> CmdClientToServerSync{
-      *this, "CmdClientToServerSync", &CorvaneTouchSyn::onClientToServerSync};
+  // Carries remoteMovement, remoteDouble, remoteAttack, remoteAtk1, remoteAtk2, remotePos,
+  // remoteStatus and IsDead in the compact form of TouchSampleCodec.
+  net::CodedCommand CmdClientToServerSync{*this, "CmdClientToServerSync", &CorvaneTouchSyn::onClientToServerSync};
   net::Command<int, int, std::string> CmdInitalMakePlayer{*this, "CmdInitalMakePlayer",
                                                           &CorvaneTouchSyn::onInitalMakePlayer};
   net::ClientCall<> RpcClientMakePlayer{*this, "RpcClientMakePlayer", &CorvaneTouchSyn::onClientMakePlayer};
@@ -49,13 +51,13 @@ class CorvaneTouchSyn : public net::NetworkedComponent {
   Routine askClientToInitiatePlayer();
 
  private:
-  void onClientToServerSync(int remoteMovement, int remoteDouble, int remoteAttack, float remoteAtk1, float remoteAtk2,
-                            Vec3 remotePos, int remoteStatus, bool IsDead);
+  bool onClientToServerSync(BinaryReader& args);
   void onInitalMakePlayer(int amor, int weapon, const std::string& skills);
   void onClientMakePlayer();
   void followOwner();
 
   RoutineHandle asking_;
+  TouchSampleCodec codec_;
 };
 
 }  // namespace tf

@@ -1,5 +1,6 @@
 #include "engine/log/LogCapture.h"
 #include "engine/net/NetMessageCodec.h"
+#include "game/net/TouchSampleCodec.h"
 #include "tests/engine/net/RawPeer.h"
 #include "tests/engine/net/WaitFor.h"
 #include "tests/game/player/HunterPhone.h"
@@ -18,15 +19,10 @@ using net::test::waitFor;
 constexpr std::uint8_t kSyn = 1;
 
 BinaryWriter syncArgs(int movement) {
+  TouchSample s;
+  s.movement = movement;
   BinaryWriter a;
-  a.writeInt32(movement);
-  a.writeInt32(0);
-  a.writeInt32(0);
-  a.writeFloat(0);
-  a.writeFloat(0);
-  for (int k = 0; k < 3; ++k) a.writeFloat(0);
-  a.writeInt32(0);
-  a.writeBool(false);
+  TouchSampleCodec().write(s, a);  // a first sample carries every field
   return a;
 }
 
