@@ -56,6 +56,7 @@ void GameObject::setSiblingIndex(int index) {
 
 void GameObject::takeChild(std::unique_ptr<GameObject> child, std::size_t at) {
   child->parent_ = this;
+  scene_->treeChanged();
   at = std::min(at, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
 }
@@ -65,6 +66,7 @@ std::unique_ptr<GameObject> GameObject::releaseChild(GameObject& child) {
     if (it->get() == &child) {
       std::unique_ptr<GameObject> out = std::move(*it);
       children_.erase(it);
+      scene_->treeChanged();
       out->parent_ = nullptr;
       return out;
     }
@@ -140,6 +142,7 @@ Component& GameObject::addComponent(const ComponentType& type) {
   c->type_ = &type;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  scene_->treeChanged();
   if (!template_) {
     scene_->attach(ref);
     if (activeInHierarchy_) {

@@ -200,12 +200,14 @@ void Scene::destroy(GameObject& go, double delaySeconds) {
         for (auto& c : g.components_) c->pendingDestroy_ = true;
       },
       true);
+  treeChanged();
   pendingDestroy_.emplace_back(&go);
 }
 
 void Scene::destroy(Component& c) {
   if (c.gameObject_->template_ || c.pendingDestroy_) return;
   c.pendingDestroy_ = true;
+  treeChanged();
   pendingComponentDestroy_.emplace_back(&c);
 }
 
@@ -336,6 +338,7 @@ void Scene::endOfFrame() {
       liveChanged();
       auto it = std::find_if(g.components_.begin(), g.components_.end(), [c](const auto& p) { return p.get() == c; });
       if (it != g.components_.end()) g.components_.erase(it);
+      treeChanged();
     }
     std::vector<Ref<GameObject>> objs;
     objs.swap(pendingDestroy_);

@@ -42,6 +42,10 @@ class Scene {
   std::size_t rootCount() const { return roots_.size(); }
   GameObject* root(std::size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
   std::size_t objectCount() const;
+  // Counts changes that can move a widget's layout: objects moved under others, components
+  // added or destroyed, rectangles resized (the rectangles say so themselves).
+  std::uint64_t treeVersion() const { return treeVersion_; }
+  void treeChanged() { ++treeVersion_; }
 
   // Engine side.
   void runPendingStarts();
@@ -84,6 +88,7 @@ class Scene {
   std::vector<Delayed> delayed_;
   bool liveDirty_ = false;
   std::uint64_t liveVersion_ = 0;
+  std::uint64_t treeVersion_ = 0;
   struct TypeList {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<Component*> members;

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -151,8 +152,15 @@ void Canvas::layout() {
   const Vec3 outer = parent ? parent->lossyScale() : Vec3{1, 1, 1};
   t.setLocalScale({scale / outer.x, scale / outer.y, 1});
 
+  // Placing is the same again until the tree, a rectangle or the canvas size changes.
+  const Vec2 size = rt->size();
+  const std::uint64_t version = scene().treeVersion();
+  if (version == placedVersion_ && size == placedSize_ && referenceResolution_ == placedReference_) return;
   for (std::size_t i = 0; i < gameObject().childCount(); ++i)
-    placeTree(*gameObject().child(i), rt->size(), rt->pivot(), referenceResolution_);
+    placeTree(*gameObject().child(i), size, rt->pivot(), referenceResolution_);
+  placedVersion_ = version;
+  placedSize_ = size;
+  placedReference_ = referenceResolution_;
 }
 
 void Canvas::forEachInDrawOrder(const std::function<void(GameObject&)>& fn) const { visit(gameObject(), fn); }

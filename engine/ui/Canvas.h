@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ class Canvas : public Component {
   std::string renderMode_ = "overlay";  // or "camera"
   Ref<Camera> camera_;
   float planeDistance_ = 10;
+  // What the last placing of the widgets saw.
+  std::uint64_t placedVersion_ = ~std::uint64_t{0};
+  Vec2 placedSize_, placedReference_;
 };
 
 }  // namespace tf

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reflector.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -18,6 +19,27 @@ void RectTransform::reflect(Reflector& r) {
   r.field("pivot", pivot_);
   r.field("sizeDelta", sizeDelta_);
   r.field("placedParentSize", placedParentSize_);
+}
+
+void RectTransform::resized() { scene().treeChanged(); }
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+  if (anchorMin_ == min && anchorMax_ == max) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  resized();
+}
+
+void RectTransform::setPivot(Vec2 p) {
+  if (pivot_ == p) return;
+  pivot_ = p;
+  resized();
+}
+
+void RectTransform::setSizeDelta(Vec2 s) {
+  if (sizeDelta_ == s) return;
+  sizeDelta_ = s;
+  resized();
 }
 
 Vec2 RectTransform::parentSize() const {

@@ -22,14 +22,11 @@ class RectTransform : public Component {
  public:
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
-  void setAnchors(Vec2 min, Vec2 max) {
-    anchorMin_ = min;
-    anchorMax_ = max;
-  }
+  void setAnchors(Vec2 min, Vec2 max);
   Vec2 pivot() const { return pivot_; }
-  void setPivot(Vec2 p) { pivot_ = p; }
+  void setPivot(Vec2 p);
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void setSizeDelta(Vec2 s) { sizeDelta_ = s; }
+  void setSizeDelta(Vec2 s);
 
   Vec2 size() const;
   Vec2 sizeIn(Vec2 parentSize) const;  // the size under a parent of that size
@@ -53,6 +50,7 @@ class RectTransform : public Component {
   Vec2 parentSize() const;
   Vec2 parentPivot() const;
   Vec2 anchorPoint(Vec2 parentSize, Vec2 parentPivot) const;
+  void resized();  // tells the scene, so that canvases lay out again
 
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tf {
 namespace {
 
@@ -191,6 +193,63 @@ TEST(CameraCanvases, WidgetsHaveWorldPlacesUnderTheCamera) {
   ASSERT_EQ(list.items.size(), 2u);
   EXPECT_EQ(list.items[0].source, &stand);
   EXPECT_FALSE(list.items[0].overlay);
+}
+
+TEST(RectTransforms, LayingOutAgainFollowsWhatChangedSinceTheLastLayout) {
+  Engine e;
+  Canvas& canvas = testing::makeCanvas(e);
+  canvas.setMatchWidthOrHeight(1);
+  GameObject& root = canvas.gameObject();
+  GameObject& panel = testing::widget(e, root, "Panel", {0, 0}, {400, 200});
+  GameObject& other = testing::widget(e, root, "Other", {0, 0}, {200, 200});
+  // In the panel's top-right corner: its anchor point sits half the panel's size from the centre.
+  GameObject& badge = testing::widget(e, panel, "Badge", {150, 50}, {20, 20});
+  badge.getComponent<RectTransform>()->setAnchors({1, 1}, {1, 1});
+  canvas.layout();
+  canvas.layout();
+  EXPECT_EQ(badge.transform().localPosition(), (Vec3{150, 50, 0}));  // nothing changed: nothing moves
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vec2 badgeAt;
+  } steps[] = {
+      {"the panel grows",
+       [&] {
+         panel.getComponent<RectTransform>()->setSizeDelta({600, 200});
+       },
+       {250, 50}},
+      {"the panel stretches across the canvas",
+       [&] {
+         auto* rt = panel.getComponent<RectTransform>();
+         rt->setAnchors({0, 0}, {1, 0});
+         rt->setSizeDelta({0, 200});
+       },
+       {350, 50}},
+      {"the screen widens",
+       [&] {
+         Input::of(e).setScreenSize({1600, 600});
+       },
+       {750, 50}},
+      {"the badge moves to a smaller panel", [&] { badge.setParent(&other, false); }, {50, 50}},
+      {"the small panel's rectangle goes",
+       [&] {
+         e.scene().destroy(*other.getComponent<RectTransform>());
+         e.runFrames(1);
+       },
+       {-150, -150}},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    canvas.layout();
+    EXPECT_EQ(badge.transform().localPosition().xy(), s.badgeAt) << s.what;
+  }
+
+  // A widget made after a layout, authored for the reference screen, is placed by the next one.
+  GameObject& late = testing::widget(e, panel, "Late", {150, 50}, {20, 20});
+  late.getComponent<RectTransform>()->setAnchors({1, 1}, {1, 1});
+  canvas.layout();
+  EXPECT_EQ(late.transform().localPosition().xy(), (Vec2{550, 50}));
 }
 
 }  // namespace tf
