@@ -166,6 +166,9 @@ void HunterBot::stopWalking(double now, std::vector<TouchEvent>& out) {
   until_ = now + 0.05;
 }
 
+// Where the bow finger comes down: behind the hunter, on the side it faces away from.
+Vec2 HunterBot::drawOrigin(bool facingRight) { return px(facingRight ? 0.72f : 0.28f, 0.6f); }
+
 std::optional<Vec2> HunterBot::aimFor(const PlayerState& hunter, Vec3 target, bool facingRight, float* flight) const {
   const Vec3 at = hunter.transform().position();
   const float f = facingRight ? 1.0f : -1.0f;
@@ -179,7 +182,7 @@ std::optional<Vec2> HunterBot::aimFor(const PlayerState& hunter, Vec3 target, bo
   // The pull is the mirror of the shot, in screen fractions: 30 % of the screen is full force.
   const float pull = BowAim::kMaxForce / 100.0f;
   const Vec2 shot{f * std::cos(*angle) * pull, std::sin(*angle) * pull};
-  const Vec2 origin = px(facingRight ? 0.72f : 0.28f, 0.6f);
+  const Vec2 origin = drawOrigin(facingRight);
   return Vec2{origin.x - shot.x * kScreen.x, origin.y - shot.y * kScreen.y};
 }
 
@@ -187,7 +190,7 @@ bool HunterBot::draw(double now, const PlayerState& hunter, Vec3 target, bool fa
                      EnemyState* followed) {
   const auto to = aimFor(hunter, target, facingRight, nullptr);
   if (!to) return false;
-  drawOrigin_ = px(facingRight ? 0.72f : 0.28f, 0.6f);
+  drawOrigin_ = drawOrigin(facingRight);
   drawTo_ = *to;
   drawFacing_ = facingRight;
   followed_ = followed;

@@ -70,6 +70,7 @@ class HunterBot final : public InputSource {
   void stopWalking(double now, std::vector<TouchEvent>& out);
   bool draw(double now, const PlayerState& hunter, Vec3 target, bool facingRight, std::vector<TouchEvent>& out,
             EnemyState* followed = nullptr);
+  static Vec2 drawOrigin(bool facingRight);
   std::optional<Vec2> aimFor(const PlayerState& hunter, Vec3 target, bool facingRight, float* flight) const;
   void followAim(double now, const PlayerState& hunter, std::vector<TouchEvent>& out);
   void watchFollowed(double now);

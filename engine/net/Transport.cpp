@@ -195,19 +195,20 @@ bool Transport::startServer() {
   ENetHost* host = nullptr;
   // Port 0 lets the system choose, so it needs no second try.
   const int tries = bindTo->port == 0 ? 1 : std::clamp(settings_.portRange, 1, 65536 - bindTo->port);
-  for (int i = 0; i < tries && !host; ++i) {
+  const auto listenOn = [&](int port) {
     ENetAddress a{};
     a.host = htonl(bindTo->address);
-    a.port = static_cast<enet_uint16>(bindTo->port + i);
-    host = enet_host_create(&a, slots, kChannels, 0, 0);
-    if (!host && i + 1 < tries) log::info("Transport: port {} is taken; trying {}", a.port, a.port + 1);
+    a.port = static_cast<enet_uint16>(port);
+    return enet_host_create(&a, slots, kChannels, 0, 0);
+  };
+  for (int i = 0; i < tries && !host; ++i) {
+    host = listenOn(bindTo->port + i);
+    if (!host && i + 1 < tries)
+      log::info("Transport: port {} is taken; trying {}", bindTo->port + i, bindTo->port + i + 1);
   }
   if (!host && settings_.anyPortAfterRange && bindTo->port != 0) {
     log::warn("Transport: ports {} to {} are taken; listening on a free one", bindTo->port, bindTo->port + tries - 1);
-    ENetAddress a{};
-    a.host = htonl(bindTo->address);
-    a.port = 0;
-    host = enet_host_create(&a, slots, kChannels, 0, 0);
+    host = listenOn(0);
   }
   if (!host) {
     log::error("Transport: cannot listen on {}{}", bindTo->text(),

@@ -2,13 +2,10 @@
 // device secret logs in silently at start and takes the server's time; pausing writes a
 // registered player's profile to the account, and nothing for a guest.
 #include "engine/log/LogCapture.h"
-#include "engine/services/AccountBackends.h"
-#include "engine/services/HttpAccountBackend.h"
 #include "game/services/backendManager.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/backend/GameFrames.h"
 #include "tests/game/hub/HubPhone.h"
-
-#include <thread>
 
 namespace tf::test {
 namespace {
@@ -16,22 +13,13 @@ namespace {
 using nlohmann::json;
 using CloudSaveTest = BackendTest;
 
-template <class F> bool waitFor(Engine& engine, F&& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    engine.frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
-}
-
 struct Phone {
   Phone(const std::string& name, int port, const std::string& customerId, const std::function<void(PlayerData&)>& more)
       : phone(name, [&](PlayerData& p) {
           p.customerId = customerId;
           if (more) more(p);
         }) {
-    AccountBackends::install(
-        phone.engine, std::make_unique<HttpAccountBackend>(phone.engine, "http://127.0.0.1:" + std::to_string(port)));
+    useService(phone.engine, port);
   }
   HubPhone phone;
 };

@@ -3,21 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/services/HttpAccountBackend.h"
 #include "tests/backend/BackendTest.h"
-
-#include <thread>
+#include "tests/backend/GameFrames.h"
 
 namespace tf::test {
 namespace {
 
 using GameClientTest = BackendTest;
-
-// Runs frames until the answer is in (or ten seconds have passed).
-template <class F> void waitFor(Engine& engine, F&& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    engine.frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
 
 TEST(GameClientAddress, PlainHttpOnlyToLoopback) {
   struct Case {

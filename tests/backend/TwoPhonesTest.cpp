@@ -3,35 +3,23 @@
 // through the backend component's calls, once through the login menu by touch and keyboard.
 #include "engine/log/LogCapture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/AccountBackends.h"
-#include "engine/services/HttpAccountBackend.h"
 #include "engine/ui/TextField.h"
 #include "game/hub/loginMenu.h"
 #include "game/services/LanguageManger.h"
 #include "game/services/backendManager.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/backend/GameFrames.h"
 #include "tests/backend/LoginRecorder.h"
 #include "tests/game/hub/HubPhone.h"
-
-#include <thread>
 
 namespace tf::test {
 namespace {
 
 using TwoPhonesTest = BackendTest;
 
-template <class F> bool waitFor(Engine& engine, F&& done) {
-  for (int i = 0; i < 1000 && !done(); ++i) {
-    engine.frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return done();
-}
-
 struct Phone {
   Phone(const std::string& name, int port, const std::function<void(PlayerData&)>& profile = {}) : hub(name, profile) {
-    AccountBackends::install(
-        hub.engine, std::make_unique<HttpAccountBackend>(hub.engine, "http://127.0.0.1:" + std::to_string(port)));
+    useService(hub.engine, port);
     menu = &hub.engine.scene().createGameObject("Login").addComponent<LoginRecorder>();
   }
   backendManager& backend() { return *hub.engine.scene().findObjectOfType<backendManager>(); }

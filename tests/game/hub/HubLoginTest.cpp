@@ -129,6 +129,13 @@ struct LoginPhone : HubPhone {
     fingers->type(text);
     engine.runFrames(2);
   }
+  // The login form filled in with the test account's e-mail and password, and sent.
+  void logIn() {
+    tap("Login/Start/LoginButton");
+    type("Email", "wren@example.org");
+    type("Password", "secret1");
+    tap("Login/LoginAction");
+  }
   GameObject& bubble() { return *menu().notification; }
   bool bubbleAt(const std::string& name, int error) {
     GameObject& b = bubble();
@@ -360,10 +367,7 @@ TEST(HubLoginForms, ABlankAccountProfileReplacesProgressOnlyWhenThePlayerSaysSo)
     const backendManager::UserData before = backendManager::preparePlayerdata(phone.player()->toData());
     ASSERT_NE(before, fresh);
     phone.service->userData = c.stored;
-    phone.tap("Login/Start/LoginButton");
-    phone.type("Email", "wren@example.org");
-    phone.type("Password", "secret1");
-    phone.tap("Login/LoginAction");
+    phone.logIn();
     ASSERT_TRUE(phone.service->answer("email"));
     ASSERT_TRUE(phone.service->answer("data"));
     phone.engine.runFrames(2);
@@ -399,10 +403,7 @@ TEST(HubLoginForms, ABlankAccountProfileAndANewPhoneProfileNeedNoQuestion) {
   LoginPhone phone("choice-not-asked", [](PlayerData& d) { d.tutorialState = 0; });
   ASSERT_TRUE(phone.open());
   ASSERT_FALSE(backendManager::hasProgress(phone.player()->toData()));
-  phone.tap("Login/Start/LoginButton");
-  phone.type("Email", "wren@example.org");
-  phone.type("Password", "secret1");
-  phone.tap("Login/LoginAction");
+  phone.logIn();
   ASSERT_TRUE(phone.service->answer("email"));
   ASSERT_TRUE(phone.service->answer("data"));
   phone.settle();
