@@ -13,7 +13,9 @@
 #include "game/hub/CorvaneDiscovery.h"
 #include "game/scene/GameScene.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace tf::app {
 
@@ -24,7 +26,12 @@ int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   // renew them; asked for, it is on offline too, as in a window.
   GameSceneOptions so{o.assets, o.profileDir, o.seed, o.advert || !o.backend.empty(), 0};
   Engine engine(GameScene::config(so));
-  if (!o.backend.empty()) AccountBackends::install(engine, std::make_unique<HttpAccountBackend>(engine, o.backend));
+  HttpAccountBackend* service = nullptr;
+  if (!o.backend.empty()) {
+    auto http = std::make_unique<HttpAccountBackend>(engine, o.backend);
+    service = http.get();
+    AccountBackends::install(engine, std::move(http));
+  }
   auto scene = GameScene::build(engine, so);
   if (!scene) return 1;
   PlayRecord record(trace);
@@ -38,7 +45,12 @@ int AutoplayMain::run(const AutoplayOptions& o, std::FILE* trace) {
   Input::of(engine).setSource(bot);
   record.note(0, "the bot plays for " + std::to_string(static_cast<int>(o.maxSeconds)) + " s of game time, seed " +
                      std::to_string(o.seed));
-  while (engine.time().frameTime() < o.maxSeconds) engine.frame();
+  while (engine.time().frameTime() < o.maxSeconds) {
+    engine.frame();
+    // The service answers in its own time: while a call is out, the game keeps to the clock as
+    // a phone waiting on it would, instead of racing through the wait in game time.
+    if (service && service->waiting()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
   const double played = engine.time().frameTime();
   bot->watch().finish(played);
   // Quitting saves the profile, as closing the game does.

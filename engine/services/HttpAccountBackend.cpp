@@ -95,6 +95,7 @@ void HttpAccountBackend::work() {
       if (jobs_.empty()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      sending_ = true;
       ticket = job.access == Access::Ticket ? ticket_ : std::string();
     }
     auto outcome = send(job.path, job.body, ticket);
@@ -104,7 +105,13 @@ void HttpAccountBackend::work() {
       if (auto j = object(outcome.body); j && j->contains("ticket") && (*j)["ticket"].is_string())
         ticket_ = (*j)["ticket"];
     answers_.push_back([finish = std::move(job.finish), outcome = std::move(outcome)] { finish(outcome); });
+    sending_ = false;
   }
+}
+
+bool HttpAccountBackend::waiting() const {
+  std::lock_guard lock(mutex_);
+  return sending_ || !jobs_.empty();
 }
 
 HttpAccountBackend::Outcome HttpAccountBackend::send(const std::string& path, const std::string& body,

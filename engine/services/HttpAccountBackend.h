@@ -35,6 +35,8 @@ class HttpAccountBackend : public AccountBackend {
 
   // Hands the finished calls' answers to their callbacks; the engine does this every frame.
   void deliver();
+  // A call is queued or on its way to the service.
+  bool waiting() const;
 
  private:
   // A call's answer: the JSON body as text, or the failure.
@@ -66,6 +68,7 @@ class HttpAccountBackend : public AccountBackend {
   std::deque<std::function<void()>> answers_;
   std::string ticket_;
   bool stopping_ = false;
+  bool sending_ = false;
   std::thread worker_;
 };
 

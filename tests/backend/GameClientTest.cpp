@@ -61,7 +61,9 @@ TEST_F(GameClientTest, RegisterLinkLogInAndKeepUserData) {
       "wren@example.org", "secret1", [&](const BackendLogin& l) { login = l; }, never);
   std::optional<DateTime> time;
   phone.getServerTime([&](DateTime t) { time = t; }, never);
+  EXPECT_TRUE(phone.waiting());  // two calls out
   waitFor(engine, [&] { return time.has_value(); });
+  EXPECT_FALSE(phone.waiting());  // both answered
   EXPECT_EQ(login.accountId, accountId);
   EXPECT_EQ(login.displayName, "Wren");
   EXPECT_EQ(login.data, (AccountBackend::UserData{{"equip", "A1-W2"}, {"tutorialState", "-2"}}));
